@@ -1,0 +1,106 @@
+/*
+ * calc.h - the KAVR register machine.
+ *
+ * The four-level stack, Lst X, memory, digit entry with its sliding window,
+ * the stack-lift rule, the operations behind every key, and switching the
+ * display type and the video standard.  One static instance lives for the
+ * whole run.  It reaches the screen only through calcview.h.
+ */
+#ifndef KAVR_CALC_H
+#define KAVR_CALC_H
+
+#include "engine.h"
+
+/* ---- State ----------------------------------------------------------- */
+
+extern CALCREG regX, regY, regZ, regT;   /* the stack; X is what the display shows */
+extern CALCREG regLastX;                 /* X consumed by the last arithmetic operation */
+extern CALCREG regMem;                   /* the memory register (&SM, R&M) */
+extern char szEntry[ENGINE_BUF];         /* the current entry, most significant first */
+extern int16_t nKeys;                    /* digit keys since the entry began, 0..40 */
+extern int16_t bLift;                    /* 1: the next digit key first lifts the stack */
+extern int16_t iType;                    /* the current display type */
+extern int16_t bDivideError;             /* 1: a division by zero is reported */
+
+#define MAX_KEYS 40
+#define SZ_DIVIDE_ERROR "Divide by Zero Error"
+#define SZ_STANDARD_CAPTION "Selecting Standard"
+#define SZ_TO_NTSC "Changing from PAL to NTSC will clear KAVR, Ok?"
+#define SZ_TO_PAL "Changing from NTSC to PAL will clear KAVR, Ok?"
+
+/* The entry states: Idle (empty, no keys, no lift), Result pending (empty,
+ * no keys, lift) and Typing (a digit key taken). */
+#define ENTRY_IDLE    0
+#define ENTRY_RESULT  1
+#define ENTRY_TYPING  2
+int EntryState(void);
+
+/* 1 when szEntry, nKeys and bLift satisfy the entry invariants:
+ * strlen(szEntry) <= aiDigits[iType] and <= nKeys, 0 <= nKeys <= 40, and
+ * bLift only with an empty entry and no keys. */
+int EntryInvariantsHold(void);
+
+/* ---- Registers, digit entry and display refresh ---------------------- */
+
+void EnterDigit(int ch);
+void Rubout(void);
+void ResetEntry(int bNewLift);
+void ClearStack(void);
+void RefreshDisplay(void);
+void ShowDigits(const char *szDigits);
+int CheckDisplay(void);
+void ReadDisplay(void);
+int SkipZeros(const char *szText);
+
+/* Start-up state: display "0", Idle entry, X Y Z T Lst X and memory 0 in
+ * type 0.  The desktop program does the same steps itself. */
+void ResetCalculator(void);
+
+/* ---- Stack and arithmetic operations --------------------------------- */
+
+void DoEnter(void);
+void DoArith(int op);
+void SwapXY(void);
+void StackDrop(int bRotate);
+void StackLift(int bRotate);
+void DoLastX(void);
+void RecallMemory(void);
+void StoreMemory(void);
+void ClearX(void);
+
+/* ---- Display type and standard selection ----------------------------- */
+
+void SetDisplayType(int iNewType);
+void EnableTypeKeys(void);
+int SelectStandard(int iStd);
+
+/* ---- Key table ---------------------------------------------------------
+ * One table binds every button id (101..121 on keypad 1, 201..208 on
+ * keypad 2) to its operation; the keypads, the keyboard and the console
+ * calculator all go through it. */
+
+#define NUM_SLOTS 28
+#define ID_ROLLDOWN 104                  /* keypad 1's "D": the only key without a slot */
+
+typedef struct tagKEYDEF {
+    int16_t iId;                         /* button id */
+    const char *szCaption;               /* button caption, '&' before the mnemonic */
+    int16_t iSlot;                       /* slot in ahKey, -1 for the roll-down key */
+} KEYDEF;
+
+extern const KEYDEF aKeyDef[29];         /* in id order: 101..121, then 201..208 */
+extern const int16_t aiSlotId[NUM_SLOTS]; /* button id of each slot */
+
+/* Runs the operation of button iId.  Returns 1 for a button id, 0 (and
+ * does nothing) for any other id. */
+int RunKey(int iId);
+
+/* The key slot of button iId, or -1 (roll-down key, unknown ids). */
+int SlotOfId(int iId);
+
+/* The button that typed character ch acts as in the current type (digits,
+ * operators, a..f in Hexadecimal only, 8 and 9 not in Octal, and the
+ * letters M R S W X of the captions), or 0 when ch is not a key. */
+int KeyIdForChar(int ch);
+
+#endif

@@ -1,0 +1,147 @@
+/*
+ * engine.h - the KAVR time code engine.
+ *
+ * Display types and their tables, rendering a count to digits and display
+ * text, parsing text back into a count, wrapping time counts into one day,
+ * converting between the TV rate and 24 fps, time validation and the copy
+ * formats.  No window code: the only way out to the screen is AskYesNo of
+ * the screen interface (calc/calcview.h), used by CheckTime.
+ *
+ * Conventions: procedural code, global state, constant tables indexed by
+ * display type or rate row, Hungarian names.  Counts are signed 32-bit
+ * two's complement values; all arithmetic on them is done in uint32_t so
+ * that overflow wraps and never is undefined.  Every digit string and
+ * display text lives in a caller's buffer of ENGINE_BUF (40) bytes.
+ */
+#ifndef KAVR_ENGINE_H
+#define KAVR_ENGINE_H
+
+#include <stdint.h>
+
+/* Size of every digit, text and work buffer the engine writes into. */
+#define ENGINE_BUF 40
+
+/* Display types (16-bit ints 0..7). */
+#define TYPE_TVFRAMES    0
+#define TYPE_TVDROPFRAME 1
+#define TYPE_FILM        2
+#define TYPE_35MM        3
+#define TYPE_16MM        4
+#define TYPE_HEX         5
+#define TYPE_OCTAL       6
+#define TYPE_DECIMAL     7
+#define NUM_TYPES        8
+#define NUM_TIME_TYPES   5
+
+/* Video standards. */
+#define STD_NTSC 0
+#define STD_PAL  1
+
+/* Type classes, as bit sets: the number class shares a bit with both. */
+#define CLASS_TV     1
+#define CLASS_FILM   2
+#define CLASS_NUMBER 3
+
+/* Rate rows of alPlaceValue and alWrap. */
+#define NUM_ROWS 6
+
+/* FixDropFrame modes; any value other than DF_CHECK acts as DF_FIX. */
+#define DF_FIX   0
+#define DF_CHECK 1
+
+/* Copy-format flag word bits. */
+#define FMT_ZEROS    0x0001
+#define FMT_PAD      0x0008
+#define FMT_NOMASK   0x0010
+#define FMT_COLON    0x0020
+#define FMT_LEADZERO 0x0040
+#define FMT_SUFFIX   0x1C00
+#define FMT_PREFIX   0xE000
+#define NUM_FORMATS  98
+
+/* One register: a count and the display type it was entered or shown in. */
+typedef struct tagCALCREG {
+    int32_t lCount;
+    int16_t iType;
+} CALCREG;
+
+/* ---- Display types, standards and tables ---------------------------- */
+
+extern int16_t iNtscPal;                 /* current standard, STD_NTSC at start */
+
+extern const char *const aszTypeLabel[NUM_TYPES];
+extern const char *const aszRateNtsc[NUM_TYPES];
+extern const char *const aszRatePal[NUM_TYPES];
+extern const char *const aszMask[NUM_TYPES];
+extern const int16_t aiDigits[NUM_TYPES];
+extern const int16_t aiTypeClass[NUM_TYPES];
+extern const int16_t aiTypeCommand[NUM_TYPES];
+extern const int16_t aiPalRow[NUM_TIME_TYPES];
+extern const int32_t alPlaceValue[NUM_ROWS][8];
+extern const int32_t alWrap[NUM_ROWS];
+
+/* The rate row of time type iType (0..4) under the current standard. */
+int RateRow(int iType);
+
+/* ---- Rendering counts to digits and display text -------------------- */
+
+/* Digit string of pReg->lCount for display type iType into szDigits
+ * (ENGINE_BUF bytes).  A type outside 0..7 leaves the buffer unchanged. */
+void RenderDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags);
+void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags);
+void OctalToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags);
+
+/* 1 when the last five digits of sz are not a label that drop frame
+ * skips; 0 when they are (and, in DF_FIX mode, sz has been rewritten). */
+int FixDropFrame(char *sz, int iMode);
+
+/* Lays szDigits into the mask of iType inside szWork (ENGINE_BUF bytes,
+ * not szDigits) and returns a pointer to the display text within szWork. */
+char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags);
+
+/* ---- Parsing, wrapping and rate conversion --------------------------- */
+
+/* Sets pReg->lCount from szText (at most 39 characters are looked at) for
+ * display type iType; any other type writes nothing. */
+void ParseDigits(const char *szText, CALCREG *pReg, int iType);
+void ParseTime(const char *szText, CALCREG *pReg, int iType);
+void ParseNumber(const char *szText, CALCREG *pReg, int iType);
+
+/* Brings the count of a time type into one day, by pReg->iType. */
+void WrapValue(CALCREG *pReg);
+
+/* Set iType to iNewType and convert the count between the TV rate (30 NTSC,
+ * 25 PAL) and 24 fps.  They do not wrap. */
+void TvToFilm(CALCREG *pReg, int iNewType);
+void FilmToTv(CALCREG *pReg, int iNewType);
+
+/* ---- Time validation ---------------------------------------------------- */
+
+extern int16_t bTimeError;               /* time-error checking on (1) or off (0) */
+extern const int16_t aiFieldWidth[NUM_TIME_TYPES][4];
+extern const int32_t alFieldMax[2][NUM_TIME_TYPES][4];
+
+#define SZ_INVALID_TIME "Invalid time.  Ok to use?"
+#define SZ_INVALID_DROP "Invalid Drop Frame Time. Ok to use?"
+
+/* 1 when szText may be used as a value of iType (it passed, checking is
+ * off, or the user answered Yes through AskYesNo); 0 when refused. */
+int CheckTime(const char *szText, int iType);
+
+/* ---- Copy formats ------------------------------------------------------ */
+
+extern const int16_t aiFormatCount[NUM_TYPES];
+extern const uint16_t awFormatFlags[NUM_FORMATS];
+extern const char *const aszSuffix[NUM_TYPES][4];   /* NULL past a type's list */
+extern const char *const aszHexPrefix[3];
+extern const char *const aszSample[NUM_TYPES];
+extern int16_t aiFormatSel[NUM_TYPES];   /* chosen format of each type, 0 at start */
+
+/* Flag word n of iType's run; 0 for a type outside 0..7. */
+uint16_t GetFormatFlags(int iType, int n);
+
+/* Text of pReg's count in format n of pReg->iType into szBuf (ENGINE_BUF
+ * bytes); returns szBuf. */
+char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n);
+
+#endif

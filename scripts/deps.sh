@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs with apt-get whatever of the named package groups is missing.
+# Usage: scripts/deps.sh build|desktop|test ...
+set -euo pipefail
+
+build_pkgs="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core libpng-dev"
+desktop_pkgs="libsdl2-dev"
+test_pkgs="xvfb xdotool xclip imagemagick openbox"
+
+want=""
+for group in "$@"; do
+  case "$group" in
+    build) want="$want $build_pkgs" ;;
+    desktop) want="$want $desktop_pkgs" ;;
+    test) want="$want $test_pkgs" ;;
+    *) echo "deps.sh: unknown group $group" >&2; exit 2 ;;
+  esac
+done
+
+missing=""
+for p in $want; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+SUDO=""
+if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+echo "Installing:$missing" >&2
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
