@@ -1,0 +1,113 @@
+// backend.h - what the platform layer's core asks of a presentation backend.
+//
+// The core holds every Win16 meaning: windows, the message queue, dispatch,
+// focus, controls, menus, dialogs, profile files, the clipboard store and
+// GDI objects.  It draws every top-level window (its caption, menu bar and
+// client area) into a pixel buffer of the window's full size.  A backend
+// only shows those buffers, delivers raw input, moves clipboard text, tells
+// the time and hands help requests to a viewer.
+//
+// Implemented by: platform/headless (tests; no display, deterministic) and
+// platform/sdl (a real desktop through SDL2).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// A top-level surface: one OS window (main window, dialog, message box) or
+// a borderless popup (menu, combo list).
+enum class SurfaceKind { Normal, Dialog, Popup };
+
+struct SurfaceDesc {
+    SurfaceKind kind = SurfaceKind::Normal;
+    int owner = 0;            // surface id of the owner, 0 for none
+    int x = 0, y = 0;         // screen position of the window's top-left corner (frame included)
+    int width = 0, height = 0;  // full window size, frame included
+    int captionHeight = 0;    // rows at the top that the layer drew as the caption bar;
+                              // a backend whose OS draws a title bar may leave them out
+    std::string title;
+    bool topmost = false;
+};
+
+// Raw input.  Positions are in the surface's own pixels (0,0 = its top-left
+// corner, frame included); modifiers are the state at the event.
+enum class EventKind {
+    None,
+    MouseDown, MouseUp, MouseMove,  // button 1 = left, 2 = right
+    KeyDown, KeyUp,                 // vk: a Windows virtual-key code
+    Text,                           // text: one printable character (Latin-1), from the keyboard layout
+    CloseRequest,                   // the OS close box of a surface
+    Expose,                         // the surface must be presented again
+    FocusLost, FocusGained,         // the OS moved the keyboard focus
+    Moved,                          // the OS moved the surface (x, y: new frame position)
+    Minimized, Restored,
+    ClipboardChanged,
+    Quit,                           // the session asks the program to end
+    Wake,                           // Wake() was called
+};
+
+enum : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+struct Event {
+    EventKind kind = EventKind::None;
+    int surface = 0;
+    int x = 0, y = 0;
+    int button = 0;
+    int vk = 0;
+    bool repeat = false;
+    unsigned mods = 0;
+    unsigned ch = 0;          // Text: the character code
+    uint32_t time = 0;        // milliseconds on the backend's clock
+};
+
+struct ScreenRect { int x, y, width, height; };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Surfaces.  Ids are positive and never reused while the backend lives.
+    virtual int CreateSurface(const SurfaceDesc& desc) = 0;
+    virtual void DestroySurface(int id) = 0;
+    virtual void ShowSurface(int id, bool show) = 0;
+    virtual void MoveSurface(int id, int x, int y) = 0;
+    virtual void SetTitle(int id, const std::string& title) = 0;
+    virtual void SetTopmost(int id, bool topmost) = 0;
+    virtual void Minimize(int id) = 0;
+    virtual void Restore(int id) = 0;
+    virtual void FocusSurface(int id) = 0;   // give the OS keyboard focus to it
+    // The frame position the surface has now (the OS may have moved it).
+    virtual void SurfacePosition(int id, int* x, int* y) = 0;
+    // Shows the pixels: width x height, 0x00RRGGBB, stride in pixels.  dirty
+    // is the changed part in surface pixels (left, top, right, bottom).
+    virtual void Present(int id, const uint32_t* pixels, int width, int height, int stride,
+                         int dirtyLeft, int dirtyTop, int dirtyRight, int dirtyBottom) = 0;
+
+    // Input.  Blocks until an event arrives or timeoutMs passes (-1: no
+    // limit); returns false on time-out.  Never a busy poll.
+    virtual bool WaitEvent(Event* ev, int timeoutMs) = 0;
+    // Makes a blocked WaitEvent return a Wake event (any thread).
+    virtual void Wake() = 0;
+
+    // Clipboard text (Latin-1 here, converted to the OS's form by the backend).
+    virtual bool SetClipboardText(const std::string& text) = 0;
+    virtual bool GetClipboardText(std::string* text) = 0;
+    virtual bool HasClipboardText() = 0;
+
+    // Screens, in desktop pixels; the first one is the primary screen.
+    virtual std::vector<ScreenRect> Screens() = 0;
+
+    // Milliseconds since the backend started; never runs backwards.
+    virtual uint32_t Milliseconds() = 0;
+    virtual void SleepMs(int ms) = 0;
+
+    // Help: command is HELP_CONTENTS, HELP_PARTIALKEY, HELP_HELPONHELP or
+    // HELP_QUIT; key is the HELP_PARTIALKEY key.  Returns false when no
+    // viewer could be started.
+    virtual bool Help(const std::string& helpFile, unsigned command, const std::string& key) = 0;
+};
+
+}  // namespace plat
