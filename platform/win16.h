@@ -720,6 +720,30 @@ int lstrcmpi(LPCSTR lpszString1, LPCSTR lpszString2);
  * %x %X %s %c %%, flags '-' and '0', width and precision (%2.2i). */
 int wsprintf(LPSTR lpszOut, LPCSTR lpszFormat, ...);
 
+/* Waits dwMilliseconds without handling any message (the thread sleeps). */
+void Sleep(DWORD dwMilliseconds);
+
+/* ======================================================================
+ * Screens (as later Windows versions have them): a saved window position
+ * can be checked against every screen that is attached now.
+ * ====================================================================== */
+
+DECLARE_HANDLE(HMONITOR);
+#define MONITOR_DEFAULTTONULL    0
+#define MONITOR_DEFAULTTOPRIMARY 1
+#define MONITOR_DEFAULTTONEAREST 2
+typedef struct tagMONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+} MONITORINFO;
+#define MONITORINFOF_PRIMARY 1
+/* The screen that rc overlaps most; with MONITOR_DEFAULTTONULL, 0 when rc
+ * lies wholly off every screen. */
+HMONITOR MonitorFromRect(const RECT *lprc, DWORD dwFlags);
+BOOL GetMonitorInfo(HMONITOR hMonitor, MONITORINFO *lpmi);
+
 /* The program's entry point, provided by the program. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 
