@@ -103,4 +103,31 @@ int SlotOfId(int iId);
  * letters M R S W X of the captions), or 0 when ch is not a key. */
 int KeyIdForChar(int ch);
 
+/* ---- Helpers shared by the operations and the front ends -------------- */
+
+/* X becomes the value of szText parsed in the current type (ReadDisplay's
+ * step, for callers that already hold the text). */
+void ParseIntoX(const char *szText);
+
+/* Lst X and the memory register back to 0 in TV Frames. */
+void ClearLastXAndMemory(void);
+
+/* Converts pReg's count for a move from iFromType to iToType: between a TV
+ * type and a film type (classes ANDed give 0) the count changes rate and
+ * pReg->iType becomes iToType; otherwise nothing changes. */
+void ConvertForType(CALCREG *pReg, int iFromType, int iToType);
+
+/* The type commands of the menu: SetDisplayType, except that TV Drop
+ * Frame is ignored under PAL. */
+void ChooseDisplayType(int iNewType);
+
+/* 1 when the key of slot iSlot is enabled in the current type (A..F only
+ * in Hexadecimal, 8 and 9 not in Octal, every other key always). */
+int IsKeyEnabled(int iSlot);
+
+/* The button of digit character ch ('0'..'9', 'A'..'F' in either case;
+ * 'D' is keypad 2's digit, never the roll key) whatever the current type,
+ * or 0. */
+int DigitKeyId(int ch);
+
 #endif

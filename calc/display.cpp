@@ -1,0 +1,44 @@
+/*
+ * display.cpp - keeping the display field in step with X, and reading and
+ * checking the text it shows.  The calculator keeps no copy of that text:
+ * the display field holds it.
+ */
+#include "calc.h"
+#include "calcview.h"
+
+void RefreshDisplay(void)
+{
+    /* The digits come from X's own type, the mask from the current type;
+     * they differ only for the zero X that ClearStack leaves, which shows
+     * "0" in every type. */
+    char szDigits[ENGINE_BUF] = "";
+    RenderDigits(&regX, szDigits, regX.iType, 0);
+    ShowDigits(szDigits);
+}
+
+void ShowDigits(const char *szDigits)
+{
+    char szWork[ENGINE_BUF];
+    SetDisplayText(MaskDigits(szDigits, szWork, iType, 0));
+}
+
+int CheckDisplay(void)
+{
+    char szText[ENGINE_BUF];
+    GetDisplayText(szText);
+    return CheckTime(szText, iType);
+}
+
+/* X becomes the value of szText in the current type. */
+void ParseIntoX(const char *szText)
+{
+    regX.iType = iType;
+    ParseDigits(szText, &regX, iType);
+}
+
+void ReadDisplay(void)
+{
+    char szText[ENGINE_BUF];
+    GetDisplayText(szText);
+    ParseIntoX(szText);
+}

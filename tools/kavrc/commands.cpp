@@ -1,0 +1,87 @@
+/*
+ * commands.cpp - the names kavrc gives to display types and buttons.
+ */
+#include "commands.h"
+
+#include <stdio.h>
+
+#include "calc.h"
+
+static const char *const aszTypeWord[NUM_TYPES] = {
+    "tv",                                /* TV Frames */
+    "drop",                              /* TV Drop Frame */
+    "film",                              /* Film (HMS) */
+    "35mm",                              /* 35mm Film */
+    "16mm",                              /* 16mm Film */
+    "hex",                               /* Hexadecimal */
+    "oct",                               /* Octal */
+    "decimal",                           /* Decimal ("dec" would be typed as hex digits) */
+};
+static_assert(sizeof aszTypeWord / sizeof aszTypeWord[0] == NUM_TYPES, "one word per type");
+
+static const struct {
+    const char *szWord;
+    int16_t iId;
+} aWordKey[] = {
+    {"enter", 121},                      /* "Enter" */
+    {"rub", 118},                        /* "Rub" */
+    {"clr", 101},                        /* "Cl&r" */
+    {"swap", 102},                       /* "S&wap" */
+    {"up", 103},                         /* roll key "U" */
+    {"down", 104},                       /* roll key "D" of keypad 1 */
+    {"lastx", 120},                      /* "Lst &X" */
+    {"rm", 204},                         /* "R&M" */
+    {"sm", 208},                         /* "&SM" */
+    {"+", 117},                          /* "+" */
+    {"-", 113},                          /* "-" */
+    {"*", 109},                          /* "*" */
+    {"/", 105},                          /* "/" */
+};
+static_assert(sizeof aWordKey / sizeof aWordKey[0] == 13, "every button but the digits");
+
+const char *TypeWord(int iDisplayType)
+{
+    if (iDisplayType < 0 || iDisplayType >= NUM_TYPES)
+        return "?";
+    return aszTypeWord[iDisplayType];
+}
+
+int TypeOfWord(const std::string &sWord)
+{
+    for (int i = 0; i < NUM_TYPES; i++)
+        if (sWord == aszTypeWord[i])
+            return i;
+    return -1;
+}
+
+int KeyOfWord(const std::string &sWord)
+{
+    for (const auto &key : aWordKey)
+        if (sWord == key.szWord)
+            return key.iId;
+    return 0;
+}
+
+static std::string CountWithType(const char *szName, const CALCREG &reg)
+{
+    char szBuf[64];
+    snprintf(szBuf, sizeof szBuf, "%s=%ld/%s", szName, (long)reg.lCount, TypeWord(reg.iType));
+    return szBuf;
+}
+
+std::string StackAsCounts()
+{
+    return CountWithType("x", regX) + " " + CountWithType("y", regY) + " " +
+           CountWithType("z", regZ) + " " + CountWithType("t", regT) + " " +
+           CountWithType("lastx", regLastX) + " " + CountWithType("mem", regMem);
+}
+
+std::string RegisterInCurrentType(const CALCREG *pReg)
+{
+    CALCREG reg = *pReg;
+    ConvertForType(&reg, reg.iType, iType);
+    char szDigits[ENGINE_BUF] = "";
+    char szWork[ENGINE_BUF];
+    RenderDigits(&reg, szDigits, iType, 0);
+    return MaskDigits(szDigits, szWork, iType, 0);
+}

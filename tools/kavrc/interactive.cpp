@@ -1,0 +1,163 @@
+/*
+ * interactive.cpp - the full-screen calculator: keys of the desktop
+ * keyboard, the type accelerators, and kavrc's own keys for the rolls, the
+ * standards and the options.  The questions and the warning take over the
+ * status line until they are answered.
+ */
+#include "interactive.h"
+
+#include <string>
+
+#include "calc.h"
+#include "console_view.h"
+#include "screen.h"
+#include "terminal.h"
+
+namespace {
+
+std::string gsStatus;
+bool gbQuit = false;
+
+void Redraw()
+{
+    int nRows, nCols;
+    TerminalSize(nRows, nCols);
+    std::string sScreen = DrawScreen(nRows, nCols, gsStatus);
+    WriteTerminal(sScreen.data(), sScreen.size());
+}
+
+/* Shows szPrompt until one of the keys of szKeys comes; returns its index.
+ * Esc and the end of input give iRefuse. */
+int WaitForKey(const std::string &sPrompt, const char *szKeys, int iRefuse)
+{
+    std::string sOld = gsStatus;
+    gsStatus = sPrompt;
+    int iChosen = -1;
+    while (iChosen < 0) {
+        Redraw();
+        int iKey = ReadKey();
+        if (iKey == KEY_NONE || iKey == KEY_ESCAPE) {
+            gbQuit = gbQuit || iKey == KEY_NONE;
+            iChosen = iRefuse;
+        }
+        for (int i = 0; iChosen < 0 && szKeys[i]; i++)
+            if (iKey == szKeys[i] || iKey == szKeys[i] - 'a' + 'A')
+                iChosen = i;
+    }
+    gsStatus = sOld;
+    return iChosen;
+}
+
+int ScreenAskYesNo(const char *szText)
+{
+    return WaitForKey(std::string(szText) + "  [y/n]", "yn", 1) == 0;
+}
+
+int ScreenAskOkCancel(const char *szText, const char *szCaption)
+{
+    return WaitForKey(std::string(szCaption) + ": " + szText + "  [o/c]", "oc", 1) == 0;
+}
+
+void ScreenWarn(const char *szText)
+{
+    std::string sOld = gsStatus;
+    gsStatus = std::string("! ") + szText + "  (press a key)";
+    int iKey;
+    do {
+        Redraw();
+        iKey = ReadKey();
+    } while (iKey == KEY_RESIZE);
+    gbQuit = gbQuit || iKey == KEY_NONE;
+    gsStatus = sOld;
+}
+
+/* The display type commands: the desktop's accelerators, and F3 and F1
+ * also without Ctrl, since terminals often keep Ctrl+F1 for themselves. */
+int TypeOfKey(int iKey)
+{
+    switch (iKey) {
+    case 6:  return TYPE_TVFRAMES;      /* Ctrl+F */
+    case 4:  return TYPE_TVDROPFRAME;   /* Ctrl+D */
+    case 12: return TYPE_FILM;          /* Ctrl+L */
+    case KEY_F1 + 2:
+    case (KEY_F1 + 2) | KEY_CTRL: return TYPE_35MM;   /* F3, Ctrl+F3 */
+    case KEY_F1:
+    case KEY_F1 | KEY_CTRL: return TYPE_16MM;         /* F1, Ctrl+F1 */
+    case 24: return TYPE_HEX;           /* Ctrl+X */
+    case 15: return TYPE_OCTAL;         /* Ctrl+O */
+    case 5:  return TYPE_DECIMAL;       /* Ctrl+E */
+    default: return -1;
+    }
+}
+
+/* The keypad button of a key: the desktop keyboard's characters, Backspace
+ * for Rub, Return for Enter, '<' and '>' for the two rolls. */
+int ButtonOfKey(int iKey)
+{
+    switch (iKey) {
+    case 8:
+    case 127: return 118;               /* Backspace: Rub */
+    case '\r':
+    case '\n': return 121;              /* Return: Enter */
+    case '<': return 103;               /* roll key "U" */
+    case '>': return 104;               /* roll key "D" */
+    default: return iKey < 256 ? KeyIdForChar(iKey) : 0;
+    }
+}
+
+/* kavrc's own keys; false when iKey is not one of them. */
+bool RunOwnKey(int iKey)
+{
+    switch (iKey) {
+    case 'n': SelectStandard(STD_NTSC); return true;
+    case 'p': SelectStandard(STD_PAL); return true;
+    case 't': bTimeError = (int16_t)!bTimeError; return true;
+    case 'z': bDivideError = (int16_t)!bDivideError; return true;
+    case 'q': gbQuit = true; return true;
+    default: return false;
+    }
+}
+
+void HandleKey(int iKey)
+{
+    int iId = ButtonOfKey(iKey);
+    int iNewType = TypeOfKey(iKey);
+    if (iId != 0) {
+        PressConsoleKey(iId);
+        for (const KEYDEF &key : aKeyDef)
+            if (key.iId == iId)
+                gsStatus = std::string("key: ") + key.szCaption;
+    } else if (iNewType >= 0) {
+        ChooseDisplayType(iNewType);
+        gsStatus.clear();
+    } else {
+        RunOwnKey(iKey);
+    }
+}
+
+}  // namespace
+
+int RunInteractive()
+{
+    if (!EnterFullScreen())
+        return 1;
+    InitConsoleView({ScreenAskYesNo, ScreenWarn, ScreenAskOkCancel});
+    ResetCalculator();
+    EnableTypeKeys();
+    SetDisplayType(iType);
+    int iStatus = 0;
+    try {
+        while (!gbQuit) {
+            Redraw();
+            int iKey = ReadKey();
+            if (iKey == KEY_NONE)
+                break;
+            if (iKey != KEY_RESIZE)
+                HandleKey(iKey);
+        }
+    } catch (...) {
+        iStatus = 1;
+    }
+    LeaveFullScreen();
+    return iStatus;
+}

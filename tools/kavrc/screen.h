@@ -1,0 +1,15 @@
+/*
+ * screen.h - what kavrc's full screen shows: the display text right-aligned,
+ * the type and rate labels beneath it, the whole stack in the current type,
+ * the options, a status line and the help lines.
+ */
+#ifndef KAVRC_SCREEN_H
+#define KAVRC_SCREEN_H
+
+#include <string>
+
+/* The whole screen as terminal output for nRows x nCols, drawn in place
+ * from the top left.  sStatus is the question, warning or last key. */
+std::string DrawScreen(int nRows, int nCols, const std::string &sStatus);
+
+#endif
