@@ -39,9 +39,10 @@ public:
             if (ch == EOF)
                 return FinishLine(tok);
             if (ch == '\n') {
-                if (FinishLine(tok))
-                    return true;
+                bool bHadWords = FinishLine(tok);
                 m_lLine++;
+                if (bHadWords)
+                    return true;
                 continue;
             }
             if (ch == '#') {

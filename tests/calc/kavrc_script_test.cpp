@@ -1,0 +1,159 @@
+/*
+ * kavrc_script_test.cpp - kavrc's script mode run as a process: output
+ * lines, tracing, the stack, questions and warnings, errors and the exit
+ * status, and input that must not crash it.
+ */
+#include <gtest/gtest.h>
+
+#include "process.h"
+
+namespace {
+
+ProcessResult Kavrc(const std::string &sInput, const std::vector<std::string> &args = {})
+{
+    return RunWithInput(KAVRC_PATH, args, sInput);
+}
+
+struct ScriptRow {
+    const char *szName;
+    std::vector<std::string> args;
+    std::string sInput;
+    std::string sOut;
+    int iStatus;
+};
+
+}  // namespace
+
+TEST(KavrcScript, ScenariosPrintWhatTheCalculatorShows)
+{
+    const std::vector<ScriptRow> aRows = {
+        {"one line, one display line", {}, "10000 enter 5 +\n", "1:00:05\n", 0},
+        {"no newline at the end", {}, "10000 enter 5 +", "1:00:05\n", 0},
+        {"comments and blank lines print nothing", {},
+         "# a minute and five frames\n\n10000 enter   # one minute\n\t5 +\n", "1:00:00\n1:00:05\n", 0},
+        {"case is ignored", {}, "HEX ff ENTER 1 +\n", "100\n", 0},
+        {"a digit the type cannot take does nothing", {}, "oct 789\ncafe\n", "7\n7\n", 0},
+        {"words of hex digits are typed", {}, "hex add\ndecimal\n", "ADD\n2,781\n", 0},
+        {"conversion between rates", {}, "10000 film\n35mm\n16mm\nhex\ntv\n",
+         "1:00-00\n90-00\n36-00\n5A0\n48:00\n", 0},
+        {"rolls, swap, memory and last x", {}, "4 enter 3 enter 2 enter 1 up\ndown down\n7 sm 9 rm\nlastx\n",
+         "2\n4\n7\n0\n", 0},
+        {"negative decimals keep their sign", {}, "decimal 5 enter 15 -\n", "-10\n", 0},
+        {"drop is ignored under pal", {}, "pal ok\ndrop\n",
+         "? Changing from NTSC to PAL will clear KAVR, Ok?\n0\n0\n", 0},
+        {"divide warning", {}, "divcheck on 5 enter 0 /\n", "! Divide by Zero Error\n0\n", 0},
+        {"divide by zero silent by default", {}, "5 enter 0 /\n", "0\n", 0},
+        {"question answered on the next line", {}, "timecheck on\n10030 enter\nno\nrub rub 29 enter\n",
+         "0\n? Invalid time.  Ok to use?\n1:00:30\n1:00:30\n1:00:29\n", 0},
+        {"yes uses the invalid time", {}, "timecheck on 10030 enter yes\n",
+         "? Invalid time.  Ok to use?\n1:01:00\n", 0},
+        {"drop frame question", {}, "drop timecheck on 10000 enter no\n",
+         "? Invalid Drop Frame Time. Ok to use?\n1:00;00\n", 0},
+        {"standard cancelled", {}, "5 enter pal cancel\n",
+         "? Changing from NTSC to PAL will clear KAVR, Ok?\n5\n", 0},
+        {"trace: a line per word", {"--trace"}, "10000 enter 5 +\n",
+         "1:00:00 | TV Frames: | 30 fps\n1:00:00 | TV Frames: | 30 fps\n"
+         "5 | TV Frames: | 30 fps\n1:00:05 | TV Frames: | 30 fps\n", 0},
+        {"trace: an answer has no line, a switch is one word", {"--trace"},
+         "timecheck on 75 hex no\npal ok\n",
+         "0 | TV Frames: | 30 fps\n75 | TV Frames: | 30 fps\n? Invalid time.  Ok to use?\n"
+         "75 | TV Frames: | 30 fps\n? Changing from NTSC to PAL will clear KAVR, Ok?\n"
+         "0 | TV Frames: | 25 fps\n", 0},
+        {"stack", {"--stack"}, "7 enter 5 +\nfilm\n",
+         "12 | x=12/tv y=0/tv z=0/tv t=0/tv lastx=5/tv mem=0/tv\n"
+         "9 | x=9/film y=0/tv z=0/tv t=0/tv lastx=5/tv mem=0/tv\n", 0},
+        {"trace and stack", {"--trace", "--stack"}, "hex a\n",
+         "0 | Hexadecimal: | Base 16 | x=0/hex y=0/tv z=0/tv t=0/tv lastx=0/tv mem=0/tv\n"
+         "A | Hexadecimal: | Base 16 | x=10/hex y=0/tv z=0/tv t=0/tv lastx=0/tv mem=0/tv\n", 0},
+    };
+    for (const ScriptRow &row : aRows) {
+        SCOPED_TRACE(row.szName);
+        ProcessResult result = Kavrc(row.sInput, row.args);
+        EXPECT_EQ(result.sOut, row.sOut);
+        EXPECT_EQ(result.sErr, "");
+        EXPECT_EQ(result.iExitStatus, row.iStatus);
+    }
+}
+
+TEST(KavrcScript, ErrorsNameTheWordAndLineAndSetTheStatus)
+{
+    struct ErrorRow {
+        const char *szName;
+        std::string sInput;
+        std::string sOut;
+        std::string sErr;
+    };
+    const std::vector<ErrorRow> aRows = {
+        {"unknown word is skipped", "5 foo enter\n", "5\n", "error: line 1: unknown word \"foo\"\n"},
+        {"answer with no question", "\nyes 5\n", "5\n",
+         "error: line 2: \"yes\" answers no question: none is open\n"},
+        {"missing argument", "timecheck\n5\n", "0\n5\n", "error: line 1: \"timecheck\" needs on or off\n"},
+        {"wrong argument", "divcheck maybe 5\n", "5\n",
+         "error: line 1: \"divcheck\" takes on or off, not \"maybe\"\n"},
+        {"answer of the wrong kind counts as no", "timecheck on 75 enter ok\n",
+         "? Invalid time.  Ok to use?\n75\n",
+         "error: line 1: \"ok\" is the wrong answer to \"Invalid time.  Ok to use?\" (yes or no); "
+         "counted as no\n"},
+        {"another word counts as no and is skipped", "5 enter pal 7\n",
+         "? Changing from NTSC to PAL will clear KAVR, Ok?\n5\n",
+         "error: line 1: \"7\" is no answer to \"Changing from NTSC to PAL will clear KAVR, Ok?\" "
+         "(ok or cancel); counted as cancel\n"},
+        {"end of input with a question open", "timecheck on\n75 enter",
+         "0\n? Invalid time.  Ok to use?\n75\n",
+         "error: line 2: end of input while \"enter\" waits for an answer; counted as no\n"},
+        {"bytes outside ASCII are shown escaped", std::string("5 \xC3\xA9t\x01\n", 7), "5\n",
+         "error: line 1: unknown word \"\\xC3\\xA9t\\x01\"\n"},
+        {"a NUL byte is part of a word", std::string("5\0 +\n", 5), "0\n",
+         "error: line 1: unknown word \"5\\x00\"\n"},
+    };
+    for (const ErrorRow &row : aRows) {
+        SCOPED_TRACE(row.szName);
+        ProcessResult result = Kavrc(row.sInput);
+        EXPECT_EQ(result.sOut, row.sOut);
+        EXPECT_EQ(result.sErr, row.sErr);
+        EXPECT_EQ(result.iExitStatus, 1);
+    }
+}
+
+TEST(KavrcScript, UnknownOptionIsRefused)
+{
+    ProcessResult result = Kavrc("5\n", {"--frobnicate"});
+    EXPECT_EQ(result.iExitStatus, 2);
+    EXPECT_EQ(result.sOut, "");
+    EXPECT_NE(result.sErr.find("unknown option --frobnicate"), std::string::npos);
+}
+
+TEST(KavrcScript, HugeAndStrangeInputDoesNotCrashIt)
+{
+    struct InputRow {
+        const char *szName;
+        std::string sInput;
+        int iStatus;
+    };
+    std::string sBinary;
+    for (int i = 0; i < 256 * 64; i++)
+        sBinary.push_back((char)(i * 37 % 256));
+    const std::vector<InputRow> aRows = {
+        {"a line of a million digits", std::string(1000000, '7') + "\n", 0},
+        {"a word beyond 1 MiB", std::string((1 << 20) + 10, 'z') + "\n", 1},
+        {"a line of 200000 words", [] {
+             std::string s;
+             for (int i = 0; i < 100000; i++)
+                 s += "5 + ";
+             return s + "\n";
+         }(), 0},
+        {"every byte value", sBinary, 1},
+        {"questions without end", [] {
+             std::string s = "timecheck on\n";
+             for (int i = 0; i < 2000; i++)
+                 s += "99 enter no rub rub\n";
+             return s;
+         }(), 0},
+    };
+    for (const InputRow &row : aRows) {
+        SCOPED_TRACE(row.szName);
+        ProcessResult result = Kavrc(row.sInput);
+        EXPECT_EQ(result.iSignal, 0);
+        EXPECT_EQ(result.iExitStatus, row.iStatus);
+    }
+}

@@ -1,0 +1,225 @@
+/*
+ * process.cpp - child processes for the kavrc tests.
+ */
+#include "process.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+std::vector<char *> ArgvOf(const char *szPath, const std::vector<std::string> &args)
+{
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(szPath));
+    for (const std::string &s : args)
+        argv.push_back(const_cast<char *>(s.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+void AppendAvailable(int fd, std::string &sTo, bool &bOpen)
+{
+    char buf[65536];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0)
+        sTo.append(buf, (size_t)n);
+    else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+        bOpen = false;
+}
+
+long NowMs()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
+}
+
+/* Pumps the three pipes until the child has closed its output. */
+void PumpPipes(int fdIn, int fdOut, int fdErr, const std::string &sInput, ProcessResult &result)
+{
+    size_t nWritten = 0;
+    bool bOut = true, bErr = true;
+    if (sInput.empty()) {
+        close(fdIn);
+        fdIn = -1;
+    }
+    while (bOut || bErr) {
+        struct pollfd fds[3] = {{fdOut, POLLIN, 0}, {fdErr, POLLIN, 0}, {fdIn, POLLOUT, 0}};
+        if (poll(fds, fdIn >= 0 ? 3 : 2, 10000) <= 0)
+            break;
+        if (bOut && fds[0].revents)
+            AppendAvailable(fdOut, result.sOut, bOut);
+        if (bErr && fds[1].revents)
+            AppendAvailable(fdErr, result.sErr, bErr);
+        if (fdIn >= 0 && fds[2].revents) {
+            ssize_t n = write(fdIn, sInput.data() + nWritten, sInput.size() - nWritten);
+            if (n > 0)
+                nWritten += (size_t)n;
+            if (n < 0 || nWritten == sInput.size()) {
+                close(fdIn);
+                fdIn = -1;
+            }
+        }
+    }
+    if (fdIn >= 0)
+        close(fdIn);
+}
+
+}  // namespace
+
+ProcessResult RunWithInput(const char *szPath, const std::vector<std::string> &args,
+                           const std::string &sInput)
+{
+    ProcessResult result;
+    int aIn[2], aOut[2], aErr[2];
+    if (pipe(aIn) != 0 || pipe(aOut) != 0 || pipe(aErr) != 0)
+        return result;
+    std::vector<char *> argv = ArgvOf(szPath, args);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(aIn[0], 0);
+        dup2(aOut[1], 1);
+        dup2(aErr[1], 2);
+        for (int fd : {aIn[0], aIn[1], aOut[0], aOut[1], aErr[0], aErr[1]})
+            close(fd);
+        execv(szPath, argv.data());
+        _exit(127);
+    }
+    close(aIn[0]);
+    close(aOut[1]);
+    close(aErr[1]);
+    signal(SIGPIPE, SIG_IGN);
+    PumpPipes(aIn[1], aOut[0], aErr[0], sInput, result);
+    close(aOut[0]);
+    close(aErr[0]);
+    int iStatus = 0;
+    waitpid(pid, &iStatus, 0);
+    if (WIFEXITED(iStatus))
+        result.iExitStatus = WEXITSTATUS(iStatus);
+    if (WIFSIGNALED(iStatus))
+        result.iSignal = WTERMSIG(iStatus);
+    return result;
+}
+
+bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &child)
+{
+    struct winsize ws = {};
+    ws.ws_row = (unsigned short)nRows;
+    ws.ws_col = (unsigned short)nCols;
+    if (openpty(&child.fdMaster, &child.fdSlave, nullptr, nullptr, &ws) != 0)
+        return false;
+    std::vector<char *> argv = ArgvOf(szPath, {});
+    child.pid = fork();
+    if (child.pid == 0) {
+        close(child.fdMaster);
+        setsid();
+        ioctl(child.fdSlave, TIOCSCTTY, 0);
+        for (int fd = 0; fd <= 2; fd++)
+            dup2(child.fdSlave, fd);
+        close(child.fdSlave);
+        setenv("TERM", "xterm", 1);
+        execv(szPath, argv.data());
+        _exit(127);
+    }
+    fcntl(child.fdMaster, F_SETFL, fcntl(child.fdMaster, F_GETFL) | O_NONBLOCK);
+    return child.pid > 0;
+}
+
+std::string WithoutEscapes(const std::string &sText)
+{
+    std::string sOut;
+    for (size_t i = 0; i < sText.size(); i++) {
+        if (sText[i] != '\x1b') {
+            sOut.push_back(sText[i]);
+            continue;
+        }
+        if (i + 1 < sText.size() && sText[i + 1] == '[') {
+            i += 2;
+            while (i < sText.size() && !(sText[i] >= 0x40 && sText[i] <= 0x7E))
+                i++;
+        } else {
+            i++;
+        }
+    }
+    return sOut;
+}
+
+static void ReadTerminal(TerminalChild &child, int iMs)
+{
+    struct pollfd pfd = {child.fdMaster, POLLIN, 0};
+    if (poll(&pfd, 1, iMs) > 0) {
+        bool bOpen = true;
+        AppendAvailable(child.fdMaster, child.sOutput, bOpen);
+    }
+}
+
+/* The text of the last two screens drawn: each redraw starts at the top
+ * left, and the last one may still be arriving. */
+static std::string RecentScreens(const std::string &sOutput)
+{
+    size_t nLast = sOutput.rfind("\x1b[H");
+    if (nLast == std::string::npos)
+        return WithoutEscapes(sOutput);
+    size_t nBefore = nLast == 0 ? std::string::npos : sOutput.rfind("\x1b[H", nLast - 1);
+    return WithoutEscapes(sOutput.substr(nBefore == std::string::npos ? 0 : nBefore));
+}
+
+bool WaitForScreenText(TerminalChild &child, const std::string &sWanted, int iMs)
+{
+    long lEnd = NowMs() + iMs;
+    for (;;) {
+        if (RecentScreens(child.sOutput).find(sWanted) != std::string::npos)
+            return true;
+        if (NowMs() >= lEnd)
+            return false;
+        ReadTerminal(child, 50);
+    }
+}
+
+void SendToTerminal(TerminalChild &child, const std::string &sKeys)
+{
+    for (char ch : sKeys) {
+        /* One byte at a time, as a person types. */
+        while (write(child.fdMaster, &ch, 1) != 1 && errno == EAGAIN)
+            ReadTerminal(child, 10);
+        ReadTerminal(child, 5);
+    }
+}
+
+int WaitForExit(TerminalChild &child, int iMs)
+{
+    long lEnd = NowMs() + iMs;
+    while (NowMs() < lEnd) {
+        int iStatus = 0;
+        if (waitpid(child.pid, &iStatus, WNOHANG) == child.pid) {
+            child.pid = -1;
+            ReadTerminal(child, 0);
+            return iStatus;
+        }
+        ReadTerminal(child, 20);
+    }
+    return -1;
+}
+
+void CloseTerminal(TerminalChild &child)
+{
+    if (child.pid > 0) {
+        kill(child.pid, SIGKILL);
+        waitpid(child.pid, nullptr, 0);
+        child.pid = -1;
+    }
+    for (int *pfd : {&child.fdMaster, &child.fdSlave})
+        if (*pfd >= 0) {
+            close(*pfd);
+            *pfd = -1;
+        }
+}

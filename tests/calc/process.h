@@ -1,0 +1,50 @@
+/*
+ * process.h - running kavrc as a child process for the tests: through
+ * pipes (script mode) or on a pseudo-terminal (the full screen).
+ */
+#ifndef KAVR_TESTS_PROCESS_H
+#define KAVR_TESTS_PROCESS_H
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+struct ProcessResult {
+    std::string sOut;
+    std::string sErr;
+    int iExitStatus = -1;                /* -1 unless the process exited normally */
+    int iSignal = 0;                     /* the signal that ended it, if any */
+};
+
+/* Runs szPath with the arguments, feeding sInput to its standard input. */
+ProcessResult RunWithInput(const char *szPath, const std::vector<std::string> &args,
+                           const std::string &sInput);
+
+/* A child on a pseudo-terminal.  The test keeps the terminal's slave side
+ * open, so that its mode can be read after the child has ended. */
+struct TerminalChild {
+    pid_t pid = -1;
+    int fdMaster = -1;
+    int fdSlave = -1;
+    std::string sOutput;                 /* everything the child has written */
+};
+
+bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &child);
+
+/* Reads the child's output until sWanted appears in the text of the latest
+ * screens (the output with its escape sequences removed), or iMs pass. */
+bool WaitForScreenText(TerminalChild &child, const std::string &sWanted, int iMs = 5000);
+
+void SendToTerminal(TerminalChild &child, const std::string &sKeys);
+
+/* Waits for the child to end (reading its output meanwhile); returns the
+ * wait status, or -1 when it did not end within iMs. */
+int WaitForExit(TerminalChild &child, int iMs = 5000);
+
+void CloseTerminal(TerminalChild &child);
+
+/* sText with CSI and other escape sequences removed. */
+std::string WithoutEscapes(const std::string &sText);
+
+#endif
