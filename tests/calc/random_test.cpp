@@ -63,22 +63,36 @@ void CheckState(const std::string &sStep)
     }
 }
 
+/* A start in a random type and standard, with random options. */
+void RandomStart(std::mt19937 &rng)
+{
+    int iStd = (int)(rng() % 2);
+    int iStartType = (int)(rng() % NUM_TYPES);
+    if (iStd == STD_PAL && iStartType == TYPE_TVDROPFRAME)
+        iStartType = TYPE_TVFRAMES;
+    StartCalculator(iStartType, iStd);
+    bTimeError = (int16_t)(rng() % 2);
+    bDivideError = (int16_t)(rng() % 2);
+    gView.bAnswerAtRandom = true;
+    gView.uSeed = (unsigned)rng();
+}
+
 }  // namespace
 
 TEST(RandomKeys, InvariantsHoldAfterEveryStep)
 {
     for (unsigned uSeed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        SCOPED_TRACE(testing::Message() << "seed " << uSeed);
-        StartCalculator((int)(uSeed % NUM_TYPES == TYPE_TVDROPFRAME ? TYPE_TVFRAMES : uSeed % NUM_TYPES));
-        gView.bAnswerAtRandom = true;
-        gView.uSeed = uSeed;
         std::mt19937 rng(uSeed);
-        std::string sHistory;
-        for (int iStep = 0; iStep < 4000; iStep++) {
-            std::string sStep = RandomStep(rng);
-            CheckState("step " + std::to_string(iStep) + " (" + sStep + ")");
-            if (testing::Test::HasFatalFailure())
-                return;
+        for (int iSequence = 0; iSequence < 500; iSequence++) {
+            SCOPED_TRACE(testing::Message() << "seed " << uSeed << " sequence " << iSequence);
+            RandomStart(rng);
+            int nSteps = 1 + (int)(rng() % 60);
+            for (int iStep = 0; iStep < nSteps; iStep++) {
+                std::string sStep = RandomStep(rng);
+                CheckState("step " + std::to_string(iStep) + " (" + sStep + ")");
+                if (testing::Test::HasFatalFailure())
+                    return;
+            }
         }
     }
 }
