@@ -53,7 +53,9 @@ void ReadDisplay(void);
 int SkipZeros(const char *szText);
 
 /* Start-up state: display "0", Idle entry, X Y Z T Lst X and memory 0 in
- * type 0.  The desktop program does the same steps itself. */
+ * type 0.  The desktop program does the same steps itself.  A current type
+ * outside 0..7, or TV Drop Frame under PAL, becomes TV Frames first, and a
+ * standard other than STD_NTSC becomes STD_PAL. */
 void ResetCalculator(void);
 
 /* ---- Stack and arithmetic operations --------------------------------- */

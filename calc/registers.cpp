@@ -24,8 +24,21 @@ void ClearLastXAndMemory(void)
     regMem = regLastX;
 }
 
+/* The type and standard come from the settings file, which may have been
+ * edited by hand: a value the program never writes starts in TV Frames
+ * (and any standard other than NTSC counts as PAL), so that no table is
+ * indexed out of range and TV Drop Frame is never current under PAL. */
+static void BringTypeIntoRange(void)
+{
+    if (iNtscPal != STD_NTSC)
+        iNtscPal = STD_PAL;
+    if (iType < 0 || iType >= NUM_TYPES || (iType == TYPE_TVDROPFRAME && iNtscPal == STD_PAL))
+        iType = TYPE_TVFRAMES;
+}
+
 void ResetCalculator(void)
 {
+    BringTypeIntoRange();
     SetDisplayText("0");
     ResetEntry(0);
     ClearStack();

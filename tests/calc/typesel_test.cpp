@@ -202,3 +202,41 @@ TEST_F(TypeSelectionTest, CancelledStandardChangesNothing)
     EXPECT_EQ(regX.lCount, 8);
     EXPECT_EQ(regLastX.lCount, 3);
 }
+
+TEST_F(TypeSelectionTest, StartUpBringsATypeOutOfRangeToTvFrames)
+{
+    struct StartRow {
+        int iStartType;
+        int iStd;
+        int iType;
+        int iNtscPal;
+    };
+    static const StartRow aRows[] = {
+        {42, STD_NTSC, TYPE_TVFRAMES, STD_NTSC},
+        {-1, STD_PAL, TYPE_TVFRAMES, STD_PAL},
+        {TYPE_TVDROPFRAME, STD_PAL, TYPE_TVFRAMES, STD_PAL},
+        {TYPE_HEX, 7, TYPE_HEX, STD_PAL},
+        {TYPE_TVDROPFRAME, STD_NTSC, TYPE_TVDROPFRAME, STD_NTSC},
+    };
+    for (const StartRow &row : aRows) {
+        SCOPED_TRACE(testing::Message() << "type " << row.iStartType << " standard " << row.iStd);
+        StartCalculator(row.iStartType, row.iStd);
+        EXPECT_EQ(iType, row.iType);
+        EXPECT_EQ(iNtscPal, row.iNtscPal);
+        EXPECT_TRUE(EntryInvariantsHold());
+        EXPECT_EQ(gView.sTypeLabel, aszTypeLabel[iType]);
+    }
+}
+
+TEST_F(TypeSelectionTest, ValuesOutsideTheRangesDoNothing)
+{
+    Press("5 Enter");
+    for (int iBad : {-1, 8, 1000})
+        SetDisplayType(iBad);
+    SelectStandard(2);
+    SelectStandard(-1);
+    EXPECT_EQ(iType, TYPE_TVFRAMES);
+    EXPECT_EQ(iNtscPal, STD_NTSC);
+    EXPECT_EQ(regX.lCount, 5);
+    EXPECT_TRUE(gView.asQuestions.empty());
+}
