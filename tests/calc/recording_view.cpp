@@ -18,6 +18,12 @@ void ResetView()
         bEnabled = true;
 }
 
+static void Log(const std::string &sLine)
+{
+    if (!gView.bAnswerAtRandom)          /* the randomized run would only pile up lines */
+        gView.asLog.push_back(sLine);
+}
+
 static int NextAnswer(const std::string &sQuestion)
 {
     gView.asQuestions.push_back(sQuestion);
@@ -39,22 +45,26 @@ void GetDisplayText(char *szBuf)
     size_t nLen = gView.sDisplay.size() < 38 ? gView.sDisplay.size() : 38;
     memcpy(szBuf, gView.sDisplay.data(), nLen);
     szBuf[nLen] = '\0';
+    Log(std::string("GetDisplayText ") + szBuf);
 }
 
 void SetDisplayText(const char *szText)
 {
     EXPECT_LE(strlen(szText), 38u) << "display text too long: " << szText;
     gView.sDisplay = szText;
+    Log(std::string("SetDisplayText ") + szText);
 }
 
 void SetTypeLabel(const char *szText)
 {
     gView.sTypeLabel = szText;
+    Log(std::string("SetTypeLabel ") + szText);
 }
 
 void SetRateLabel(const char *szText)
 {
     gView.sRateLabel = szText;
+    Log(std::string("SetRateLabel ") + szText);
 }
 
 void EnableKey(int iSlot, int bEnable)
@@ -62,19 +72,25 @@ void EnableKey(int iSlot, int bEnable)
     ASSERT_GE(iSlot, 0);
     ASSERT_LT(iSlot, NUM_SLOTS);
     gView.abKeyEnabled[iSlot] = bEnable != 0;
+    Log("EnableKey " + std::to_string(iSlot) + " " + std::to_string(bEnable));
 }
 
 int AskYesNo(const char *szText)
 {
-    return NextAnswer(std::string("yesno ") + szText);
+    int iAnswer = NextAnswer(std::string("yesno ") + szText);
+    Log(std::string("AskYesNo ") + szText + " -> " + std::to_string(iAnswer));
+    return iAnswer;
 }
 
 void Warn(const char *szText)
 {
     gView.asWarnings.push_back(szText);
+    Log(std::string("Warn ") + szText);
 }
 
 int AskOkCancel(const char *szText, const char *szCaption)
 {
-    return NextAnswer(std::string("okcancel ") + szCaption + "|" + szText);
+    int iAnswer = NextAnswer(std::string("okcancel ") + szCaption + "|" + szText);
+    Log(std::string("AskOkCancel ") + szCaption + "|" + szText + " -> " + std::to_string(iAnswer));
+    return iAnswer;
 }

@@ -21,6 +21,7 @@ struct RecordingView {
     std::deque<int> answers;             /* 1 Yes/OK, 0 No/Cancel, in order */
     std::vector<std::string> asQuestions;   /* "yesno TEXT" or "okcancel CAPTION|TEXT" */
     std::vector<std::string> asWarnings;
+    std::vector<std::string> asLog;      /* every call in order: "SetDisplayText 1:00:05" */
     bool bAnswerAtRandom = false;        /* the randomized test answers by coin */
     unsigned uSeed = 1;
 };
