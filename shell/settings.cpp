@@ -1,0 +1,190 @@
+/*
+ * settings.cpp - the settings file beside the program: its path and the
+ * help file's, reading every setting when the main window is created and
+ * writing them all back when it is destroyed.
+ */
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "shell.h"
+
+char szIniPath[PATH_LEN];
+char szHelpPath[PATH_LEN];
+
+#define POSITION_LEN 256
+
+/* ---- File paths ---------------------------------------------------------- */
+
+/* Overwrites szPath's extension with szExt.  The extension starts at the
+ * first '.' of the file name, not of the whole path: on Linux directories
+ * with a '.' are common (~/.local/bin, /tmp/tmp.XXXX), and the first '.' of
+ * the path would put the files outside the program's folder under that
+ * directory's name.  A dot that begins the file name (a hidden file) is
+ * part of the name, and a name without an extension gets szExt appended.
+ * A path too long to take the extension loses the end of its name
+ * instead, so the result always fits. */
+static void ReplaceExtension(char *szPath, const char *szExt)
+{
+    size_t nLen = strlen(szPath);
+    size_t nName = nLen;
+    while (nName > 0 && szPath[nName - 1] != '/' && szPath[nName - 1] != '\\')
+        nName--;
+    size_t nDot = nName + (szPath[nName] == '.' ? 1 : 0);
+    while (nDot < nLen && szPath[nDot] != '.')
+        nDot++;
+    size_t nExt = strlen(szExt);
+    if (nDot + nExt + 1 > PATH_LEN)
+        nDot = PATH_LEN - nExt - 1;
+    memcpy(szPath + nDot, szExt, nExt + 1);
+}
+
+void BuildFilePaths(HINSTANCE hInstance)
+{
+    szHelpPath[0] = '\0';
+    GetModuleFileName(hInstance, szHelpPath, PATH_LEN);
+    szHelpPath[PATH_LEN - 1] = '\0';
+    lstrcpy(szIniPath, szHelpPath);
+    ReplaceExtension(szIniPath, ".INI");
+    ReplaceExtension(szHelpPath, ".HLP");
+}
+
+/* ---- The integer settings ------------------------------------------------ */
+
+/* Section, key, where the value lives, and how many values are valid
+ * (0 .. iLimit - 1; 0 for the Formats keys, whose limit is the type's
+ * number of copy formats).  In the order they are read and written. */
+static const struct {
+    LPCSTR szSection;
+    LPCSTR szKey;
+    int16_t *piValue;
+    int16_t iLimit;
+} aSetting[] = {
+    {"KAVR", "iType", &iType, NUM_TYPES},                  /* current display type */
+    {"Option", "iFormatOn", &iFormatOn, 2},                /* "&Copy formatted" */
+    {"Option", "iOnTop", &iOnTop, 2},                      /* "&Always on top" */
+    {"Option", "iNtscPal", &iNtscPal, 2},                  /* NTSC 0, PAL 1 */
+    {"Error", "bDivideError", &bDivideError, 2},           /* report division by zero */
+    {"Error", "bTimeError", &bTimeError, 2},               /* check typed times */
+    {"Formats", "iTVFrames", &aiFormatSel[0], 0},          /* copy format of TV Frames */
+    {"Formats", "iTVDropFrame", &aiFormatSel[1], 0},       /* of TV Drop Frame */
+    {"Formats", "iFilm", &aiFormatSel[2], 0},              /* of Film (HMS) */
+    {"Formats", "i35mm", &aiFormatSel[3], 0},              /* of 35mm Film */
+    {"Formats", "i16mm", &aiFormatSel[4], 0},              /* of 16mm Film */
+    {"Formats", "iHexadecimal", &aiFormatSel[5], 0},       /* of Hexadecimal */
+    {"Formats", "iOctal", &aiFormatSel[6], 0},             /* of Octal */
+    {"Formats", "iDecimal", &aiFormatSel[7], 0},           /* of Decimal */
+};
+static_assert(sizeof aSetting / sizeof aSetting[0] == 14, "fourteen integer settings");
+#define FIRST_FORMAT_ROW 6
+
+int ValidFormat(int iFormatType, int iFormat)
+{
+    if (iFormatType < 0 || iFormatType >= NUM_TYPES)
+        return 0;
+    return (iFormat >= 0 && iFormat < aiFormatCount[iFormatType]) ? iFormat : 0;
+}
+
+/* A value from a damaged file is brought into range before it is stored,
+ * so that no table is ever indexed past its end: anything outside the
+ * valid values becomes 0 (an option that is not exactly 1 stays off, as a
+ * damaged value must not switch a check on silently). */
+static int16_t ValidSetting(int iRow, UINT uValue)
+{
+    int iValue = uValue > 0x7FFF ? -1 : (int)uValue;
+    if (iRow >= FIRST_FORMAT_ROW)
+        return (int16_t)ValidFormat(iRow - FIRST_FORMAT_ROW, iValue);
+    return (int16_t)((iValue >= 0 && iValue < aSetting[iRow].iLimit) ? iValue : 0);
+}
+
+static void ReadIntegerSettings(void)
+{
+    int nRows = (int)(sizeof aSetting / sizeof aSetting[0]);
+    for (int i = 0; i < nRows; i++) {
+        UINT uValue = GetPrivateProfileInt(aSetting[i].szSection, aSetting[i].szKey, 0,
+                                           szIniPath);
+        *aSetting[i].piValue = ValidSetting(i, uValue);
+    }
+    /* TV Drop Frame exists only under NTSC. */
+    if (iNtscPal == STD_PAL && iType == TYPE_TVDROPFRAME)
+        iType = TYPE_TVFRAMES;
+}
+
+/* ---- The window position -------------------------------------------------- */
+
+/* One 16-bit integer as "%i" reads it (blanks, a sign, decimal, octal with
+ * a leading 0 or hexadecimal with 0x); 0 when there is none. */
+static int ScanInt16(const char **ppText, int *piValue)
+{
+    char *pEnd;
+    errno = 0;
+    long lValue = strtol(*ppText, &pEnd, 0);
+    if (pEnd == *ppText || errno == ERANGE || lValue < -32768 || lValue > 32767)
+        return 0;
+    *ppText = pEnd;
+    *piValue = (int)lValue;
+    return 1;
+}
+
+/* "iPosition" that does not hold two 16-bit integers (empty, text, a
+ * number too large) means the first-start position 180, 26. */
+static void ReadPosition(int *px, int *py)
+{
+    char szPosition[POSITION_LEN];
+    const char *pText = szPosition;
+    GetPrivateProfileString("KAVR", "iPosition", "180 26", szPosition, POSITION_LEN - 1,
+                            szIniPath);
+    szPosition[POSITION_LEN - 1] = '\0';
+    if (!ScanInt16(&pText, px) || !ScanInt16(&pText, py)) {
+        *px = DEFAULT_LEFT;
+        *py = DEFAULT_TOP;
+    }
+}
+
+/* A window that would lie wholly off every screen (a screen was taken
+ * away since it was saved) is pulled back onto the nearest screen, fully
+ * visible there; one that is only partly off stays where it was put. */
+static void KeepOnScreen(HWND hwnd, int *px, int *py)
+{
+    RECT rcWindow;
+    MONITORINFO mi;
+    GetWindowRect(hwnd, &rcWindow);
+    int cx = rcWindow.right - rcWindow.left;
+    int cy = rcWindow.bottom - rcWindow.top;
+    RECT rc = {*px, *py, *px + cx, *py + cy};
+    if (MonitorFromRect(&rc, MONITOR_DEFAULTTONULL))
+        return;
+    mi.cbSize = sizeof mi;
+    if (!GetMonitorInfo(MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST), &mi))
+        return;
+    const RECT &rcWork = mi.rcWork;
+    *px = *px > rcWork.right - cx ? rcWork.right - cx : *px;
+    *px = *px < rcWork.left ? rcWork.left : *px;
+    *py = *py > rcWork.bottom - cy ? rcWork.bottom - cy : *py;
+    *py = *py < rcWork.top ? rcWork.top : *py;
+}
+
+/* ---- Load and save ------------------------------------------------------ */
+
+void LoadSettings(HWND hwnd)
+{
+    int x, y;
+    ReadPosition(&x, &y);
+    ReadIntegerSettings();
+    KeepOnScreen(hwnd, &x, &y);
+    SetWindowPos(hwnd, iOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, x, y, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void SaveSettings(HWND hwnd)
+{
+    char szValue[POSITION_LEN];
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    wsprintf(szValue, "%i %i", rc.left, rc.top);
+    WritePrivateProfileString("KAVR", "iPosition", szValue, szIniPath);
+    for (const auto &setting : aSetting) {
+        wsprintf(szValue, "%i", (int)*setting.piValue);
+        WritePrivateProfileString(setting.szSection, setting.szKey, szValue, szIniPath);
+    }
+}

@@ -1,0 +1,146 @@
+/*
+ * shell.h - the desktop program kavr: its handles, options and the
+ * functions by which its parts reach one another.
+ *
+ * One set of this state exists per running copy.  WinMain (winmain.cpp)
+ * sets it up; the main window procedure (mainwnd.cpp) dispatches menu
+ * commands, typed keys and the window's life cycle; the panels
+ * (panels.cpp) hold the key buttons and the display; keyboard.cpp,
+ * clipboard.cpp, settings.cpp and dialogs.cpp do what their names say.
+ */
+#ifndef KAVR_SHELL_H
+#define KAVR_SHELL_H
+
+#include "calc.h"
+#include "calcview.h"
+#include "win16.h"
+
+/* ---- Start-up and the main window (winmain.cpp, mainwnd.cpp) --------- */
+
+#define CLASSNAME_LEN 20
+#define PATH_LEN      256
+
+extern HINSTANCE hInst;                  /* the running copy's instance */
+extern char szClassName[CLASSNAME_LEN];  /* "KAVR": main class, its menu, the accelerators */
+extern HWND hMainWnd;                    /* the main window, 0 once it is closed */
+extern HACCEL hAccel;                    /* the accelerator table "KAVR" */
+extern HBITMAP hbmPattern;               /* the bitmap "KAVOL" */
+extern HBRUSH hbrPattern;                /* the main window's dithered background */
+
+extern int16_t iFormatOn;                /* 1: Copy uses the chosen copy format */
+extern int16_t iOnTop;                   /* 1: the main window stays on top */
+
+/* The main window's caption: the short name, two blanks, a credit line. */
+#define SZ_MAIN_CAPTION "KAVR  Time Code Calculator"
+
+/* Menu command ids (also the accelerators' commands). */
+#define IDM_TVFRAMES    1050
+#define IDM_DROPFRAME   1100
+#define IDM_FILM        1150
+#define IDM_35MM        1200
+#define IDM_16MM        1250
+#define IDM_HEX         1350
+#define IDM_OCTAL       1400
+#define IDM_DECIMAL     1450
+#define IDM_EXIT        1550
+#define IDM_COPY        2050
+#define IDM_PASTE       2100
+#define IDM_FORMATON    3050
+#define IDM_ONTOP       3100
+#define IDM_FORMATS     3200
+#define IDM_ERRORS      3250
+#define IDM_NTSC        3350
+#define IDM_PAL         3400
+#define IDM_CONTENTS    4050
+#define IDM_SEARCH      4100
+#define IDM_HELPONHELP  4150
+#define IDM_ABOUT       4250
+
+/* String-table entries of the two start-up failures. */
+#define IDS_REGISTER_FAILED 1
+#define IDS_CREATE_FAILED   2
+
+int RegisterClasses(void);
+/* Deletes the background bitmap and its brush (main window destroyed, or
+ * start-up failed after RegisterClasses made them). */
+void DeletePattern(void);
+LRESULT CALLBACK WNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+void UpdateMenu(HMENU hMenu);
+
+/* Pixels of a horizontal or vertical length in dialog units of the system
+ * font, truncated as the layout tables expect. */
+int DialogUnitsX(int iUnits);
+int DialogUnitsY(int iUnits);
+
+/* ---- Panels (panels.cpp, frame3d.cpp) --------------------------------- */
+
+extern HWND hKeypad1, hKeypad2, hDisplayPanel;
+extern HWND hDisplay;                    /* the display text, static 303 */
+extern HWND hTypeLabel;                  /* static 304 */
+extern HWND hRateLabel;                  /* static 305 */
+extern HWND ahKey[NUM_SLOTS];            /* the key buttons by key slot */
+
+#define ID_DISPLAY    303
+#define ID_TYPELABEL  304
+#define ID_RATELABEL  305
+
+void CreateKeypad1(HWND hwndParent);
+void CreateKeypad2(HWND hwndParent);
+void CreateDisplayPanel(HWND hwndParent);
+LRESULT CALLBACK KAVKBD1DLGWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK KAVKBD2DLGWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK KAVKBD3DLGWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+/* Draw3dFrame styles: along the window's edge (panels), 5 pixels inside
+ * the client area (dialogs). */
+#define FRAME_EDGE  2
+#define FRAME_INSET 6
+void Draw3dFrame(HDC hdc, HWND hwnd, int iStyle);
+
+/* ---- Keyboard (keyboard.cpp) ------------------------------------------- */
+
+#define FLASH_MS 62
+int HandleChar(WPARAM ch);
+int HandleKeyDown(HWND hwnd, WPARAM vk, LPARAM lKeyData);
+void FlashKey(int iSlot);
+void DelayMs(LONG lMs);
+
+/* ---- Clipboard (clipboard.cpp) ----------------------------------------- */
+
+#define SZ_CLIPBOARD_BUSY "Clipboard not available"
+#define PASTE_STOP 255
+void CopyToClipboard(HWND hwnd);
+void PasteFromClipboard(HWND hwnd);
+int FilterPasteChar(int ch);
+
+/* ---- Settings (settings.cpp) ------------------------------------------- */
+
+extern char szIniPath[PATH_LEN];
+extern char szHelpPath[PATH_LEN];
+
+#define DEFAULT_LEFT 180
+#define DEFAULT_TOP  26
+
+void BuildFilePaths(HINSTANCE hInstance);
+void LoadSettings(HWND hwnd);
+void SaveSettings(HWND hwnd);
+
+/* iFormat when it names a copy format of iFormatType, else 0: a damaged
+ * settings file or a list without a selection never indexes past a list. */
+int ValidFormat(int iFormatType, int iFormat);
+
+/* ---- Dialogs (dialogs.cpp) --------------------------------------------- */
+
+#define ID_VERSION     103               /* About: the version text */
+#define ID_FIRSTCOMBO  109               /* Copy Formats: combo of type 0 */
+#define ID_DIVIDEBOX   101               /* Error Checking: bDivideError */
+#define ID_TIMEBOX     102               /* Error Checking: bTimeError */
+#define VERSION_MAJOR  1
+#define VERSION_MINOR  39
+
+BOOL CALLBACK ABOUTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+BOOL CALLBACK KAVFRMTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+BOOL CALLBACK ERRPTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
+void FillFormatCombos(HWND hDlg);
+
+#endif
