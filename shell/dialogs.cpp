@@ -53,11 +53,23 @@ static int CommonMessage(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam, BOO
     return 0;
 }
 
-/* OK applies the dialog's settings (pfnApply, 0 for none) and ends it
- * with 1; Cancel (also Esc and the close box) ends it with 0.  Any other
- * command, the combo boxes' and the check boxes' included, does nothing. */
-static BOOL OkCancelCommand(HWND hDlg, WPARAM wParam, void (*pfnApply)(HWND hDlg))
+/* The life of all three dialogs: pfnInit fills the controls when the
+ * dialog opens; OK applies the settings (pfnApply, 0 for none) and ends
+ * it with 1; Cancel (also Esc and the close box) ends it with 0.  Any
+ * other command, the combo boxes' and the check boxes' included, does
+ * nothing: a new choice takes effect only through OK. */
+static BOOL DialogProc(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam,
+                       void (*pfnInit)(HWND hDlg), void (*pfnApply)(HWND hDlg))
 {
+    BOOL bResult;
+    if (CommonMessage(hDlg, uMsg, wParam, lParam, &bResult))
+        return bResult;
+    if (uMsg == WM_INITDIALOG) {
+        pfnInit(hDlg);
+        return TRUE;                     /* the focus goes to the first tab stop */
+    }
+    if (uMsg != WM_COMMAND)
+        return FALSE;
     if (LOWORD(wParam) == IDOK) {
         if (pfnApply)
             pfnApply(hDlg);
@@ -70,21 +82,16 @@ static BOOL OkCancelCommand(HWND hDlg, WPARAM wParam, void (*pfnApply)(HWND hDlg
 
 /* ---- About ----------------------------------------------------------------- */
 
+static void ShowVersion(HWND hDlg)
+{
+    char szVersion[16];
+    wsprintf(szVersion, "%i.%2.2i", VERSION_MAJOR, VERSION_MINOR);
+    SetDlgItemText(hDlg, ID_VERSION, szVersion);
+}
+
 BOOL CALLBACK ABOUTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    BOOL bResult;
-    char szVersion[16];
-    if (CommonMessage(hDlg, uMsg, wParam, lParam, &bResult))
-        return bResult;
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        wsprintf(szVersion, "%i.%2.2i", VERSION_MAJOR, VERSION_MINOR);
-        SetDlgItemText(hDlg, ID_VERSION, szVersion);
-        return TRUE;
-    case WM_COMMAND:
-        return OkCancelCommand(hDlg, wParam, 0);
-    }
-    return FALSE;
+    return DialogProc(hDlg, uMsg, wParam, lParam, ShowVersion, 0);
 }
 
 /* ---- Copy Formats ------------------------------------------------------- */
@@ -104,7 +111,7 @@ void FillFormatCombos(HWND hDlg)
     }
 }
 
-/* OK: each type takes the format selected in its list; a list without a
+/* Each type takes the format selected in its list; a list without a
  * selection (CB_ERR) keeps the type's format as it was. */
 static void ApplyFormatChoices(HWND hDlg)
 {
@@ -117,21 +124,16 @@ static void ApplyFormatChoices(HWND hDlg)
 
 BOOL CALLBACK KAVFRMTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    BOOL bResult;
-    if (CommonMessage(hDlg, uMsg, wParam, lParam, &bResult))
-        return bResult;
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        FillFormatCombos(hDlg);
-        return TRUE;
-    case WM_COMMAND:
-        /* A choice in a combo box takes effect only through OK. */
-        return OkCancelCommand(hDlg, wParam, ApplyFormatChoices);
-    }
-    return FALSE;
+    return DialogProc(hDlg, uMsg, wParam, lParam, FillFormatCombos, ApplyFormatChoices);
 }
 
 /* ---- Error Checking/Reporting ------------------------------------------- */
+
+static void ShowErrorChoices(HWND hDlg)
+{
+    CheckDlgButton(hDlg, ID_DIVIDEBOX, (UINT)bDivideError);
+    CheckDlgButton(hDlg, ID_TIMEBOX, (UINT)bTimeError);
+}
 
 static void ApplyErrorChoices(HWND hDlg)
 {
@@ -141,17 +143,5 @@ static void ApplyErrorChoices(HWND hDlg)
 
 BOOL CALLBACK ERRPTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    BOOL bResult;
-    if (CommonMessage(hDlg, uMsg, wParam, lParam, &bResult))
-        return bResult;
-    switch (uMsg) {
-    case WM_INITDIALOG:
-        CheckDlgButton(hDlg, ID_DIVIDEBOX, (UINT)bDivideError);
-        CheckDlgButton(hDlg, ID_TIMEBOX, (UINT)bTimeError);
-        return TRUE;
-    case WM_COMMAND:
-        /* The auto check boxes tick themselves; only OK reads them. */
-        return OkCancelCommand(hDlg, wParam, ApplyErrorChoices);
-    }
-    return FALSE;
+    return DialogProc(hDlg, uMsg, wParam, lParam, ShowErrorChoices, ApplyErrorChoices);
 }
