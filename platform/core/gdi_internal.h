@@ -38,7 +38,9 @@ HFONT SystemFont();
 HFONT DialogFont();
 // Average width of the 52 letters A-Z a-z (rounded) and the line height.
 void FontUnits(HFONT font, int* averageWidth, int* height);
-// Width of a text in a font (the '&' of a mnemonic counts unless noPrefix).
+// Width of a text in a font, as DrawText would draw it: unless noPrefix, a
+// single '&' marks a mnemonic and takes no room, and "&&" is one '&'.
+// length < 0: up to the NUL.
 int TextWidth(HFONT font, const char* text, int length, bool noPrefix);
 
 // A bitmap from an image resource (cx x cy pixels, 0x00RRGGBB or alpha in

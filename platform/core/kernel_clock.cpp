@@ -1,0 +1,16 @@
+// kernel_clock.cpp - the millisecond clock: the backend's while a layer
+// runs, else a steady clock counting from its first use.
+#include <chrono>
+
+#include "layer.h"
+#include "win16.h"
+
+DWORD GetTickCount(void) {
+    plat::Layer* layer = plat::CurrentLayer();
+    if (layer != nullptr && layer->backend != nullptr) return layer->backend->Milliseconds();
+    static const auto start = std::chrono::steady_clock::now();
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+DWORD GetCurrentTime(void) { return GetTickCount(); }
