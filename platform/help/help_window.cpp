@@ -1,0 +1,406 @@
+// help_window.cpp - the help window: its classes, the button bar, the
+// message loop it runs while it is active, and moving between pages.
+#include <algorithm>
+
+#include "help_state.h"
+
+namespace help {
+namespace {
+
+const char kFrameClass[] = "Win16HelpWindow";
+const char kViewClass[] = "Win16HelpView";
+
+// Posted to the help window when it becomes active: run its own loop.
+constexpr UINT kRunLoopMessage = WM_USER + 100;
+
+constexpr int kWidth = 540;          // whole window, frame included
+constexpr int kHeight = 500;
+constexpr int kBarHeight = 38;       // the button bar above the text
+constexpr int kButtonTop = 7;
+constexpr int kButtonHeight = 24;
+constexpr int kButtonGap = 6;
+constexpr int kButtonMinWidth = 78;
+constexpr int kScreenGap = 8;        // between the caller's window and ours
+
+struct ButtonDef {
+    int id;
+    const char* text;
+};
+
+// The button bar, left to right.
+const ButtonDef kButtons[] = {
+    {kIdContents, "&Contents"},   // the contents topic
+    {kIdSearch, "&Search"},       // the keyword search
+    {kIdBack, "&Back"},           // the page before
+    {kIdClose, "Cl&ose"},         // closes the help window
+};
+static_assert(sizeof kButtons / sizeof kButtons[0] == 4, "four buttons on the bar");
+
+// Alt+letter of each command; Go To only while the search is shown.
+const struct { char letter; int id; } kMnemonics[] = {
+    {'C', kIdContents},   // "&Contents"
+    {'S', kIdSearch},     // "&Search"
+    {'B', kIdBack},       // "&Back"
+    {'O', kIdClose},      // "Cl&ose"
+    {'G', kIdGoTo},       // "&Go To" of the search panel
+};
+static_assert(sizeof kMnemonics / sizeof kMnemonics[0] == 5, "one letter per command");
+
+Engine gEngine;
+
+void CreateButtons(HWND hwnd)
+{
+    HDC hdc = GetDC(hwnd);
+    int x = kButtonGap + 2;
+    for (const ButtonDef& b : kButtons) {
+        int w = std::max(kButtonMinWidth, TextWidthOf(hdc, b.text) + 20);
+        CreateWindow("button", b.text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, kButtonTop, w,
+                     kButtonHeight, hwnd, (HMENU)(uintptr_t)b.id, nullptr, nullptr);
+        x += w + kButtonGap;
+    }
+    ReleaseDC(hwnd, hdc);
+}
+
+void PaintBar(HWND hwnd)
+{
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    RECT bar = {0, 0, rc.right, kBarHeight - 1};
+    FillColor(hdc, bar, GetSysColor(COLOR_BTNFACE));
+    RECT line = {0, kBarHeight - 1, rc.right, kBarHeight};
+    FillColor(hdc, line, GetSysColor(COLOR_BTNSHADOW));
+    EndPaint(hwnd, &ps);
+}
+
+void DoCommand(int id)
+{
+    Engine& e = E();
+    switch (id) {
+    case kIdContents:
+        if (e.fileLoaded)
+            ShowPage(PageRef{false, 0}, true);
+        break;
+    case kIdSearch:
+        if (e.fileLoaded)
+            OpenSearch(std::string());
+        break;
+    case kIdBack:
+        GoBack();
+        break;
+    case kIdClose:
+        DestroyWindow(e.hwnd);
+        return;
+    case kIdGoTo:
+        ChooseSearchTopic();
+        break;
+    }
+    if (e.hwndView)
+        SetFocus(e.hwndView);
+}
+
+void ForgetWindow()
+{
+    Engine& e = E();
+    e.hwnd = nullptr;
+    e.hwndView = nullptr;
+    e.history.clear();
+    e.searching = false;
+    e.page = PageRef{};
+    e.layout = PageLayout{};
+}
+
+LRESULT CALLBACK HelpFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE: {
+        E().hwnd = hwnd;
+        CreateButtons(hwnd);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        E().hwndView = CreateWindow(kViewClass, "", WS_CHILD | WS_VISIBLE, 0, kBarHeight, rc.right,
+                                    rc.bottom - kBarHeight, hwnd, (HMENU)(uintptr_t)kIdView, nullptr, nullptr);
+        return E().hwndView ? 0 : -1;
+    }
+    case WM_PAINT:
+        PaintBar(hwnd);
+        return 0;
+    case WM_COMMAND:
+        DoCommand(LOWORD(wParam));
+        return 0;
+    case WM_SETFOCUS:
+        if (E().hwndView)
+            SetFocus(E().hwndView);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != 0)
+            PostMessage(hwnd, kRunLoopMessage, 0, 0);
+        break;
+    case kRunLoopMessage:
+        RunHelpLoop();
+        return 0;
+    case WM_SYSCHAR:
+        if (HandleMnemonic(unsigned(wParam)))
+            return 0;
+        break;
+    case WM_DESTROY:
+        if (E().hwnd == hwnd)
+            ForgetWindow();
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    Engine& e = E();
+    switch (msg) {
+    case WM_CREATE:
+        CreateWindow("button", "&Go To", WS_CHILD | BS_PUSHBUTTON, 0, 0, kButtonMinWidth,
+                     kButtonHeight, hwnd, (HMENU)(uintptr_t)kIdGoTo, nullptr, nullptr);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        if (e.searching)
+            PaintSearch(hdc, rc);
+        else
+            PaintTopic(hdc, rc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (e.searching ? SearchKey(int(wParam)) : TopicKey(int(wParam), GetKeyState(VK_SHIFT) < 0))
+            return 0;
+        break;
+    case WM_CHAR:
+        if (e.searching)
+            SearchChar(unsigned(wParam));
+        return 0;
+    case WM_SYSCHAR:
+        if (HandleMnemonic(unsigned(wParam)))
+            return 0;
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        SetFocus(hwnd);
+        int x = int(int16_t(LOWORD(lParam))), y = int(int16_t(HIWORD(lParam)));
+        if (e.searching)
+            SearchClick(x, y, msg == WM_LBUTTONDBLCLK);
+        else
+            TopicClick(x, y);
+        return 0;
+    }
+    case WM_COMMAND:
+        DoCommand(LOWORD(wParam));
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, FALSE);   // the focus mark of a link or list
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+bool IsHelpWindow(HWND hwnd)
+{
+    for (int depth = 0; hwnd && depth < 8; ++depth, hwnd = GetParent(hwnd))
+        if (hwnd == E().hwnd)
+            return true;
+    return false;
+}
+
+bool IsKeyboardMessage(UINT msg)
+{
+    return msg >= WM_KEYDOWN && msg <= WM_SYSDEADCHAR;
+}
+
+// Where the help window goes: beside the caller's window on its screen,
+// to the right if there is room, else to the left, else at the right edge.
+POINT Placement(HWND caller)
+{
+    RECT rc = {0, 0, 0, 0};
+    if (caller && IsWindow(caller))
+        GetWindowRect(caller, &rc);
+    MONITORINFO mi = {sizeof(MONITORINFO), {0, 0, 0, 0}, {0, 0, 0, 0}, 0};
+    if (!GetMonitorInfo(MonitorFromRect(&rc, MONITOR_DEFAULTTONEAREST), &mi))
+        mi.rcWork = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const RECT& work = mi.rcWork;
+    POINT p;
+    if (rc.right + kScreenGap + kWidth <= work.right)
+        p.x = rc.right + kScreenGap;
+    else if (rc.left - kScreenGap - kWidth >= work.left)
+        p.x = rc.left - kScreenGap - kWidth;
+    else
+        p.x = std::max(work.left, work.right - kWidth);
+    p.y = std::max(work.top, std::min(rc.top, work.bottom - kHeight));
+    return p;
+}
+
+}  // namespace
+
+Engine& E()
+{
+    return gEngine;
+}
+
+bool EnsureHelpClasses()
+{
+    WNDCLASS wc = {};
+    if (GetClassInfo(nullptr, kFrameClass, &wc))
+        return true;
+    // A layer that does not know our class is a new one: nothing of the
+    // last layer's help window is left.
+    gEngine = Engine{};
+    gEngine.builtin = BuiltinHelp();
+    wc.lpfnWndProc = HelpFrameProc;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = nullptr;
+    wc.lpszClassName = kFrameClass;
+    if (!RegisterClass(&wc))
+        return false;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = HelpViewProc;
+    wc.lpszClassName = kViewClass;
+    return RegisterClass(&wc) != 0;
+}
+
+bool OpenHelpWindow(HWND caller)
+{
+    Engine& e = E();
+    if (e.hwnd) {
+        if (IsIconic(e.hwnd))
+            ShowWindow(e.hwnd, SW_RESTORE);
+        SetWindowPos(e.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetActiveWindow(e.hwnd);
+        return true;
+    }
+    POINT p = Placement(caller);
+    HWND hwnd = CreateWindow(kFrameClass, "Help", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                             p.x, p.y, kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    if (!hwnd)
+        return false;
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    UpdateWindow(hwnd);
+    return true;
+}
+
+// While the help window is active it takes its messages itself, as a help
+// program of its own would: the program's loop sends every key to the
+// program's main window, which must not see the keys typed into help.  The
+// loop ends when another window becomes active or the window is gone; a
+// key for another window is given back to the program's loop.
+void RunHelpLoop()
+{
+    Engine& e = E();
+    if (e.looping)
+        return;
+    e.looping = true;
+    MSG msg;
+    while (e.hwnd && GetActiveWindow() == e.hwnd) {
+        if (!GetMessage(&msg, nullptr, 0, 0)) {
+            PostQuitMessage(int(msg.wParam));
+            break;
+        }
+        if (!IsHelpWindow(msg.hwnd) && IsKeyboardMessage(msg.message)) {
+            PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+            if (e.hwnd)
+                PostMessage(e.hwnd, kRunLoopMessage, 0, 0);
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    e.looping = false;
+}
+
+const HelpFile& PageFile(const PageRef& page)
+{
+    return page.builtin ? E().builtin : E().file;
+}
+
+const Topic& PageTopic(const PageRef& page)
+{
+    const HelpFile& file = PageFile(page).topics.empty() ? E().builtin : PageFile(page);
+    int t = std::clamp(page.topic, 0, int(file.topics.size()) - 1);
+    return file.topics[t];
+}
+
+void ShowPage(PageRef page, bool remember)
+{
+    Engine& e = E();
+    if (remember && e.layout.height > 0 && !(page == e.page))
+        e.history.push_back(e.page);
+    e.page = page;
+    e.scroll = 0;
+    e.focusLink = -1;
+    if (e.searching)
+        CloseSearch();
+    LayOutPage();
+    UpdateButtons();
+    InvalidateRect(e.hwndView, nullptr, TRUE);
+}
+
+void GoBack()
+{
+    Engine& e = E();
+    if (e.searching) {
+        CloseSearch();
+    } else if (!e.history.empty()) {
+        PageRef page = e.history.back();
+        e.history.pop_back();
+        ShowPage(page, false);
+    }
+    UpdateButtons();
+}
+
+void OpenSearch(const std::string& key)
+{
+    Engine& e = E();
+    e.searching = true;
+    e.search = SearchState{};
+    e.search.typed = key;
+    e.search.entry = std::max(0, std::min(IndexEntryFor(e.file, key), int(e.file.index.size()) - 1));
+    PlaceSearchControls();
+    UpdateButtons();
+    InvalidateRect(e.hwndView, nullptr, TRUE);
+}
+
+void CloseSearch()
+{
+    Engine& e = E();
+    e.searching = false;
+    PlaceSearchControls();
+    InvalidateRect(e.hwndView, nullptr, TRUE);
+}
+
+void UpdateButtons()
+{
+    Engine& e = E();
+    if (!e.hwnd)
+        return;
+    EnableWindow(GetDlgItem(e.hwnd, kIdContents), e.fileLoaded);
+    EnableWindow(GetDlgItem(e.hwnd, kIdSearch), e.fileLoaded);
+    EnableWindow(GetDlgItem(e.hwnd, kIdBack), e.searching || !e.history.empty());
+}
+
+bool HandleMnemonic(unsigned ch)
+{
+    Engine& e = E();
+    char up = char(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+    for (const auto& m : kMnemonics) {
+        if (m.letter != up)
+            continue;
+        HWND button = m.id == kIdGoTo ? GetDlgItem(e.hwndView, m.id) : GetDlgItem(e.hwnd, m.id);
+        if (!button || !IsWindowEnabled(button) || !IsWindowVisible(button))
+            return false;
+        DoCommand(m.id);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace help

@@ -1,0 +1,364 @@
+// The help window driven headless as a person would: a small program with
+// a main window whose buttons ask for help, as the calculator's Help menu
+// does, and whose message loop hands every key to its main window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "backend.h"
+#include "headless.h"
+#include "help_engine.h"
+#include "win16.h"
+
+namespace {
+
+// The test program's buttons, one per help request.
+enum : int {
+    kAskContents = 11,
+    kAskSearch = 12,
+    kAskHowTo = 13,
+    kAskQuit = 14,
+    kAskMissing = 15,
+};
+
+std::string gHelpPath;
+HWND gMain = nullptr;
+int gKeysAtMain = 0;   // keyboard messages the program's main window received
+
+const char kMissingPath[] = "/nonexistent/help/kavr.HLP";
+
+const char kHelpText[] =
+    "@file KAVR\n"
+    "@topic contents KAVR Help Contents\n"
+    "@keywords contents; overview\n"
+    "KAVR is a time code calculator. Choose a topic:\n"
+    "\n"
+    "@link keys\n"
+    "@link menus\n"
+    "@link long\n"
+    "@topic keys The Keys\n"
+    "@keywords keys; keyboard\n"
+    "Each key has a keyboard equivalent:\n"
+    "\n"
+    "  Enter      Return\n"
+    "  CLx        Delete\n"
+    "  +/-        F9\n"
+    "\n"
+    "- Digits are typed with the digit keys, on the main keyboard or the keypad.\n"
+    "- Backspace removes the last digit.\n"
+    "\n"
+    "@link menus\n"
+    "@topic menus The Menus\n"
+    "@keywords menus; keyboard; accelerators\n"
+    "The menu bar has Edit, Type, Standard, Options and Help.\n"
+    "@topic long A Long Topic\n"
+    "@keywords scrolling\n";
+
+void WriteHelpFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case kAskContents: WinHelp(hwnd, gHelpPath.c_str(), HELP_CONTENTS, 0); break;
+        case kAskSearch: WinHelp(hwnd, gHelpPath.c_str(), HELP_PARTIALKEY, (DWORD)(uintptr_t) ""); break;
+        case kAskHowTo: WinHelp(hwnd, gHelpPath.c_str(), HELP_HELPONHELP, 0); break;
+        case kAskQuit: WinHelp(hwnd, gHelpPath.c_str(), HELP_QUIT, 0); break;
+        case kAskMissing: WinHelp(hwnd, kMissingPath, HELP_CONTENTS, 0); break;
+        }
+        return 0;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        ++gKeysAtMain;
+        return 0;
+    case WM_DESTROY:
+        WinHelp(hwnd, gHelpPath.c_str(), HELP_QUIT, 0);
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+int TestProgram()
+{
+    WNDCLASS wc = {};
+    wc.lpfnWndProc = MainProc;
+    wc.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+    wc.lpszClassName = "HelpTestMain";
+    RegisterClass(&wc);
+    gMain = CreateWindow("HelpTestMain", "Caller", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 20, 20,
+                         220, 260, nullptr, nullptr, nullptr, nullptr);
+    const struct { int id; const char* text; } buttons[] = {
+        {kAskContents, "Contents"}, {kAskSearch, "Search"}, {kAskHowTo, "How To"},
+        {kAskQuit, "Quit"}, {kAskMissing, "Missing"},
+    };
+    int y = 8;
+    for (const auto& b : buttons) {
+        CreateWindow("button", b.text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 8, y, 120, 26, gMain,
+                     (HMENU)(uintptr_t)b.id, nullptr, nullptr);
+        y += 32;
+    }
+    ShowWindow(gMain, SW_SHOWNORMAL);
+    MSG msg;
+    // As the calculator's loop does: every key goes to the main window.
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        TranslateMessage(&msg);
+        if (msg.message >= WM_KEYDOWN && msg.message <= WM_CHAR)
+            msg.hwnd = gMain;
+        DispatchMessage(&msg);
+    }
+    return int(msg.wParam);
+}
+
+class HelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gHelpPath = ::testing::TempDir() + "help_window_test_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".HLP";
+        std::string text = kHelpText;
+        for (int i = 1; i <= 80; ++i)
+            text += "Line " + std::to_string(i) + " of a topic longer than the window.\n\n";
+        WriteHelpFile(gHelpPath, text);
+        gKeysAtMain = 0;
+        headless::Options options;
+        options.modulePath = "/opt/kavr/kavr";
+        session_ = std::make_unique<headless::Session>(options, TestProgram);
+    }
+    void TearDown() override
+    {
+        session_.reset();
+        std::remove(gHelpPath.c_str());
+    }
+
+    void Ask(int id) { session_->Click(session_->FindChild(gMain, id)); }
+    HWND Help() const { return HelpEngineWindow(); }
+    HWND View() const { return session_->FindChild(Help(), 100); }
+    std::string Topic() const { return HelpEngineCurrentTopic(); }
+    bool Shown(HWND hwnd) const
+    {
+        auto windows = session_->TopLevelWindows();
+        return std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+    }
+    // The first point of the text area drawn in a colour, scanning rows.
+    bool FindColour(unsigned colour, int* x, int* y) const
+    {
+        RECT rc;
+        GetClientRect(View(), &rc);
+        for (int py = 0; py < rc.bottom; ++py)
+            for (int px = 0; px < rc.right - 20; ++px)
+                if (session_->Pixel(View(), px, py) == colour) {
+                    *x = px;
+                    *y = py;
+                    return true;
+                }
+        return false;
+    }
+    // A fingerprint of what the text area shows.
+    unsigned long Picture() const
+    {
+        unsigned long h = 0;
+        RECT rc;
+        GetClientRect(View(), &rc);
+        for (int py = 0; py < rc.bottom; py += 2)
+            for (int px = 0; px < rc.right; px += 3)
+                h = h * 31 + session_->Pixel(View(), px, py);
+        return h;
+    }
+    void Png(const std::string& name)
+    {
+        std::string path = std::string(KAVR_ARTIFACTS_DIR) + "/" + name;
+        EXPECT_TRUE(session_->Png(Help(), path)) << path;
+    }
+
+    std::unique_ptr<headless::Session> session_;
+};
+
+constexpr unsigned kLinkGreen = 0x008000;
+
+TEST_F(HelpWindow, ContentsShowsTheContentsTopicInTheTitledWindow)
+{
+    Ask(kAskContents);
+    ASSERT_TRUE(Help());
+    EXPECT_TRUE(Shown(Help()));
+    EXPECT_EQ(session_->Text(Help()), "KAVR Help");
+    EXPECT_EQ(Topic(), "contents");
+    EXPECT_EQ(session_->HelpRequests().size(), 1u);
+    Png("help.png");
+}
+
+TEST_F(HelpWindow, ASecondRequestReusesTheWindow)
+{
+    Ask(kAskContents);
+    HWND first = Help();
+    size_t windows = session_->TopLevelWindows().size();
+    session_->Click(gMain, 180, 200);   // the caller becomes active again
+    Ask(kAskContents);
+    EXPECT_EQ(Help(), first);
+    EXPECT_EQ(session_->TopLevelWindows().size(), windows);
+    EXPECT_EQ(session_->TopLevelWindows().front(), first);
+}
+
+TEST_F(HelpWindow, SearchListsKeywordsAndAKeywordOfOneTopicShowsIt)
+{
+    Ask(kAskSearch);
+    ASSERT_TRUE(Help());
+    EXPECT_TRUE(HelpEngineSearchShown());
+    Png("help_search.png");
+    session_->Type("sc\n");   // "scrolling"
+    EXPECT_FALSE(HelpEngineSearchShown());
+    EXPECT_EQ(Topic(), "long");
+    EXPECT_EQ(gKeysAtMain, 0);   // the keys went to help, not to the program
+}
+
+TEST_F(HelpWindow, AKeywordOfSeveralTopicsOffersTheirTitles)
+{
+    Ask(kAskSearch);
+    session_->Type("keyb\n");      // "keyboard": The Keys and The Menus
+    EXPECT_TRUE(HelpEngineSearchShown());
+    session_->Key(VK_DOWN);
+    session_->Key(VK_RETURN);
+    EXPECT_EQ(Topic(), "menus");
+    session_->Click(session_->FindChildByText(Help(), "&Back"));
+    EXPECT_EQ(Topic(), "contents");
+}
+
+TEST_F(HelpWindow, EscLeavesTheSearch)
+{
+    Ask(kAskContents);
+    Ask(kAskSearch);
+    EXPECT_TRUE(HelpEngineSearchShown());
+    session_->Key(VK_ESCAPE);
+    EXPECT_FALSE(HelpEngineSearchShown());
+    EXPECT_EQ(Topic(), "contents");
+}
+
+TEST_F(HelpWindow, ALinkClickFollowsItAndBackReturns)
+{
+    Ask(kAskContents);
+    int x, y;
+    ASSERT_TRUE(FindColour(kLinkGreen, &x, &y));
+    session_->Click(View(), x + 2, y + 3);
+    EXPECT_EQ(Topic(), "keys");
+    session_->Click(session_->FindChildByText(Help(), "&Back"));
+    EXPECT_EQ(Topic(), "contents");
+}
+
+TEST_F(HelpWindow, TabAndEnterFollowLinks)
+{
+    Ask(kAskContents);
+    session_->Key(VK_TAB);
+    session_->Key(VK_TAB);
+    session_->Key(VK_RETURN);
+    EXPECT_EQ(Topic(), "menus");
+    session_->Key(VK_BACK);
+    EXPECT_EQ(Topic(), "contents");
+    session_->Key(VK_TAB, plat::ModShift);   // from none backwards: the last link
+    session_->Key(VK_RETURN);
+    EXPECT_EQ(Topic(), "long");
+    EXPECT_EQ(gKeysAtMain, 0);
+}
+
+TEST_F(HelpWindow, ScrollKeysMoveThroughALongTopic)
+{
+    Ask(kAskSearch);
+    session_->Type("scrolling\n");
+    ASSERT_EQ(Topic(), "long");
+    unsigned long top = Picture();
+    struct Row { const char* name; int vk; bool moves; } rows[] = {
+        {"Up at the top", VK_UP, false},
+        {"Page Up at the top", VK_PRIOR, false},
+        {"Down", VK_DOWN, true},
+        {"Page Down", VK_NEXT, true},
+        {"End", VK_END, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        session_->Key(VK_HOME);
+        session_->Key(r.vk);
+        EXPECT_EQ(Picture() != top, r.moves);
+    }
+    unsigned long end = Picture();
+    session_->Key(VK_DOWN);
+    EXPECT_EQ(Picture(), end);   // End is the end
+    session_->Key(VK_HOME);
+    EXPECT_EQ(Picture(), top);
+}
+
+TEST_F(HelpWindow, HowToUseHelpIsBuiltIn)
+{
+    Ask(kAskHowTo);
+    ASSERT_TRUE(Help());
+    EXPECT_EQ(Topic(), "how-to-use-help");
+    session_->Key('C', plat::ModAlt);   // Contents of the file from there
+    EXPECT_EQ(Topic(), "contents");
+}
+
+TEST_F(HelpWindow, QuitClosesTheWindow)
+{
+    Ask(kAskContents);
+    HWND help = Help();
+    session_->Click(gMain, 180, 200);
+    Ask(kAskQuit);
+    EXPECT_FALSE(Help());
+    EXPECT_FALSE(Shown(help));
+    Ask(kAskQuit);   // nothing open: nothing happens
+    EXPECT_FALSE(Help());
+}
+
+TEST_F(HelpWindow, TheCloseButtonClosesTheWindow)
+{
+    Ask(kAskContents);
+    HWND help = Help();
+    session_->Click(session_->FindChildByText(help, "Cl&ose"));
+    EXPECT_FALSE(Help());
+    EXPECT_FALSE(Shown(help));
+}
+
+TEST_F(HelpWindow, AMissingHelpFileIsReportedToTheCaller)
+{
+    Ask(kAskMissing);
+    HWND box = session_->ActiveModal();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(session_->MessageText(box), std::string("Cannot open the help file ") + kMissingPath + ".");
+    EXPECT_EQ(session_->Text(box), "Help");
+    EXPECT_EQ(session_->MessageButtons(box), (std::vector<std::string>{"OK"}));
+    EXPECT_TRUE(session_->PressButton(box, "OK"));
+    EXPECT_FALSE(session_->ActiveModal());
+    EXPECT_FALSE(Help());
+}
+
+TEST_F(HelpWindow, ADamagedFileShowsWhatItCan)
+{
+    std::string text = "@file Damaged\n@bogus directive\nNo topic line; NUL here:";
+    text += '\0';
+    text += std::string(5000, 'x') + "\n@link nowhere\n@topic\n@keywords ;;;\n";
+    WriteHelpFile(gHelpPath, text);
+    Ask(kAskContents);
+    ASSERT_TRUE(Help());
+    EXPECT_EQ(session_->Text(Help()), "Damaged Help");
+    for (int vk : {VK_TAB, VK_RETURN, VK_END, VK_NEXT, VK_HOME})
+        session_->Key(vk);
+    Ask(kAskSearch);
+    session_->Type("zz\n");
+    EXPECT_TRUE(Help());
+}
+
+TEST_F(HelpWindow, ClosingTheProgramClosesHelpAndLeavesNoGdiObject)
+{
+    Ask(kAskContents);
+    Ask(kAskSearch);
+    session_->CloseBox(gMain);
+    EXPECT_TRUE(session_->Ended());
+    EXPECT_EQ(session_->LiveGdiObjects(), 0);
+}
+
+}  // namespace
