@@ -1,0 +1,107 @@
+// kavr_app.cpp - the headless harness of the desktop program.
+#include "kavr_app.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "resources.h"
+#include "shell.h"
+
+namespace {
+
+std::string MakeFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kavr-shell-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    EXPECT_NE(made, nullptr) << "no temporary folder";
+    return pattern;
+}
+
+// The id of the key button with this caption ("Rub", "Lst &X"; the '&'
+// may be left out).  Keypad 1's "D" is "Dn" here, keypad 2's "D" is "D".
+int KeyId(const std::string& caption) {
+    if (caption == "Dn") return ID_ROLLDOWN;
+    for (const KEYDEF& key : aKeyDef) {
+        std::string text = key.szCaption, bare;
+        for (char c : text)
+            if (c != '&') bare += c;
+        if ((text == caption || bare == caption) && key.iId != ID_ROLLDOWN) return key.iId;
+    }
+    ADD_FAILURE() << "no key " << caption;
+    return 0;
+}
+
+}  // namespace
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+KavrApp::KavrApp(const KavrStart& start) : folder_(MakeFolder()) {
+    if (!start.ini.empty() || start.withIni) WriteFile(IniPath(), start.ini);
+    std::filesystem::copy_file(KAVR_HELP_SOURCE, folder_ + "/kavr.HLP");
+    headless::Options options;
+    options.resources = &resKavr;
+    options.modulePath = folder_ + "/" + start.moduleName;
+    options.baseUnitX = start.baseUnitX;
+    options.baseUnitY = start.baseUnitY;
+    options.screenWidth = start.screenWidth;
+    options.screenHeight = start.screenHeight;
+    session_ = new headless::Session(options, [] {
+        return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, const_cast<LPSTR>(""),
+                       SW_SHOWNORMAL);
+    });
+}
+
+KavrApp::~KavrApp() {
+    delete session_;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+HWND KavrApp::Main() const {
+    for (HWND hwnd : session_->TopLevelWindows())
+        if (session_->Text(hwnd) == SZ_MAIN_CAPTION) return hwnd;
+    return nullptr;
+}
+
+HWND KavrApp::Child(int id) const { return session_->FindChild(Main(), id); }
+std::string KavrApp::Display() const { return session_->Text(Child(ID_DISPLAY)); }
+std::string KavrApp::TypeLabel() const { return session_->Text(Child(ID_TYPELABEL)); }
+std::string KavrApp::RateLabel() const { return session_->Text(Child(ID_RATELABEL)); }
+
+void KavrApp::Press(int id) {
+    HWND key = Child(id);
+    ASSERT_NE(key, nullptr) << "no key " << id;
+    session_->Click(key);
+}
+
+void KavrApp::PressKeys(const std::string& captions) {
+    std::istringstream words(captions);
+    std::string caption;
+    while (words >> caption) Press(KeyId(caption));
+}
+
+bool KavrApp::Menu(const std::string& popup, const std::string& item) {
+    return session_->ChooseMenu(Main(), popup, item);
+}
+
+void KavrApp::Quit() {
+    ASSERT_TRUE(Menu("KAVR", "Exit"));
+    session_->WaitIdle();
+    ASSERT_TRUE(session_->Ended());
+}
+
+std::string KavrApp::IniText() const { return ReadFile(IniPath()); }

@@ -1,0 +1,55 @@
+// kavr_app.h - the desktop program kavr started headless in a fresh
+// folder of its own, driven as a person would: clicks on its keys, typed
+// keys, menus, dialogs and the clipboard.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "headless.h"
+
+struct KavrStart {
+    std::string ini;             // settings file to find on start; empty: none
+    bool withIni = false;        // write ini even when it is empty
+    int baseUnitX = 0, baseUnitY = 0;
+    int screenWidth = 1024, screenHeight = 768;
+    std::string moduleName = "kavr";   // the program file's name in its folder
+};
+
+class KavrApp {
+public:
+    explicit KavrApp(const KavrStart& start = KavrStart());
+    ~KavrApp();
+    KavrApp(const KavrApp&) = delete;
+    KavrApp& operator=(const KavrApp&) = delete;
+
+    headless::Session& Session() { return *session_; }
+    HWND Main() const;                       // the main window
+    HWND Child(int id) const;                // a control of the main window by id
+    std::string Display() const;             // the display text (static 303)
+    std::string TypeLabel() const;           // static 304
+    std::string RateLabel() const;           // static 305
+
+    // Clicks the key button with this id.
+    void Press(int id);
+    // Clicks the key buttons by caption, separated by blanks ("1 0 Enter 5 +").
+    void PressKeys(const std::string& captions);
+    bool Menu(const std::string& popup, const std::string& item);
+
+    // The innermost open dialog or message box, or 0.
+    HWND Modal() const { return session_->ActiveModal(); }
+    // Exits through the menu and waits until the program has ended.
+    void Quit();
+
+    std::string Folder() const { return folder_; }
+    std::string IniPath() const { return folder_ + "/kavr.INI"; }
+    std::string IniText() const;             // the settings file now, "" when missing
+
+private:
+    std::string folder_;
+    headless::Session* session_ = nullptr;
+};
+
+// Writes text into a file (replacing it).
+void WriteFile(const std::string& path, const std::string& text);
+std::string ReadFile(const std::string& path);

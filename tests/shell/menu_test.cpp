@@ -1,0 +1,168 @@
+// menu_test.cpp - the menu's check marks and grey items, the accelerators
+// they block, the options the menu toggles, and help.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "kavr_app.h"
+#include "shell.h"
+
+namespace {
+
+// The state of a menu item after the menu was opened (WM_INITMENU ran).
+class MenuTest : public ::testing::Test {
+protected:
+    // Opens and closes the first popup so that UpdateMenu has run.
+    void RefreshMenu() {
+        EXPECT_FALSE(app.Menu("KAVR", "no such item"));
+    }
+    bool Checked(UINT id) { return (GetMenuState(GetMenu(app.Main()), id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+    bool Grey(UINT id) { return (GetMenuState(GetMenu(app.Main()), id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+    void TypeCtrl(char letter) { app.Session().Key(letter, plat::ModCtrl); }
+
+    KavrApp app;
+};
+
+TEST_F(MenuTest, TheCurrentTypeAloneIsChecked) {
+    const struct { const char* item; int type; } rows[] = {
+        {"Film (HMS)", TYPE_FILM}, {"35mm Film (FF)", TYPE_35MM}, {"16mm Film (FF)", TYPE_16MM},
+        {"Hexadecimal", TYPE_HEX}, {"Octal", TYPE_OCTAL}, {"Decimal", TYPE_DECIMAL},
+        {"TV Drop Frame", TYPE_TVDROPFRAME}, {"TV Frames", TYPE_TVFRAMES},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        ASSERT_TRUE(app.Menu("KAVR", row.item));
+        RefreshMenu();
+        for (int t = 0; t < NUM_TYPES; t++)
+            EXPECT_EQ(Checked(aiTypeCommand[t]), t == row.type) << "type " << t;
+    }
+}
+
+TEST_F(MenuTest, TypeAcceleratorsChooseTheirTypes) {
+    const struct { char letter; int vk; const char* label; } rows[] = {
+        {'L', 0, "Film (HMS):"}, {0, VK_F3, "35mm Film:"}, {0, VK_F1, "16mm Film:"},
+        {'X', 0, "Hexadecimal:"}, {'O', 0, "Octal:"}, {'E', 0, "Decimal:"},
+        {'D', 0, "TV Drop Frame:"}, {'F', 0, "TV Frames:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        app.Session().Key(row.letter ? row.letter : row.vk, plat::ModCtrl);
+        EXPECT_EQ(app.TypeLabel(), row.label);
+    }
+}
+
+TEST_F(MenuTest, UnderPalDropFrameIsGreyAndCtrlDDoesNothing) {
+    ASSERT_TRUE(app.Menu("Option", "PAL (25 fps)"));
+    ASSERT_NE(app.Modal(), nullptr);
+    EXPECT_EQ(app.Session().MessageText(app.Modal()), "Changing from NTSC to PAL will clear KAVR, Ok?");
+    ASSERT_TRUE(app.Session().PressButton(app.Modal(), "OK"));
+    EXPECT_EQ(app.RateLabel(), "25 fps");
+    RefreshMenu();
+    EXPECT_TRUE(Grey(IDM_DROPFRAME));
+    EXPECT_TRUE(Checked(IDM_PAL));
+    EXPECT_FALSE(Checked(IDM_NTSC));
+    EXPECT_FALSE(app.Menu("KAVR", "TV Drop Frame"));
+    TypeCtrl('D');
+    EXPECT_EQ(app.TypeLabel(), "TV Frames:");
+    ASSERT_TRUE(app.Menu("Option", "NTSC (30/29.97 fps)"));
+    ASSERT_TRUE(app.Session().PressButton(app.Modal(), "OK"));
+    RefreshMenu();
+    EXPECT_FALSE(Grey(IDM_DROPFRAME));
+    EXPECT_TRUE(Checked(IDM_NTSC));
+}
+
+TEST_F(MenuTest, CancelledStandardChangeKeepsEverything) {
+    app.PressKeys("5 Enter");
+    ASSERT_TRUE(app.Menu("Option", "PAL (25 fps)"));
+    ASSERT_TRUE(app.Session().PressButton(app.Modal(), "Cancel"));
+    EXPECT_EQ(app.RateLabel(), "30 fps");
+    EXPECT_EQ(app.Display(), "5");
+    // Choosing the standard in force asks nothing.
+    ASSERT_TRUE(app.Menu("Option", "NTSC (30/29.97 fps)"));
+    EXPECT_EQ(app.Modal(), nullptr);
+}
+
+TEST_F(MenuTest, CopyIsGreyWhileXIsZeroAndCtrlCDoesNothing) {
+    app.Session().SetClipboard("untouched");
+    RefreshMenu();
+    EXPECT_TRUE(Grey(IDM_COPY));
+    TypeCtrl('C');
+    EXPECT_EQ(app.Session().Clipboard(), "untouched");
+    app.PressKeys("7");
+    RefreshMenu();
+    EXPECT_FALSE(Grey(IDM_COPY));
+    TypeCtrl('C');
+    EXPECT_EQ(app.Session().Clipboard(), "7");
+}
+
+TEST_F(MenuTest, CountOf65536KeepsCopyEnabled) {
+    // 65536 has a zero low half; Copy looks at the whole 32-bit count.
+    ASSERT_TRUE(app.Menu("KAVR", "Decimal"));
+    app.Session().Type("65536");
+    RefreshMenu();
+    EXPECT_FALSE(Grey(IDM_COPY));
+    TypeCtrl('C');
+    EXPECT_EQ(app.Session().Clipboard(), "65,536");
+}
+
+TEST_F(MenuTest, PasteIsGreyWithoutClipboardText) {
+    RefreshMenu();
+    bool hasText = app.Session().ClipboardHasText();
+    EXPECT_EQ(Grey(IDM_PASTE), !hasText);
+    if (!hasText) {
+        TypeCtrl('V');
+        EXPECT_EQ(app.Display(), "0");
+    }
+    app.Session().SetClipboard("42");
+    RefreshMenu();
+    EXPECT_FALSE(Grey(IDM_PASTE));
+    TypeCtrl('V');
+    EXPECT_EQ(app.Display(), "42");
+}
+
+TEST_F(MenuTest, OptionTogglesReturnAfterTwoChoices) {
+    const struct { const char* item; UINT id; int16_t* option; } rows[] = {
+        {"Copy formatted", IDM_FORMATON, &iFormatOn},
+        {"Always on top", IDM_ONTOP, &iOnTop},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        RefreshMenu();
+        EXPECT_FALSE(Checked(row.id));
+        ASSERT_TRUE(app.Menu("Option", row.item));
+        RefreshMenu();
+        EXPECT_TRUE(Checked(row.id));
+        EXPECT_EQ(*row.option, 1);
+        ASSERT_TRUE(app.Menu("Option", row.item));
+        RefreshMenu();
+        EXPECT_FALSE(Checked(row.id));
+        EXPECT_EQ(*row.option, 0);
+    }
+}
+
+TEST_F(MenuTest, UnknownCommandChangesNothing) {
+    app.PressKeys("3");
+    PostMessage(app.Main(), WM_COMMAND, 9999, 0);
+    app.Session().WaitIdle();
+    EXPECT_EQ(app.Display(), "3");
+    EXPECT_FALSE(app.Session().Ended());
+}
+
+TEST_F(MenuTest, HelpCommandsReachTheHelpEngine) {
+    std::string help = app.Folder() + "/kavr.HLP";
+    ASSERT_TRUE(app.Menu("Help", "Contents"));
+    ASSERT_TRUE(app.Menu("Help", "Search for Help On..."));
+    ASSERT_TRUE(app.Menu("Help", "How To Use Help"));
+    std::vector<std::string> requests = app.Session().HelpRequests();
+    auto has = [&](const std::string& request) {
+        return std::find(requests.begin(), requests.end(), request) != requests.end();
+    };
+    EXPECT_TRUE(has("CONTENTS " + help));
+    EXPECT_TRUE(has("PARTIALKEY " + help + " "));
+    EXPECT_TRUE(has("HELPONHELP " + help));
+    app.Quit();
+    requests = app.Session().HelpRequests();
+    EXPECT_TRUE(has("QUIT " + help));
+}
+
+}  // namespace

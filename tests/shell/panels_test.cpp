@@ -1,0 +1,150 @@
+// panels_test.cpp - the keypads and the display panel: key captions and
+// states, clicks, colours and the sunken bevels as drawn.
+#include <gtest/gtest.h>
+
+#include "kavr_app.h"
+#include "shell.h"
+#include "window_util.h"
+
+namespace {
+
+constexpr unsigned kBlack = 0x000000, kWhite = 0xFFFFFF, kLightGrey = 0xC0C0C0,
+                   kDarkGrey = 0x808080;
+
+class PanelTest : public ::testing::Test {
+protected:
+    unsigned Pixel(HWND hwnd, int x, int y) { return app.Session().Pixel(hwnd, x, y); }
+    KavrApp app;
+};
+
+TEST_F(PanelTest, KeysCarryTheirCaptions) {
+    const struct { int id; const char* caption; } keys[] = {
+        {101, "Cl&r"}, {102, "S&wap"}, {103, "U"}, {104, "D"}, {105, "/"}, {106, "7"},
+        {107, "8"}, {108, "9"}, {109, "*"}, {110, "4"}, {111, "5"}, {112, "6"}, {113, "-"},
+        {114, "1"}, {115, "2"}, {116, "3"}, {117, "+"}, {118, "Rub"}, {119, "0"},
+        {120, "Lst &X"}, {121, "Enter"}, {201, "A"}, {202, "B"}, {203, "C"}, {204, "R&M"},
+        {205, "D"}, {206, "E"}, {207, "F"}, {208, "&SM"},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.caption);
+        ASSERT_NE(app.Child(key.id), nullptr);
+        EXPECT_EQ(app.Session().Text(app.Child(key.id)), key.caption);
+    }
+    EXPECT_NE(GetParent(app.Child(104)), GetParent(app.Child(205))) << "two distinct D keys";
+}
+
+TEST_F(PanelTest, OnlyTheKeysOfTheTypeAreActive) {
+    const struct { const char* type; bool hex, eightNine; } rows[] = {
+        {"TV Frames", false, true}, {"Hexadecimal", true, true}, {"Octal", false, false},
+        {"Decimal", false, true}, {"Film (HMS)", false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        ASSERT_TRUE(app.Menu("KAVR", row.type));
+        for (int id = 201; id <= 207; id++)
+            if (id != 204) EXPECT_EQ(IsWindowEnabled(app.Child(id)) != 0, row.hex) << id;
+        EXPECT_EQ(IsWindowEnabled(app.Child(107)) != 0, row.eightNine);
+        EXPECT_EQ(IsWindowEnabled(app.Child(108)) != 0, row.eightNine);
+        EXPECT_TRUE(IsWindowEnabled(app.Child(204))) << "R&M is never grey";
+        EXPECT_TRUE(IsWindowEnabled(app.Child(208))) << "&SM is never grey";
+    }
+}
+
+TEST_F(PanelTest, GreyKeyIgnoresClicks) {
+    app.Press(201);
+    EXPECT_EQ(app.Display(), "0");
+}
+
+TEST_F(PanelTest, ClicksRunTheOperations) {
+    app.PressKeys("1 0 0 0 0 Enter 5 +");
+    EXPECT_EQ(app.Display(), "1:00:05");
+    app.PressKeys("Lst X");
+    EXPECT_EQ(app.Display(), "5");
+    app.PressKeys("Swap");
+    EXPECT_EQ(app.Display(), "1:00:05");
+    app.PressKeys("Clr");
+    EXPECT_EQ(app.Display(), "0");
+}
+
+TEST_F(PanelTest, RollKeysTurnTheStack) {
+    app.PressKeys("4 Enter 3 Enter 2 Enter 1");   // X 1, Y 2, Z 3, T 4
+    app.PressKeys("U");
+    EXPECT_EQ(app.Display(), "2");
+    app.PressKeys("Dn Dn");
+    EXPECT_EQ(app.Display(), "4");
+}
+
+TEST_F(PanelTest, UnknownCommandToAKeypadDoesNothing) {
+    app.PressKeys("3");
+    PostMessage(GetParent(app.Child(119)), WM_COMMAND, 205, 0);   // keypad 2's id
+    PostMessage(GetParent(app.Child(201)), WM_COMMAND, 999, 0);
+    app.Session().WaitIdle();
+    EXPECT_EQ(app.Display(), "3");
+}
+
+TEST_F(PanelTest, LabelsFollowTypeAndStandard) {
+    const struct { const char* type; const char* label; const char* rate; } rows[] = {
+        {"TV Drop Frame", "TV Drop Frame:", "29.97 fps"}, {"Film (HMS)", "Film (HMS):", "24 fps"},
+        {"35mm Film (FF)", "35mm Film:", "24 fps"}, {"16mm Film (FF)", "16mm Film:", "24 fps"},
+        {"Hexadecimal", "Hexadecimal:", "Base 16"}, {"Octal", "Octal:", "Base 8"},
+        {"Decimal", "Decimal:", "Base 10"}, {"TV Frames", "TV Frames:", "30 fps"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        ASSERT_TRUE(app.Menu("KAVR", row.type));
+        EXPECT_EQ(app.TypeLabel(), row.label);
+        EXPECT_EQ(app.RateLabel(), row.rate);
+    }
+}
+
+TEST_F(PanelTest, PanelsShowASunkenBevel) {
+    for (int id : {119, 201, ID_DISPLAY}) {
+        SCOPED_TRACE(id);
+        HWND panel = GetParent(app.Child(id));
+        int w = WidthOf(panel), h = HeightOf(panel);
+        EXPECT_EQ(Pixel(panel, 0, 0), kBlack);
+        EXPECT_EQ(Pixel(panel, 0, h - 1), kBlack) << "bottom-left stays dark";
+        EXPECT_EQ(Pixel(panel, w - 2, 0), kBlack);
+        EXPECT_EQ(Pixel(panel, w - 1, 0), kWhite) << "top-right turns light";
+        EXPECT_EQ(Pixel(panel, w - 1, h - 1), kWhite);
+        EXPECT_EQ(Pixel(panel, 1, h - 1), kWhite);
+        EXPECT_EQ(Pixel(panel, 2, 2), kLightGrey) << "the panel's face";
+    }
+}
+
+TEST_F(PanelTest, DisplayIsBlackOnWhiteAndLabelsOnGrey) {
+    app.PressKeys("8");
+    HWND display = app.Child(ID_DISPLAY);
+    EXPECT_EQ(Pixel(display, 1, 1), kWhite);
+    bool black = false;
+    for (int x = 0; x < WidthOf(display); x++)
+        for (int y = 0; y < HeightOf(display); y++) black |= Pixel(display, x, y) == kBlack;
+    EXPECT_TRUE(black) << "the digit is drawn in black";
+    HWND label = app.Child(ID_TYPELABEL);
+    EXPECT_EQ(Pixel(label, WidthOf(label) - 1, 1), kLightGrey);
+    HWND frame = app.Session().FindChild(app.Main(), 302);
+    EXPECT_EQ(Pixel(frame, 0, 0), kBlack) << "the display's black frame";
+}
+
+TEST_F(PanelTest, MainWindowBackgroundIsTheCheckerboard) {
+    unsigned a = Pixel(app.Main(), 1, 1), b = Pixel(app.Main(), 2, 1);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a == kDarkGrey || a == kWhite) << std::hex << a;
+    EXPECT_TRUE(b == kDarkGrey || b == kWhite) << std::hex << b;
+    EXPECT_EQ(Pixel(app.Main(), 1, 2), b);
+}
+
+TEST_F(PanelTest, DialogsShowTheInsetBevel) {
+    ASSERT_TRUE(app.Menu("Help", "About KAVR..."));
+    HWND dialog = app.Modal();
+    RECT client;
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(Pixel(dialog, 5, 5), kBlack);
+    EXPECT_EQ(Pixel(dialog, 5, client.bottom - 5), kBlack);
+    EXPECT_EQ(Pixel(dialog, client.right - 5, 5), kWhite);
+    EXPECT_EQ(Pixel(dialog, client.right - 5, client.bottom - 5), kWhite);
+    EXPECT_EQ(Pixel(dialog, 2, 2), kLightGrey);
+    app.Session().Key(VK_ESCAPE);
+}
+
+}  // namespace

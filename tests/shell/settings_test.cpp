@@ -1,0 +1,220 @@
+// settings_test.cpp - the settings file beside the program: a first start,
+// changes that survive a restart, damaged values, other content, and where
+// the file goes.
+#include <gtest/gtest.h>
+
+#include "kavr_app.h"
+#include "shell.h"
+#include "window_util.h"
+
+namespace {
+
+const char kFirstFile[] =
+    "[KAVR]\n"
+    "iPosition=180 26\n"
+    "iType=0\n"
+    "[Option]\n"
+    "iFormatOn=0\n"
+    "iOnTop=0\n"
+    "iNtscPal=0\n"
+    "[Error]\n"
+    "bDivideError=0\n"
+    "bTimeError=0\n"
+    "[Formats]\n"
+    "iTVFrames=0\n"
+    "iTVDropFrame=0\n"
+    "iFilm=0\n"
+    "i35mm=0\n"
+    "i16mm=0\n"
+    "iHexadecimal=0\n"
+    "iOctal=0\n"
+    "iDecimal=0\n";
+
+// The file's lines without blank lines and line-end characters.
+std::string Lines(const std::string& text) {
+    std::string lines, line;
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            if (!line.empty()) lines += line + "\n";
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines += line + "\n";
+    return lines;
+}
+
+TEST(Settings, FirstExitWritesFifteenKeys) {
+    KavrApp app;
+    EXPECT_EQ(app.IniText(), "") << "nothing is written before the exit";
+    app.Quit();
+    EXPECT_EQ(Lines(app.IniText()), kFirstFile);
+}
+
+// A settings file, and what the program shows and writes back after it.
+struct Restart {
+    const char* name;
+    std::string ini;
+    const char* typeLabel;
+    const char* rateLabel;
+    int left, top;
+    const char* written;     // lines that the exit must write
+};
+
+const Restart kRestarts[] = {
+    {"saved type and standard", "[KAVR]\niType=2\n[Option]\niNtscPal=1\n",
+     "Film (HMS):", "24 fps", 180, 26, "iType=2\niNtscPal=1\n"},
+    {"hexadecimal position", "[KAVR]\niPosition=0x20 010\n", "TV Frames:", "30 fps", 32, 8,
+     "iPosition=32 8\n"},
+    {"partly off the left edge", "[KAVR]\niPosition=-4 300\n", "TV Frames:", "30 fps", -4, 300,
+     "iPosition=-4 300\n"},
+    {"type out of range", "[KAVR]\niType=9\n", "TV Frames:", "30 fps", 180, 26, "iType=0\n"},
+    {"negative type", "[KAVR]\niType=-1\n", "TV Frames:", "30 fps", 180, 26, "iType=0\n"},
+    {"type far out of range", "[KAVR]\niType=65541\n", "TV Frames:", "30 fps", 180, 26,
+     "iType=0\n"},
+    {"drop frame under PAL", "[KAVR]\niType=1\n[Option]\niNtscPal=1\n", "TV Frames:", "25 fps",
+     180, 26, "iType=0\niNtscPal=1\n"},
+    {"standard out of range", "[KAVR]\niType=1\n[Option]\niNtscPal=2\n", "TV Drop Frame:",
+     "29.97 fps", 180, 26, "iType=1\niNtscPal=0\n"},
+    {"options other than 1 are off", "[Option]\niFormatOn=2\niOnTop=-1\n[Error]\nbDivideError=7\nbTimeError=1\n",
+     "TV Frames:", "30 fps", 180, 26, "iFormatOn=0\niOnTop=0\nbDivideError=0\nbTimeError=1\n"},
+    {"formats out of their lists", "[Formats]\niTVFrames=14\niTVDropFrame=25\niOctal=6\niDecimal=-3\n",
+     "TV Frames:", "30 fps", 180, 26, "iTVFrames=0\niTVDropFrame=25\niOctal=0\niDecimal=0\n"},
+    {"empty position", "[KAVR]\niPosition=\n", "TV Frames:", "30 fps", 180, 26,
+     "iPosition=180 26\n"},
+    {"text position", "[KAVR]\niPosition=left top\n", "TV Frames:", "30 fps", 180, 26,
+     "iPosition=180 26\n"},
+    {"one number only", "[KAVR]\niPosition=500\n", "TV Frames:", "30 fps", 180, 26,
+     "iPosition=180 26\n"},
+    {"number too large for 16 bits", "[KAVR]\niPosition=99999 10\n", "TV Frames:", "30 fps",
+     180, 26, "iPosition=180 26\n"},
+    {"wholly off the right", "[KAVR]\niPosition=3000 100\n", "TV Frames:", "30 fps",
+     1024 - 222, 100, "iPosition=802 100\n"},
+    {"wholly off the top left", "[KAVR]\niPosition=-900 -700\n", "TV Frames:", "30 fps", 0, 0,
+     "iPosition=0 0\n"},
+    {"wholly below", "[KAVR]\niPosition=40 5000\n", "TV Frames:", "30 fps", 40, 768 - 338,
+     "iPosition=40 430\n"},
+};
+
+TEST(Settings, RestartUsesTheFileBroughtIntoRange) {
+    for (const Restart& row : kRestarts) {
+        SCOPED_TRACE(row.name);
+        KavrStart start;
+        start.ini = row.ini;
+        KavrApp app(start);
+        EXPECT_EQ(app.TypeLabel(), row.typeLabel);
+        EXPECT_EQ(app.RateLabel(), row.rateLabel);
+        RECT rc = PlaceOf(app.Main());
+        EXPECT_EQ(rc.left, row.left);
+        EXPECT_EQ(rc.top, row.top);
+        app.Quit();
+        std::string written = Lines(app.IniText());
+        std::string expected = row.written, line;
+        for (size_t at = 0; at < expected.size(); at = expected.find('\n', at) + 1) {
+            line = expected.substr(at, expected.find('\n', at) - at);
+            EXPECT_NE(written.find(line + "\n"), std::string::npos) << line << " in\n" << written;
+        }
+    }
+}
+
+TEST(Settings, DamagedFormatNeverReachesCopy) {
+    KavrStart start;
+    start.ini = "[Option]\niFormatOn=1\n[Formats]\niTVFrames=300\n";
+    KavrApp app(start);
+    app.PressKeys("1 0 0 0 0");
+    app.Session().Key('C', plat::ModCtrl);
+    EXPECT_EQ(app.Session().Clipboard(), "1:00:00");
+}
+
+TEST(Settings, ChangesSurviveARestart) {
+    KavrStart start;
+    std::string folder;
+    {
+        KavrApp first;
+        ASSERT_TRUE(first.Menu("KAVR", "Octal"));
+        ASSERT_TRUE(first.Menu("Option", "Copy formatted"));
+        ASSERT_TRUE(first.Menu("Option", "Always on top"));
+        ASSERT_TRUE(first.Menu("Option", "Error Reporting/Checking..."));
+        first.Session().Click(first.Session().FindChild(first.Modal(), ID_DIVIDEBOX));
+        ASSERT_TRUE(first.Session().PressButton(first.Modal(), "Ok"));
+        first.Quit();
+        start.ini = first.IniText();
+    }
+    KavrApp second(start);
+    EXPECT_EQ(second.TypeLabel(), "Octal:");
+    EXPECT_EQ(iFormatOn, 1);
+    EXPECT_EQ(iOnTop, 1);
+    EXPECT_EQ(bDivideError, 1);
+    EXPECT_EQ(bTimeError, 0);
+    EXPECT_FALSE(IsWindowEnabled(second.Child(107))) << "8 is grey in Octal";
+    second.Quit();
+    std::string written = Lines(second.IniText());
+    EXPECT_NE(written.find("iType=6\n"), std::string::npos);
+    EXPECT_NE(written.find("iOnTop=1\n"), std::string::npos);
+    EXPECT_NE(written.find("bDivideError=1\n"), std::string::npos);
+}
+
+TEST(Settings, OtherContentSurvivesTheExit) {
+    KavrStart start;
+    start.ini =
+        "; kept by hand\n"
+        "[Other]\n"
+        "colour=blue\n"
+        "[KAVR]\n"
+        "; the window\n"
+        "iPosition=200 40\n"
+        "note=mine\n"
+        "[Trailing]\n"
+        "x=1\n";
+    KavrApp app(start);
+    app.Quit();
+    std::string written = app.IniText();
+    for (const char* kept : {"; kept by hand", "[Other]", "colour=blue", "; the window",
+                             "note=mine", "[Trailing]", "x=1", "iPosition=200 40"}) {
+        SCOPED_TRACE(kept);
+        EXPECT_NE(written.find(kept), std::string::npos) << written;
+    }
+    EXPECT_LT(written.find("colour=blue"), written.find("[KAVR]")) << "order kept";
+}
+
+struct ModulePath {
+    const char* name;
+    std::string module;      // relative to the test's folder
+    std::string ini, help;   // expected, relative to the test's folder
+};
+
+const ModulePath kModulePaths[] = {
+    {"name without a dot", "kavr", "kavr.INI", "kavr.HLP"},
+    {"name with an extension", "kavr.exe", "kavr.INI", "kavr.HLP"},
+    {"first dot of the name", "kavr.app.bin", "kavr.INI", "kavr.HLP"},
+    {"dotted folder", "my.tools/kavr", "my.tools/kavr.INI", "my.tools/kavr.HLP"},
+    {"hidden folder", ".local/bin/kavr", ".local/bin/kavr.INI", ".local/bin/kavr.HLP"},
+    {"hidden file", ".kavr", ".kavr.INI", ".kavr.HLP"},
+};
+
+TEST(Settings, FilesSitBesideTheProgramUnderItsName) {
+    for (const ModulePath& row : kModulePaths) {
+        SCOPED_TRACE(row.name);
+        KavrStart start;
+        start.moduleName = row.module;
+        KavrApp app(start);
+        EXPECT_EQ(std::string(szIniPath), app.Folder() + "/" + row.ini);
+        EXPECT_EQ(std::string(szHelpPath), app.Folder() + "/" + row.help);
+    }
+}
+
+TEST(Settings, OverlongModulePathStillEndsInTheExtension) {
+    KavrStart start;
+    start.moduleName = std::string(300, 'k');
+    KavrApp app(start);
+    std::string ini = szIniPath, help = szHelpPath;
+    EXPECT_LT(ini.size(), static_cast<size_t>(PATH_LEN));
+    EXPECT_EQ(ini.substr(ini.size() - 4), ".INI");
+    EXPECT_EQ(help.substr(help.size() - 4), ".HLP");
+    app.PressKeys("5");
+    EXPECT_EQ(app.Display(), "5");
+}
+
+}  // namespace
