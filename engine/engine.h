@@ -74,14 +74,20 @@ extern const char *const aszRateNtsc[NUM_TYPES];
 extern const char *const aszRatePal[NUM_TYPES];
 extern const char *const aszMask[NUM_TYPES];
 extern const int16_t aiDigits[NUM_TYPES];
+extern const int16_t aiMaskLength[NUM_TYPES];   /* characters of each aszMask */
 extern const int16_t aiTypeClass[NUM_TYPES];
 extern const int16_t aiTypeCommand[NUM_TYPES];
 extern const int16_t aiPalRow[NUM_TIME_TYPES];
 extern const int32_t alPlaceValue[NUM_ROWS][8];
 extern const int32_t alWrap[NUM_ROWS];
 
-/* The rate row of time type iType (0..4) under the current standard. */
+/* The rate row of time type iType (0..4) under the current standard; -1
+ * for any other type. */
 int RateRow(int iType);
+
+/* 1 when the first non-blank character of szText is '-': a negative time
+ * or decimal text, as the display shows such counts. */
+int IsNegativeText(const char *szText);
 
 /* ---- Rendering counts to digits and display text -------------------- */
 

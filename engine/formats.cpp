@@ -1,0 +1,242 @@
+/*
+ * formats.cpp - the copy formats: the flag word of every format of every
+ * type, the suffixes, the hexadecimal prefixes, the samples of the Copy
+ * Formats dialog, the chosen format of each type, and FormatForCopy.
+ */
+#include <string.h>
+
+#include "engine.h"
+
+const int16_t aiFormatCount[NUM_TYPES] = {
+    14,                 /* TYPE_TVFRAMES */
+    26,                 /* TYPE_TVDROPFRAME */
+    14,                 /* TYPE_FILM */
+    11,                 /* TYPE_35MM */
+    11,                 /* TYPE_16MM */
+    11,                 /* TYPE_HEX */
+    6,                  /* TYPE_OCTAL */
+    5,                  /* TYPE_DECIMAL */
+};
+static_assert(sizeof aiFormatCount / sizeof aiFormatCount[0] == NUM_TYPES);
+
+/* Where each type's run starts in awFormatFlags: the sum of the counts
+ * of the types before it. */
+static const int16_t aiFormatStart[NUM_TYPES] = {
+    0,                  /* TYPE_TVFRAMES */
+    14,                 /* TYPE_TVDROPFRAME */
+    40,                 /* TYPE_FILM */
+    54,                 /* TYPE_35MM */
+    65,                 /* TYPE_16MM */
+    76,                 /* TYPE_HEX */
+    87,                 /* TYPE_OCTAL */
+    93,                 /* TYPE_DECIMAL */
+};
+static_assert(sizeof aiFormatStart / sizeof aiFormatStart[0] == NUM_TYPES);
+
+const uint16_t awFormatFlags[NUM_FORMATS] = {
+    /* TYPE_TVFRAMES, from index 0 */
+    0x0000,     /*  0: none: the display text */
+    0x0400,     /*  1: suffix 1 */
+    0x0800,     /*  2: suffix 2 */
+    0x0C00,     /*  3: suffix 3 */
+    0x0001,     /*  4: leading zeros */
+    0x0401,     /*  5: leading zeros, suffix 1 */
+    0x0801,     /*  6: leading zeros, suffix 2 */
+    0x0C01,     /*  7: leading zeros, suffix 3 */
+    0x0008,     /*  8: padded */
+    0x0408,     /*  9: padded, suffix 1 */
+    0x0808,     /* 10: padded, suffix 2 */
+    0x0C08,     /* 11: padded, suffix 3 */
+    0x0010,     /* 12: no mask */
+    0x0011,     /* 13: leading zeros, no mask */
+    /* TYPE_TVDROPFRAME, from index 14 */
+    0x0000,     /*  0: none: the display text */
+    0x0400,     /*  1: suffix 1 */
+    0x0800,     /*  2: suffix 2 */
+    0x0C00,     /*  3: suffix 3 */
+    0x0001,     /*  4: leading zeros */
+    0x0401,     /*  5: leading zeros, suffix 1 */
+    0x0801,     /*  6: leading zeros, suffix 2 */
+    0x0C01,     /*  7: leading zeros, suffix 3 */
+    0x0008,     /*  8: padded */
+    0x0408,     /*  9: padded, suffix 1 */
+    0x0808,     /* 10: padded, suffix 2 */
+    0x0C08,     /* 11: padded, suffix 3 */
+    0x0020,     /* 12: colons */
+    0x0420,     /* 13: colons, suffix 1 */
+    0x0820,     /* 14: colons, suffix 2 */
+    0x0C20,     /* 15: colons, suffix 3 */
+    0x0021,     /* 16: leading zeros, colons */
+    0x0421,     /* 17: leading zeros, colons, suffix 1 */
+    0x0821,     /* 18: leading zeros, colons, suffix 2 */
+    0x0C21,     /* 19: leading zeros, colons, suffix 3 */
+    0x0028,     /* 20: padded, colons */
+    0x0428,     /* 21: padded, colons, suffix 1 */
+    0x0828,     /* 22: padded, colons, suffix 2 */
+    0x0C28,     /* 23: padded, colons, suffix 3 */
+    0x0010,     /* 24: no mask */
+    0x0011,     /* 25: leading zeros, no mask */
+    /* TYPE_FILM, from index 40 */
+    0x0000,     /*  0: none: the display text */
+    0x0400,     /*  1: suffix 1 */
+    0x0001,     /*  2: leading zeros */
+    0x0401,     /*  3: leading zeros, suffix 1 */
+    0x0020,     /*  4: colons */
+    0x0420,     /*  5: colons, suffix 1 */
+    0x0021,     /*  6: leading zeros, colons */
+    0x0421,     /*  7: leading zeros, colons, suffix 1 */
+    0x0008,     /*  8: padded */
+    0x0408,     /*  9: padded, suffix 1 */
+    0x0028,     /* 10: padded, colons */
+    0x0428,     /* 11: padded, colons, suffix 1 */
+    0x0010,     /* 12: no mask */
+    0x0011,     /* 13: leading zeros, no mask */
+    /* TYPE_35MM, from index 54 */
+    0x0000,     /*  0: none: the display text */
+    0x0400,     /*  1: suffix 1 */
+    0x0800,     /*  2: suffix 2 */
+    0x0001,     /*  3: leading zeros */
+    0x0401,     /*  4: leading zeros, suffix 1 */
+    0x0801,     /*  5: leading zeros, suffix 2 */
+    0x0008,     /*  6: padded */
+    0x0408,     /*  7: padded, suffix 1 */
+    0x0808,     /*  8: padded, suffix 2 */
+    0x0010,     /*  9: no mask */
+    0x0011,     /* 10: leading zeros, no mask */
+    /* TYPE_16MM, from index 65 */
+    0x0000,     /*  0: none: the display text */
+    0x0400,     /*  1: suffix 1 */
+    0x0800,     /*  2: suffix 2 */
+    0x0001,     /*  3: leading zeros */
+    0x0401,     /*  4: leading zeros, suffix 1 */
+    0x0801,     /*  5: leading zeros, suffix 2 */
+    0x0008,     /*  6: padded */
+    0x0408,     /*  7: padded, suffix 1 */
+    0x0808,     /*  8: padded, suffix 2 */
+    0x0010,     /*  9: no mask */
+    0x0011,     /* 10: leading zeros, no mask */
+    /* TYPE_HEX, from index 76 */
+    0x0000,     /*  0: none: the display text */
+    0x0400,     /*  1: suffix 1 */
+    0x0800,     /*  2: suffix 2 */
+    0x0040,     /*  3: one leading zero */
+    0x0440,     /*  4: one leading zero, suffix 1 */
+    0x0840,     /*  5: one leading zero, suffix 2 */
+    0x2000,     /*  6: prefix 1 */
+    0x4000,     /*  7: prefix 2 */
+    0x2040,     /*  8: one leading zero, prefix 1 */
+    0x4040,     /*  9: one leading zero, prefix 2 */
+    0x0001,     /* 10: at least six digits */
+    /* TYPE_OCTAL, from index 87 */
+    0x0000,     /*  0: none: the display text */
+    0x0400,     /*  1: suffix 1 */
+    0x0800,     /*  2: suffix 2 */
+    0x0001,     /*  3: leading zeros */
+    0x0401,     /*  4: leading zeros, suffix 1 */
+    0x0801,     /*  5: leading zeros, suffix 2 */
+    /* TYPE_DECIMAL, from index 93 */
+    0x0000,     /*  0: none: the display text */
+    0x0001,     /*  1: leading zeros */
+    0x0008,     /*  2: padded */
+    0x0010,     /*  3: no mask */
+    0x0011,     /*  4: leading zeros, no mask */
+};
+static_assert(sizeof awFormatFlags / sizeof awFormatFlags[0] == NUM_FORMATS);
+
+const char *const aszSuffix[NUM_TYPES][4] = {
+    {"", " N", " NDF", " Non-Drop Frame"},   /* TYPE_TVFRAMES */
+    {"", " D", " DF", " Drop Frame"},        /* TYPE_TVDROPFRAME */
+    {"", " HMS", NULL, NULL},                /* TYPE_FILM */
+    {"", " FF", " Feet/Frames", NULL},       /* TYPE_35MM */
+    {"", " FF", " Feet/Frames", NULL},       /* TYPE_16MM */
+    {"", "h", "H", NULL},                    /* TYPE_HEX: right behind the digits */
+    {"", "O", "Q", NULL},                    /* TYPE_OCTAL: right behind the digits */
+    {NULL, NULL, NULL, NULL},                /* TYPE_DECIMAL: no suffixes */
+};
+static_assert(sizeof aszSuffix / sizeof aszSuffix[0] == NUM_TYPES);
+
+const char *const aszHexPrefix[3] = {
+    "",                 /* 0: none */
+    "0x",               /* 1 */
+    "0X",               /* 2 */
+};
+static_assert(sizeof aszHexPrefix / sizeof aszHexPrefix[0] == 3);
+
+const char *const aszSample[NUM_TYPES] = {
+    "1:00:00",          /* TYPE_TVFRAMES: one minute */
+    "1:00:02",          /* TYPE_TVDROPFRAME: the first label of minute 1 */
+    "1:00-00",          /* TYPE_FILM: one minute of film */
+    "90-00",            /* TYPE_35MM: one minute of 35mm */
+    "36-00",            /* TYPE_16MM: one minute of 16mm */
+    "708",              /* TYPE_HEX: 1800 */
+    "3410",             /* TYPE_OCTAL: 1800 */
+    "1800",             /* TYPE_DECIMAL: 1800 */
+};
+static_assert(sizeof aszSample / sizeof aszSample[0] == NUM_TYPES);
+
+int16_t aiFormatSel[NUM_TYPES] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+/* A format number outside the type's list (a damaged settings file, a
+ * dialog list without a selection) reads as format 0, the display text. */
+uint16_t GetFormatFlags(int iType, int n)
+{
+    if (iType < 0 || iType >= NUM_TYPES || n < 0 || n >= aiFormatCount[iType])
+        return 0;
+    return awFormatFlags[aiFormatStart[iType] + n];
+}
+
+/* Appends sz to the text of szBuf (ENGINE_BUF bytes), cut to fit. */
+static void Append(char *szBuf, const char *sz)
+{
+    size_t nHave = strnlen(szBuf, ENGINE_BUF - 1);
+    size_t nAdd = strnlen(sz, ENGINE_BUF - 1 - nHave);
+    memcpy(szBuf + nHave, sz, nAdd);
+    szBuf[nHave + nAdd] = '\0';
+}
+
+/* Turns the digit string into the one the format writes: FMT_LEADZERO's
+ * one '0', the seven places of 16mm with FMT_ZEROS, and "0" for an empty
+ * string, so that a clipboard text never is a bare prefix or suffix. */
+static void AdjustDigits(char *szDigits, int iType, uint16_t wFlags)
+{
+    size_t n = strlen(szDigits);
+    if ((wFlags & FMT_LEADZERO) && n < (size_t)aiDigits[iType] && szDigits[0] != '0') {
+        memmove(szDigits + 1, szDigits, n + 1);
+        szDigits[0] = '0';
+    }
+    /* Eight places of 16mm begin with the place beyond the day, 0 for any
+     * count of the day; a count beyond it keeps that digit. */
+    char *pFirst = szDigits + (szDigits[0] == '-');
+    if (iType == TYPE_16MM && (wFlags & FMT_ZEROS) && pFirst[0] == '0')
+        memmove(pFirst, pFirst + 1, strlen(pFirst));
+    if (szDigits[0] == '\0')
+        strcpy(szDigits, "0");
+}
+
+/* The digit string, or its masked text, with the type's suffix. */
+static void AppendBody(char *szBuf, const char *szDigits, int iType, uint16_t wFlags)
+{
+    char szWork[ENGINE_BUF];
+    int bMask = !(wFlags & FMT_NOMASK) && iType != TYPE_HEX && iType != TYPE_OCTAL;
+    Append(szBuf, bMask ? MaskDigits(szDigits, szWork, iType, wFlags) : szDigits);
+    const char *szSuffix = aszSuffix[iType][(wFlags >> 10) & 3];
+    if (((wFlags >> 10) & 7) < 4 && szSuffix != NULL)
+        Append(szBuf, szSuffix);
+}
+
+char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
+{
+    int iType = pReg->iType;
+    szBuf[0] = '\0';
+    if (iType < 0 || iType >= NUM_TYPES)
+        return szBuf;
+    uint16_t wFlags = GetFormatFlags(iType, n);
+    char szDigits[ENGINE_BUF] = "";
+    RenderDigits(pReg, szDigits, iType, wFlags);
+    AdjustDigits(szDigits, iType, wFlags);
+    unsigned uPrefix = (wFlags >> 13) & 7u;
+    if (iType == TYPE_HEX && uPrefix < 3)
+        Append(szBuf, aszHexPrefix[uPrefix]);
+    AppendBody(szBuf, szDigits, iType, wFlags);
+    return szBuf;
+}

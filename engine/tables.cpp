@@ -1,0 +1,142 @@
+/*
+ * tables.cpp - the display types, the standard and the rate rows: every
+ * constant table indexed by display type or by rate row, and the current
+ * standard iNtscPal.
+ */
+#include "engine.h"
+
+int16_t iNtscPal = STD_NTSC;
+
+const char *const aszTypeLabel[NUM_TYPES] = {
+    "TV Frames:",       /* TYPE_TVFRAMES */
+    "TV Drop Frame:",   /* TYPE_TVDROPFRAME */
+    "Film (HMS):",      /* TYPE_FILM */
+    "35mm Film:",       /* TYPE_35MM */
+    "16mm Film:",       /* TYPE_16MM */
+    "Hexadecimal:",     /* TYPE_HEX */
+    "Octal:",           /* TYPE_OCTAL */
+    "Decimal:",         /* TYPE_DECIMAL */
+};
+static_assert(sizeof aszTypeLabel / sizeof aszTypeLabel[0] == NUM_TYPES);
+
+const char *const aszRateNtsc[NUM_TYPES] = {
+    "30 fps",           /* TYPE_TVFRAMES */
+    "29.97 fps",        /* TYPE_TVDROPFRAME */
+    "24 fps",           /* TYPE_FILM */
+    "24 fps",           /* TYPE_35MM */
+    "24 fps",           /* TYPE_16MM */
+    "Base 16",          /* TYPE_HEX */
+    "Base 8",           /* TYPE_OCTAL */
+    "Base 10",          /* TYPE_DECIMAL */
+};
+static_assert(sizeof aszRateNtsc / sizeof aszRateNtsc[0] == NUM_TYPES);
+
+const char *const aszRatePal[NUM_TYPES] = {
+    "25 fps",           /* TYPE_TVFRAMES */
+    "29.97 fps",        /* TYPE_TVDROPFRAME: the label stays, though PAL never offers it */
+    "24 fps",           /* TYPE_FILM */
+    "24 fps",           /* TYPE_35MM */
+    "24 fps",           /* TYPE_16MM */
+    "Base 16",          /* TYPE_HEX */
+    "Base 8",           /* TYPE_OCTAL */
+    "Base 10",          /* TYPE_DECIMAL */
+};
+static_assert(sizeof aszRatePal / sizeof aszRatePal[0] == NUM_TYPES);
+
+const char *const aszMask[NUM_TYPES] = {
+    "##:##:##:##",      /* TYPE_TVFRAMES: hours, minutes, seconds, frames */
+    "##:##:##;##",      /* TYPE_TVDROPFRAME: ';' before drop-frame frames */
+    "##:##:##-##",      /* TYPE_FILM: '-' before film frames */
+    "###,###-##",       /* TYPE_35MM: feet in groups of three, frames */
+    "##,###-##",        /* TYPE_16MM: feet in groups of three, frames */
+    "######",           /* TYPE_HEX */
+    "########",         /* TYPE_OCTAL */
+    "#,###,###",        /* TYPE_DECIMAL */
+};
+static_assert(sizeof aszMask / sizeof aszMask[0] == NUM_TYPES);
+
+const int16_t aiDigits[NUM_TYPES] = {
+    8,                  /* TYPE_TVFRAMES */
+    8,                  /* TYPE_TVDROPFRAME */
+    8,                  /* TYPE_FILM */
+    8,                  /* TYPE_35MM */
+    7,                  /* TYPE_16MM: place 0 lies beyond the day */
+    6,                  /* TYPE_HEX */
+    8,                  /* TYPE_OCTAL */
+    7,                  /* TYPE_DECIMAL */
+};
+static_assert(sizeof aiDigits / sizeof aiDigits[0] == NUM_TYPES);
+
+const int16_t aiTypeClass[NUM_TYPES] = {
+    CLASS_TV,           /* TYPE_TVFRAMES */
+    CLASS_TV,           /* TYPE_TVDROPFRAME */
+    CLASS_FILM,         /* TYPE_FILM */
+    CLASS_FILM,         /* TYPE_35MM */
+    CLASS_FILM,         /* TYPE_16MM */
+    CLASS_NUMBER,       /* TYPE_HEX */
+    CLASS_NUMBER,       /* TYPE_OCTAL */
+    CLASS_NUMBER,       /* TYPE_DECIMAL */
+};
+static_assert(sizeof aiTypeClass / sizeof aiTypeClass[0] == NUM_TYPES);
+
+const int16_t aiTypeCommand[NUM_TYPES] = {
+    1050,               /* TYPE_TVFRAMES */
+    1100,               /* TYPE_TVDROPFRAME */
+    1150,               /* TYPE_FILM */
+    1200,               /* TYPE_35MM */
+    1250,               /* TYPE_16MM; 1300 is skipped for the menu separator */
+    1350,               /* TYPE_HEX */
+    1400,               /* TYPE_OCTAL */
+    1450,               /* TYPE_DECIMAL */
+};
+static_assert(sizeof aiTypeCommand / sizeof aiTypeCommand[0] == NUM_TYPES);
+
+const int16_t aiPalRow[NUM_TIME_TYPES] = {
+    5,                  /* TYPE_TVFRAMES: PAL TV row */
+    5,                  /* TYPE_TVDROPFRAME: PAL TV row too */
+    2,                  /* TYPE_FILM keeps its row */
+    3,                  /* TYPE_35MM keeps its row */
+    4,                  /* TYPE_16MM keeps its row */
+};
+static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
+
+const int32_t alPlaceValue[NUM_ROWS][8] = {
+    {1080000, 108000, 18000, 1800, 300, 30, 10, 1},  /* 0: NTSC TV, 30 fps */
+    {1078920, 107892, 17982, 1798, 300, 30, 10, 1},  /* 1: NTSC drop frame, 29.97 fps */
+    {864000, 86400, 14400, 1440, 240, 24, 10, 1},    /* 2: film, 24 fps */
+    {1600000, 160000, 16000, 1600, 160, 16, 10, 1},  /* 3: 35mm, 16 frames a foot */
+    {4000000, 400000, 40000, 4000, 400, 40, 10, 1},  /* 4: 16mm, 40 frames a foot */
+    {900000, 90000, 15000, 1500, 250, 25, 10, 1},    /* 5: PAL TV, 25 fps */
+};
+static_assert(sizeof alPlaceValue / sizeof alPlaceValue[0] == NUM_ROWS);
+
+const int32_t alWrap[NUM_ROWS] = {
+    2592000,            /* 0: 24 x 108000 */
+    2589408,            /* 1: 24 x 107892 */
+    2073600,            /* 2: 24 x 86400 */
+    2073600,            /* 3: the film day, 129600 feet of 35mm */
+    2073600,            /* 4: the film day, 51840 feet of 16mm */
+    2160000,            /* 5: 24 x 90000 */
+};
+static_assert(sizeof alWrap / sizeof alWrap[0] == NUM_ROWS);
+
+/* Any standard other than NTSC counts as PAL, the same reading CheckTime
+ * gives iNtscPal.  Types outside 0..4 have no row: -1. */
+int RateRow(int iType)
+{
+    if (iType < 0 || iType >= NUM_TIME_TYPES)
+        return -1;
+    return iNtscPal == STD_NTSC ? iType : aiPalRow[iType];
+}
+
+const int16_t aiMaskLength[NUM_TYPES] = {
+    11,                 /* TYPE_TVFRAMES: ##:##:##:## */
+    11,                 /* TYPE_TVDROPFRAME: ##:##:##;## */
+    11,                 /* TYPE_FILM: ##:##:##-## */
+    10,                 /* TYPE_35MM: ###,###-## */
+    9,                  /* TYPE_16MM: ##,###-## */
+    6,                  /* TYPE_HEX: ###### */
+    8,                  /* TYPE_OCTAL: ######## */
+    9,                  /* TYPE_DECIMAL: #,###,### */
+};
+static_assert(sizeof aiMaskLength / sizeof aiMaskLength[0] == NUM_TYPES);
