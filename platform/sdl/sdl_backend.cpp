@@ -1,0 +1,226 @@
+// sdl_backend.cpp - surfaces as SDL windows: creation, placement, states,
+// presenting; the screens and the clock.
+#include "sdl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "sdl_text.h"
+
+namespace plat {
+
+namespace {
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// An integer scale from the primary display's density: 96 dpi per step.
+int ScaleFromDisplay() {
+    if (const char* forced = std::getenv("KAVR_SCALE")) {
+        int s = std::atoi(forced);
+        if (s >= 1 && s <= 8) return s;
+    }
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) return 1;
+    return std::clamp(static_cast<int>(std::lround(hdpi / 96.0f)), 1, 8);
+}
+
+Uint32 WindowFlags(const SurfaceDesc& desc) {
+    // Fixed size: never SDL_WINDOW_RESIZABLE, so the OS offers no resizing.
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (desc.kind == SurfaceKind::Popup) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    if (desc.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    return flags;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(int scale) : scale_(scale > 0 ? scale : ScaleFromDisplay()) {
+    wakeEvent_ = SDL_RegisterEvents(1);
+}
+
+SdlBackend::~SdlBackend() {
+    for (auto& entry : windows_) SDL_DestroyWindow(entry.second.window);
+}
+
+SdlBackend::Window* SdlBackend::Find(int id) {
+    auto it = windows_.find(id);
+    return it != windows_.end() ? &it->second : nullptr;
+}
+
+const SdlBackend::Window* SdlBackend::Find(int id) const {
+    auto it = windows_.find(id);
+    return it != windows_.end() ? &it->second : nullptr;
+}
+
+SDL_Window* SdlBackend::WindowOf(int id) const {
+    const Window* w = Find(id);
+    return w != nullptr ? w->window : nullptr;
+}
+
+int SdlBackend::SurfaceOfWindowId(Uint32 windowId) const {
+    for (const auto& entry : windows_)
+        if (SDL_GetWindowID(entry.second.window) == windowId) return entry.first;
+    return 0;
+}
+
+// A popup sits where the layer means it relative to its owner's pixels as
+// they are shown (below the OS title bar, without the caption rows), so
+// menus and lists line up with what they drop from.
+void SdlBackend::PhysicalPoint(const Window& w, int x, int y, int* px, int* py) const {
+    const Window* owner = w.desc.kind == SurfaceKind::Popup ? Find(w.desc.owner) : nullptr;
+    if (owner == nullptr) {
+        *px = x * scale_;
+        *py = y * scale_;
+        return;
+    }
+    int clientX = 0, clientY = 0, frameX = 0, frameY = 0;
+    SDL_GetWindowPosition(owner->window, &clientX, &clientY);
+    LogicalFrame(*owner, &frameX, &frameY);
+    *px = clientX + (x - frameX) * scale_;
+    *py = clientY + (y - frameY - owner->cut) * scale_;
+}
+
+// SDL reports the client area's position; the frame starts its borders
+// further up and left (no borders without a window manager).
+void SdlBackend::LogicalFrame(const Window& w, int* x, int* y) const {
+    if (w.desc.kind == SurfaceKind::Popup) {
+        *x = w.desc.x;
+        *y = w.desc.y;
+        return;
+    }
+    int clientX = 0, clientY = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowPosition(w.window, &clientX, &clientY);
+    if (SDL_GetWindowBordersSize(w.window, &top, &left, &bottom, &right) != 0) top = left = 0;
+    *x = FloorDiv(clientX - left, scale_);
+    *y = FloorDiv(clientY - top, scale_);
+}
+
+int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
+    Window w;
+    w.desc = desc;
+    w.cut = desc.kind == SurfaceKind::Popup ? 0 : std::clamp(desc.captionHeight, 0, std::max(desc.height - 1, 0));
+    int px = 0, py = 0;
+    PhysicalPoint(w, desc.x, desc.y, &px, &py);
+    int width = std::max(desc.width, 1) * scale_, height = std::max(desc.height - w.cut, 1) * scale_;
+    w.window = SDL_CreateWindow(Latin1ToUtf8(desc.title).c_str(), px, py, width, height, WindowFlags(desc));
+    if (w.window == nullptr) return 0;
+    if (desc.kind == SurfaceKind::Dialog)
+        if (const Window* owner = Find(desc.owner)) SDL_SetWindowModalFor(w.window, owner->window);
+    int id = ++lastId_;
+    windows_.emplace(id, w);
+    return id;
+}
+
+void SdlBackend::DestroySurface(int id) {
+    Window* w = Find(id);
+    if (w == nullptr) return;
+    int owner = w->desc.owner;
+    bool hadFocus = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    SDL_DestroyWindow(w->window);
+    windows_.erase(id);
+    // Without a window manager the focus would fall to nothing: hand it back.
+    if (Window* o = Find(owner); o != nullptr && hadFocus) SDL_SetWindowInputFocus(o->window);
+}
+
+void SdlBackend::ShowSurface(int id, bool show) {
+    Window* w = Find(id);
+    if (w == nullptr) return;
+    if (show) {
+        SDL_ShowWindow(w->window);
+        // A dialog under a window manager is not focused until raised.
+        if (w->desc.kind != SurfaceKind::Popup) SDL_RaiseWindow(w->window);
+    } else {
+        SDL_HideWindow(w->window);
+    }
+}
+
+void SdlBackend::MoveSurface(int id, int x, int y) {
+    Window* w = Find(id);
+    if (w == nullptr) return;
+    int px = 0, py = 0;
+    w->desc.x = x;
+    w->desc.y = y;
+    PhysicalPoint(*w, x, y, &px, &py);
+    SDL_SetWindowPosition(w->window, px, py);
+}
+
+void SdlBackend::SetTitle(int id, const std::string& title) {
+    if (Window* w = Find(id)) SDL_SetWindowTitle(w->window, Latin1ToUtf8(title).c_str());
+}
+
+void SdlBackend::SetTopmost(int id, bool topmost) {
+    if (Window* w = Find(id)) SDL_SetWindowAlwaysOnTop(w->window, topmost ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::Minimize(int id) {
+    if (Window* w = Find(id)) SDL_MinimizeWindow(w->window);
+}
+
+void SdlBackend::Restore(int id) {
+    if (Window* w = Find(id)) SDL_RestoreWindow(w->window);
+}
+
+void SdlBackend::FocusSurface(int id) {
+    Window* w = Find(id);
+    if (w == nullptr) return;
+    SDL_RaiseWindow(w->window);
+    SDL_SetWindowInputFocus(w->window);
+}
+
+void SdlBackend::SurfacePosition(int id, int* x, int* y) {
+    const Window* w = Find(id);
+    if (w == nullptr) {
+        *x = *y = 0;
+        return;
+    }
+    LogicalFrame(*w, x, y);
+}
+
+// Copies the changed part (less the caption rows) onto the window's own
+// surface, scaled by whole pixels, and shows it at once: a pushed button
+// is on the screen before the call returns.
+void SdlBackend::Present(int id, const uint32_t* pixels, int width, int height, int stride, int dirtyLeft,
+                         int dirtyTop, int dirtyRight, int dirtyBottom) {
+    Window* w = Find(id);
+    if (w == nullptr || pixels == nullptr || width <= 0 || height <= w->cut || stride < width) return;
+    if (width != w->desc.width || height != w->desc.height) {
+        w->desc.width = width;
+        w->desc.height = height;
+        SDL_SetWindowSize(w->window, width * scale_, (height - w->cut) * scale_);
+    }
+    SDL_Rect part = {std::max(dirtyLeft, 0), std::max(dirtyTop, w->cut) - w->cut, 0, 0};
+    part.w = std::min(dirtyRight, width) - part.x;
+    part.h = std::min(dirtyBottom, height) - w->cut - part.y;
+    SDL_Surface* target = SDL_GetWindowSurface(w->window);
+    if (target == nullptr || part.w <= 0 || part.h <= 0) return;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(pixels + static_cast<size_t>(w->cut) * stride), width, height - w->cut, 32,
+        stride * 4, SDL_PIXELFORMAT_RGB888);
+    if (source == nullptr) return;
+    SDL_Rect shown = {part.x * scale_, part.y * scale_, part.w * scale_, part.h * scale_};
+    if (scale_ == 1) {
+        SDL_BlitSurface(source, &part, target, &shown);
+    } else {
+        SDL_BlitScaled(source, &part, target, &shown);
+    }
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(w->window, &shown, 1);
+}
+
+std::vector<ScreenRect> SdlBackend::Screens() {
+    std::vector<ScreenRect> screens;
+    int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) != 0) continue;
+        screens.push_back(ScreenRect{FloorDiv(r.x, scale_), FloorDiv(r.y, scale_), r.w / scale_, r.h / scale_});
+    }
+    return screens;
+}
+
+uint32_t SdlBackend::Milliseconds() { return SDL_GetTicks(); }
+
+void SdlBackend::SleepMs(int ms) { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
+
+}  // namespace plat

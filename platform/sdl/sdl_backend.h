@@ -1,0 +1,102 @@
+// sdl_backend.h - the platform layer on a real desktop through SDL2.
+//
+// Implements every call of plat::Backend:
+// - surfaces: each Normal or Dialog surface is an OS window whose title bar
+//   carries the caption, so the layer's own caption rows are left out when
+//   presenting; each Popup (menu, combo list) is a borderless override-
+//   redirect window placed exactly where the layer asks, also past the edge
+//   of its owner; modal-for, always-on-top, minimise and restore;
+// - presenting: the surface's changed rows copied (scaled by an integer
+//   factor on dense screens, nearest neighbour) and shown at once;
+// - input: mouse, keys with Windows virtual keys, text as Latin-1
+//   characters, close box, expose, focus, moves, minimise and restore,
+//   clipboard changes and the session's quit; a blocking wait (no polling)
+//   that Wake() interrupts from any thread;
+// - the system clipboard (Latin-1 here, UTF-8 outside), the screens, the
+//   clock;
+// - help: an HTML help file beside the program's opens in the user's
+//   browser; otherwise Help answers false and the layer shows its own help.
+// Stubbed: nothing.  Where the desktop has no window manager, minimise and
+// always-on-top silently do nothing (SDL cannot do them there).
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include <SDL.h>
+
+#include "backend.h"
+
+namespace plat {
+
+class SdlBackend : public Backend {
+public:
+    // SDL's video subsystem must be initialised.  scale 0 takes an integer
+    // scale from the primary display's density (96 dpi per step); the
+    // environment variable KAVR_SCALE overrides it.
+    explicit SdlBackend(int scale = 0);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    int CreateSurface(const SurfaceDesc& desc) override;
+    void DestroySurface(int id) override;
+    void ShowSurface(int id, bool show) override;
+    void MoveSurface(int id, int x, int y) override;
+    void SetTitle(int id, const std::string& title) override;
+    void SetTopmost(int id, bool topmost) override;
+    void Minimize(int id) override;
+    void Restore(int id) override;
+    void FocusSurface(int id) override;
+    void SurfacePosition(int id, int* x, int* y) override;
+    void Present(int id, const uint32_t* pixels, int width, int height, int stride, int dirtyLeft, int dirtyTop,
+                 int dirtyRight, int dirtyBottom) override;
+
+    bool WaitEvent(Event* ev, int timeoutMs) override;
+    void Wake() override;
+
+    bool SetClipboardText(const std::string& text) override;
+    bool GetClipboardText(std::string* text) override;
+    bool HasClipboardText() override;
+
+    std::vector<ScreenRect> Screens() override;
+    uint32_t Milliseconds() override;
+    void SleepMs(int ms) override;
+    bool Help(const std::string& helpFile, unsigned command, const std::string& key) override;
+
+    int Scale() const { return scale_; }
+    // The OS window of a surface (nullptr for none), for tests.
+    SDL_Window* WindowOf(int id) const;
+
+private:
+    struct Window {
+        SDL_Window* window = nullptr;
+        SurfaceDesc desc;
+        int cut = 0;   // rows at the top left out: the caption the OS title bar replaces
+    };
+
+    Window* Find(int id);
+    const Window* Find(int id) const;
+    int SurfaceOfWindowId(Uint32 windowId) const;
+    // Desktop pixels of a layer screen point for a window (popups relative
+    // to their owner's shown pixels), and the layer's frame position of a window.
+    void PhysicalPoint(const Window& w, int x, int y, int* px, int* py) const;
+    void LogicalFrame(const Window& w, int* x, int* y) const;
+
+    // Turns one SDL event into none, one or several layer events.
+    void Translate(const SDL_Event& e);
+    void TranslateKey(const SDL_KeyboardEvent& key);
+    void TranslateText(const SDL_TextInputEvent& text);
+    void TranslateMouse(const SDL_Event& e);
+    void TranslateWindow(const SDL_WindowEvent& window);
+    void Push(Event ev, Uint32 timestamp);
+
+    std::map<int, Window> windows_;
+    int lastId_ = 0;
+    int scale_ = 1;
+    Uint32 wakeEvent_ = 0;
+    unsigned lastKeyMods_ = 0;   // modifiers of the last key down: they judge the text after it
+    std::deque<Event> pending_;
+};
+
+}  // namespace plat

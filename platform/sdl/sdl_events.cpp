@@ -1,0 +1,165 @@
+// sdl_events.cpp - SDL's events as the layer's raw input, and the blocking
+// wait for them.
+#include <algorithm>
+
+#include "sdl_backend.h"
+#include "sdl_keymap.h"
+#include "sdl_text.h"
+#include "win16.h"
+
+namespace plat {
+
+namespace {
+
+unsigned ModsOf(Uint16 mod) {
+    unsigned mods = 0;
+    if (mod & KMOD_SHIFT) mods |= ModShift;
+    if (mod & KMOD_CTRL) mods |= ModCtrl;
+    if (mod & KMOD_ALT) mods |= ModAlt;
+    return mods;
+}
+
+}  // namespace
+
+void SdlBackend::Push(Event ev, Uint32 timestamp) {
+    ev.time = timestamp;
+    pending_.push_back(ev);
+}
+
+void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
+    Event ev;
+    ev.kind = key.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
+    ev.vk = VirtualKeyOf(key.keysym.sym, key.keysym.mod);
+    if (ev.vk == 0) return;
+    ev.surface = SurfaceOfWindowId(key.windowID);
+    ev.mods = ModsOf(key.keysym.mod);
+    ev.repeat = key.repeat != 0;
+    if (ev.kind == EventKind::KeyDown) lastKeyMods_ = ev.mods;
+    Push(ev, key.timestamp);
+}
+
+// Typed characters carry the modifiers of the key down before them (SDL's
+// own modifier state has already lost Shift by now): with Alt they are
+// system characters, with Ctrl alone none at all (Ctrl+1 types no "1").
+void SdlBackend::TranslateText(const SDL_TextInputEvent& text) {
+    if ((lastKeyMods_ & ModCtrl) && !(lastKeyMods_ & ModAlt)) return;
+    for (unsigned ch : TypedLatin1(text.text)) {
+        Event ev;
+        ev.kind = EventKind::Text;
+        ev.surface = SurfaceOfWindowId(text.windowID);
+        ev.ch = ch;
+        ev.mods = lastKeyMods_;
+        Push(ev, text.timestamp);
+    }
+}
+
+// SDL's coordinates are those of the shown pixels: divide the scale back
+// out and add the caption rows that the OS title bar stands in for.
+void SdlBackend::TranslateMouse(const SDL_Event& e) {
+    Uint32 windowId = e.type == SDL_MOUSEMOTION ? e.motion.windowID : e.button.windowID;
+    int id = SurfaceOfWindowId(windowId);
+    const Window* w = Find(id);
+    if (w == nullptr) return;   // a window just destroyed
+    Event ev;
+    ev.surface = id;
+    ev.mods = ModsOf(static_cast<Uint16>(SDL_GetModState()));
+    int x = 0, y = 0;
+    if (e.type == SDL_MOUSEMOTION) {
+        ev.kind = EventKind::MouseMove;
+        x = e.motion.x;
+        y = e.motion.y;
+    } else {
+        if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return;
+        ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::MouseDown : EventKind::MouseUp;
+        ev.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+        x = e.button.x;
+        y = e.button.y;
+    }
+    ev.x = x >= 0 ? x / scale_ : -((-x + scale_ - 1) / scale_);
+    ev.y = (y >= 0 ? y / scale_ : -((-y + scale_ - 1) / scale_)) + w->cut;
+    Push(ev, e.common.timestamp);
+}
+
+void SdlBackend::TranslateWindow(const SDL_WindowEvent& window) {
+    int id = SurfaceOfWindowId(window.windowID);
+    const Window* w = Find(id);
+    if (w == nullptr) return;   // late events of a destroyed window
+    Event ev;
+    ev.surface = id;
+    switch (window.event) {
+        case SDL_WINDOWEVENT_CLOSE: ev.kind = EventKind::CloseRequest; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: ev.kind = EventKind::Expose; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: ev.kind = EventKind::FocusGained; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: ev.kind = EventKind::FocusLost; break;
+        case SDL_WINDOWEVENT_MINIMIZED: ev.kind = EventKind::Minimized; break;
+        case SDL_WINDOWEVENT_RESTORED: ev.kind = EventKind::Restored; break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (w->desc.kind == SurfaceKind::Popup) return;
+            ev.kind = EventKind::Moved;
+            LogicalFrame(*w, &ev.x, &ev.y);
+            break;
+        default: return;
+    }
+    Push(ev, window.timestamp);
+}
+
+void SdlBackend::Translate(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: TranslateKey(e.key); break;
+        case SDL_TEXTINPUT: TranslateText(e.text); break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: TranslateMouse(e); break;
+        case SDL_WINDOWEVENT: TranslateWindow(e.window); break;
+        case SDL_CLIPBOARDUPDATE: {
+            Event ev;
+            ev.kind = EventKind::ClipboardChanged;
+            Push(ev, e.common.timestamp);
+            break;
+        }
+        case SDL_QUIT: {
+            Event ev;
+            ev.kind = EventKind::Quit;
+            Push(ev, e.common.timestamp);
+            break;
+        }
+        default:
+            if (e.type == wakeEvent_) {
+                Event ev;
+                ev.kind = EventKind::Wake;
+                Push(ev, e.common.timestamp);
+            }
+            break;
+    }
+}
+
+// Sleeps in SDL's event wait (the X connection's poll): no CPU is used
+// while nothing happens.  Events that mean nothing to the layer are
+// skipped without ending the wait early.
+bool SdlBackend::WaitEvent(Event* ev, int timeoutMs) {
+    Uint32 start = SDL_GetTicks();
+    for (;;) {
+        if (!pending_.empty()) {
+            *ev = pending_.front();
+            pending_.pop_front();
+            return true;
+        }
+        int remaining = -1;
+        if (timeoutMs >= 0) remaining = std::max(0, timeoutMs - static_cast<int>(SDL_GetTicks() - start));
+        SDL_Event e;
+        int got = remaining < 0 ? SDL_WaitEvent(&e) : remaining == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, remaining);
+        if (got == 0) return false;
+        Translate(e);
+    }
+}
+
+void SdlBackend::Wake() {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = wakeEvent_;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace plat

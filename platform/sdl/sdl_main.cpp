@@ -1,0 +1,80 @@
+// sdl_main.cpp - RunWin16Program: display check, layer, program, clean-up.
+#include "sdl_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+#include "layer.h"
+#include "sdl_backend.h"
+
+namespace {
+
+std::string ProgramName(int argc, char** argv) {
+    if (argc < 1 || argv == nullptr || argv[0] == nullptr || argv[0][0] == '\0') return "program";
+    const char* slash = std::strrchr(argv[0], '/');
+    return slash != nullptr ? slash + 1 : argv[0];
+}
+
+std::string ExecutablePath() {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return std::string();
+    path[n] = '\0';
+    return path;
+}
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+}
+
+// One line on stderr saying why the program cannot show itself.
+int NoDisplay(const std::string& program, const std::string& why) {
+    std::fprintf(stderr, "%s: no display found (%s)\n", program.c_str(), why.c_str());
+    return 1;
+}
+
+// SDL's video on a real driver; false (with the reason) otherwise.
+bool StartVideo(std::string* why) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // before any window: keeps plain X windows
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the program decides when it ends
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the first click on a window acts
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        *why = std::string("the display cannot be opened: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        *why = std::string("only SDL's ") + (driver != nullptr ? driver : "no") + " video driver is available";
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
+                    int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int)) {
+    std::string program = ProgramName(argc, argv);
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return NoDisplay(program, "DISPLAY is not set");
+    std::string why;
+    if (winMain == nullptr || !StartVideo(&why)) return NoDisplay(program, winMain == nullptr ? "no program" : why);
+    int result = 0;
+    {
+        plat::SdlBackend backend;
+        plat::LayerOptions options;
+        options.resources = resources;
+        options.modulePath = ExecutablePath();
+        plat::CreateLayer(&backend, options);
+        static char commandLine[1] = "";
+        result = winMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(1)), nullptr, commandLine, SW_SHOWNORMAL);
+        plat::DestroyLayer();
+    }
+    SDL_Quit();
+    return result;
+}

@@ -1,0 +1,15 @@
+// sdl_main.h - the start of a Win16-style program on the desktop.
+#pragma once
+
+#include "resource.h"
+#include "win16.h"
+
+// Runs winMain on the desktop: checks that there is a display (DISPLAY or
+// WAYLAND_DISPLAY set, and SDL's video starting on a real driver, not its
+// offscreen or dummy one); without one it prints one line naming the
+// program (from argv[0]) to stderr and returns 1 at once.  Otherwise it
+// creates the layer over the SDL backend (GetModuleFileName: the real path
+// of the executable), calls winMain((HINSTANCE)1, 0, "", SW_SHOWNORMAL),
+// destroys the layer, shuts SDL down and returns winMain's result.
+int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
+                    int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int));
