@@ -1,0 +1,37 @@
+/*
+ * engine_test.cpp - the engine tests' shared helpers (see engine_test.h).
+ */
+#include "engine_test.h"
+
+std::string Digits(int32_t lCount, int iType, uint16_t wFlags)
+{
+    CALCREG reg = {lCount, static_cast<int16_t>(iType)};
+    char szDigits[ENGINE_BUF] = "";
+    RenderDigits(&reg, szDigits, iType, wFlags);
+    return szDigits;
+}
+
+std::string Display(int32_t lCount, int iType, uint16_t wFlags)
+{
+    char szWork[ENGINE_BUF];
+    return MaskDigits(Digits(lCount, iType, wFlags).c_str(), szWork, iType, wFlags);
+}
+
+int32_t Parse(const std::string &sText, int iType, int32_t lStart)
+{
+    CALCREG reg = {lStart, static_cast<int16_t>(iType)};
+    ParseDigits(sText.c_str(), &reg, iType);
+    return reg.lCount;
+}
+
+std::string Copy(int32_t lCount, int iType, int n)
+{
+    CALCREG reg = {lCount, static_cast<int16_t>(iType)};
+    char szBuf[ENGINE_BUF];
+    return FormatForCopy(&reg, szBuf, n);
+}
+
+const char *StdName(int iStd)
+{
+    return iStd == STD_NTSC ? "NTSC" : "PAL";
+}
