@@ -1,0 +1,173 @@
+/*
+ * kavr_tc_test.cpp - the engine driver kavr-tc run as a process: its
+ * answers, its errors, and input it must survive.
+ */
+#include <gtest/gtest.h>
+
+#include "run_tool.h"
+
+namespace {
+
+ToolRun Requests(const std::string &sInput)
+{
+    return RunTool(KAVR_TC_PATH, {}, sInput);
+}
+
+/* The answer to one request line given on standard input. */
+std::string AnswerTo(const std::string &sRequest)
+{
+    return Requests(sRequest + "\n").sOut;
+}
+
+}  // namespace
+
+TEST(KavrTc, Answers)
+{
+    const struct { const char *szRequest, *szAnswer; } aRows[] = {
+        {"render df ntsc 1800", "1:00;02"},
+        {"parse tv pal 1:00:00", "1500"},
+        {"convert tv film ntsc 1800", "1440"},
+        {"render tv ntsc 1800", "1:00:00"},
+        {"render 35mm pal 1440", "90-00"},
+        {"render hex ntsc 1800", "708"},
+        {"render oct ntsc 1800", "3410"},
+        {"render dec ntsc 1800", "1,800"},
+        {"render dec ntsc -123", "-123"},
+        {"render df pal 1500", "1:00;00"},              /* PAL drops no frames */
+        {"render tv ntsc 0", "0"},
+        {"parse df ntsc 1:00;00", "1798"},
+        {"parse tv ntsc 12 34", "394"},                 /* TEXT keeps its blanks */
+        {"parse hex ntsc ff", "255"},
+        {"parse dec pal -1,234", "-1234"},
+        {"parse tv ntsc", "0"},                         /* no TEXT is the empty text */
+        {"parse tv ntsc ", "0"},
+        {"wrap tv ntsc -1", "2591999"},
+        {"wrap tv ntsc 10873269", "505269"},
+        {"wrap tv ntsc -2592001", "-1"},
+        {"wrap df pal 2160000", "0"},
+        {"wrap hex ntsc -5", "-5"},
+        {"convert film tv pal 1440", "1500"},
+        {"convert tv df ntsc 1800", "1800"},            /* within a class: no conversion */
+        {"convert film dec ntsc 1440", "1440"},
+        {"convert tv tv ntsc 5000000", "5000000"},      /* the same type: nothing happens */
+        {"convert tv film ntsc 2591999", "2073599"},
+        {"convert 16mm tv ntsc 2073599", "2591998"},
+        {"format tv ntsc 9 1800", "    1:00:00 N"},
+        {"format hex ntsc 8 1800", "0x0708"},
+        {"format 16mm ntsc 3 1440", "00,036-00"},
+        {"format hex ntsc 6 0", "0x0"},
+        {"  render   tv\tntsc   1800  ", "1:00:00"},    /* blanks between words */
+        {"render tv ntsc +1800", "1:00:00"},
+        {"render tv ntsc 1800\r", "1:00:00"},           /* CR LF line ends */
+    };
+    std::string sInput, sWant;
+    for (const auto &row : aRows) {
+        SCOPED_TRACE(row.szRequest);
+        EXPECT_EQ(AnswerTo(row.szRequest), std::string(row.szAnswer) + "\n");
+        sInput += std::string(row.szRequest) + "\n";
+        sWant += std::string(row.szAnswer) + "\n";
+    }
+    /* all in one run: one answer line each, in order, status 0 */
+    ToolRun run = Requests(sInput);
+    EXPECT_EQ(run.sOut, sWant);
+    EXPECT_EQ(run.iStatus, 0);
+}
+
+TEST(KavrTc, MalformedRequestsAnswerWithAnError)
+{
+    const struct { const char *szRequest, *szAnswer; } aRows[] = {
+        {"show tv ntsc 1", "error: unknown request 'show' (render parse wrap convert format)"},
+        {"Render tv ntsc 1", "error: unknown request 'Render' (render parse wrap convert format)"},
+        {"render", "error: missing display type"},
+        {"render xx ntsc 1", "error: unknown display type 'xx' (tv df film 35mm 16mm hex oct dec)"},
+        {"render tv", "error: missing standard"},
+        {"render tv secam 1", "error: unknown standard 'secam' (ntsc pal)"},
+        {"render tv ntsc", "error: missing count"},
+        {"render tv ntsc 12a", "error: count '12a' is not a signed 32-bit decimal integer"},
+        {"render tv ntsc 2147483648", "error: count '2147483648' is not a signed 32-bit decimal integer"},
+        {"render tv ntsc -2147483649", "error: count '-2147483649' is not a signed 32-bit decimal integer"},
+        {"render tv ntsc 0x10", "error: count '0x10' is not a signed 32-bit decimal integer"},
+        {"render tv ntsc 1 2", "error: unexpected '2' at the end of the request"},
+        {"wrap tv ntsc +-1", "error: count '+-1' is not a signed 32-bit decimal integer"},
+        {"convert tv ntsc 1", "error: unknown display type TO 'ntsc' (tv df film 35mm 16mm hex oct dec)"},
+        {"format tv ntsc 14 1800", "error: format number 14 outside 0..13 for this display type"},
+        {"format dec ntsc -1 1800", "error: format number -1 outside 0..4 for this display type"},
+        {"format dec ntsc x 1800", "error: format number 'x' is not a signed 32-bit decimal integer"},
+        {"format dec ntsc 1", "error: missing count"},
+        {"parse tv ntsc 1234567890123456789012345678901234567890",
+         "error: text longer than 39 characters"},
+    };
+    for (const auto &row : aRows) {
+        SCOPED_TRACE(row.szRequest);
+        ToolRun run = Requests(std::string(row.szRequest) + "\n");
+        EXPECT_EQ(run.sOut, std::string(row.szAnswer) + "\n");
+        EXPECT_EQ(run.iStatus, 1);
+    }
+}
+
+TEST(KavrTc, GoesOnAfterAnErrorAndFailsAtTheEnd)
+{
+    ToolRun run = Requests("render tv ntsc 1800\nnonsense\n\n   \nrender tv pal 1500\n");
+    EXPECT_EQ(run.sOut, "1:00:00\nerror: unknown request 'nonsense' (render parse wrap convert format)\n1:00:00\n");
+    EXPECT_EQ(run.iStatus, 1);
+}
+
+TEST(KavrTc, LastLineWithoutNewlineIsARequest)
+{
+    ToolRun run = Requests("render tv ntsc 1800\nrender tv ntsc 30");
+    EXPECT_EQ(run.sOut, "1:00:00\n1:00\n");
+    EXPECT_EQ(run.iStatus, 0);
+}
+
+TEST(KavrTc, EmptyInputAnswersNothing)
+{
+    ToolRun run = Requests("");
+    EXPECT_EQ(run.sOut, "");
+    EXPECT_EQ(run.iStatus, 0);
+}
+
+TEST(KavrTc, ArgumentsMakeOneRequest)
+{
+    ToolRun run = RunTool(KAVR_TC_PATH, {"render", "df", "ntsc", "1800"}, "render tv ntsc 1\n");
+    EXPECT_EQ(run.sOut, "1:00;02\n");
+    EXPECT_EQ(run.iStatus, 0);
+    run = RunTool(KAVR_TC_PATH, {"parse", "tv", "ntsc", "12", "34"}, "");
+    EXPECT_EQ(run.sOut, "394\n");
+    run = RunTool(KAVR_TC_PATH, {"parse tv ntsc 1:00:00"}, "");
+    EXPECT_EQ(run.sOut, "1800\n");
+    run = RunTool(KAVR_TC_PATH, {"render", "tv"}, "");
+    EXPECT_EQ(run.sOut, "error: missing standard\n");
+    EXPECT_EQ(run.iStatus, 1);
+}
+
+TEST(KavrTc, NulBytesAreRefused)
+{
+    std::string sInput = std::string("render tv ntsc 18\0" "00\n", 21) + "render tv ntsc 1800\n" +
+                         std::string("parse tv ntsc 1:00\0:00\n", 23);
+    ToolRun run = Requests(sInput);
+    EXPECT_EQ(run.sOut, "error: NUL byte in request\n1:00:00\nerror: NUL byte in request\n");
+    EXPECT_EQ(run.iStatus, 1);
+}
+
+TEST(KavrTc, BytesOutsideAsciiNeverCrashIt)
+{
+    ToolRun run = Requests("render \xC3\xA9 ntsc 1\nparse tv ntsc \xFF" "1:00:00\xE2\x80\x94\n\xFF\xFE\n");
+    EXPECT_EQ(run.sOut,
+              "error: unknown display type '\\xC3\\xA9' (tv df film 35mm 16mm hex oct dec)\n"
+              "1800\n"
+              "error: unknown request '\\xFF\\xFE' (render parse wrap convert format)\n");
+    EXPECT_EQ(run.iStatus, 1);
+}
+
+TEST(KavrTc, MegabyteLinesNeverCrashIt)
+{
+    std::string sLong(1 << 20, '7');
+    ToolRun run = Requests("parse tv ntsc " + sLong + "\nrender tv ntsc " + sLong + "\n" + sLong +
+                           "\nrender tv ntsc 1800 " + std::string(1 << 20, ' ') + "\n");
+    std::string sCut = std::string(40, '7') + "...";
+    EXPECT_EQ(run.sOut, "error: text longer than 39 characters\n"
+                        "error: count '" + sCut + "' is not a signed 32-bit decimal integer\n"
+                        "error: unknown request '" + sCut + "' (render parse wrap convert format)\n"
+                        "1:00:00\n");
+    EXPECT_EQ(run.iStatus, 1);
+}
