@@ -50,7 +50,7 @@ bool Open(HWND caller)
     Engine& e = E();
     if (!OpenHelpWindow(caller))
         return false;
-    SetWindowText(e.hwnd, Caption(e.path, e.fileLoaded ? e.file : e.builtin).c_str());
+    SetWindowText(e.hwnd, e.fileLoaded ? Caption(e.path, e.file).c_str() : "Help");
     return true;
 }
 

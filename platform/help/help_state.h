@@ -54,6 +54,10 @@ struct Engine {
     int lineHeight = 16;
     int columnWidth = 8;
     bool looping = false;       // RunHelpLoop is running
+    // The last single click in the text area, to tell a double click.
+    bool clickArmed = false;
+    DWORD clickTime = 0;
+    int clickX = 0, clickY = 0;
 };
 
 Engine& E();

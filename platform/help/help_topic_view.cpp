@@ -47,14 +47,16 @@ RECT Thumb(const RECT& client)
     return RECT{client.right - kScrollBarWidth, top, client.right, top + h};
 }
 
+// Only a topic taller than the window has the bar; its room stays free
+// either way, so that the text does not rewrap when it comes.
 void PaintScrollBar(HDC hdc, const RECT& client)
 {
+    if (MaxScroll() == 0)
+        return;
     RECT track = {client.right - kScrollBarWidth, 0, client.right, client.bottom};
     FillColor(hdc, track, RGB(232, 232, 232));
     RECT edge = {track.left, 0, track.left + 1, client.bottom};
     FillColor(hdc, edge, kRuleColor);
-    if (MaxScroll() == 0)
-        return;
     RECT thumb = Thumb(client);
     thumb.left += 2;
     thumb.right -= 1;

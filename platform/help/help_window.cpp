@@ -1,6 +1,7 @@
 // help_window.cpp - the help window: its classes, the button bar, the
 // message loop it runs while it is active, and moving between pages.
 #include <algorithm>
+#include <cstdlib>
 
 #include "help_state.h"
 
@@ -21,6 +22,8 @@ constexpr int kButtonHeight = 24;
 constexpr int kButtonGap = 6;
 constexpr int kButtonMinWidth = 78;
 constexpr int kScreenGap = 8;        // between the caller's window and ours
+constexpr DWORD kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 4;  // pixels the second click may be off
 
 struct ButtonDef {
     int id;
@@ -152,6 +155,22 @@ LRESULT CALLBACK HelpFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
+// A second click soon after the first and at its place is a double click,
+// also where the layer reports only single ones.
+bool IsDoubleClick(UINT msg, int x, int y)
+{
+    Engine& e = E();
+    DWORD now = GetTickCount();
+    bool dbl = msg == WM_LBUTTONDBLCLK ||
+               (e.clickArmed && now - e.clickTime <= kDoubleClickMs &&
+                std::abs(x - e.clickX) <= kDoubleClickSlop && std::abs(y - e.clickY) <= kDoubleClickSlop);
+    e.clickArmed = !dbl;
+    e.clickTime = now;
+    e.clickX = x;
+    e.clickY = y;
+    return dbl;
+}
+
 LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     Engine& e = E();
@@ -188,8 +207,9 @@ LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK: {
         SetFocus(hwnd);
         int x = int(int16_t(LOWORD(lParam))), y = int(int16_t(HIWORD(lParam)));
+        bool dbl = IsDoubleClick(msg, x, y);
         if (e.searching)
-            SearchClick(x, y, msg == WM_LBUTTONDBLCLK);
+            SearchClick(x, y, dbl);
         else
             TopicClick(x, y);
         return 0;

@@ -231,6 +231,20 @@ TEST_F(HelpWindow, AKeywordOfSeveralTopicsOffersTheirTitles)
     EXPECT_EQ(Topic(), "contents");
 }
 
+TEST_F(HelpWindow, ADoubleClickOnAKeywordShowsItsTopic)
+{
+    Ask(kAskSearch);
+    session_->Type("scr");   // selects "scrolling", drawn highlighted
+    int x, y;
+    COLORREF hi = GetSysColor(COLOR_HIGHLIGHT);
+    ASSERT_TRUE(FindColour(unsigned(GetRValue(hi) << 16 | GetGValue(hi) << 8 | GetBValue(hi)), &x, &y));
+    session_->Click(View(), x + 4, y + 4);
+    EXPECT_TRUE(HelpEngineSearchShown());
+    session_->Click(View(), x + 4, y + 4);
+    EXPECT_FALSE(HelpEngineSearchShown());
+    EXPECT_EQ(Topic(), "long");
+}
+
 TEST_F(HelpWindow, EscLeavesTheSearch)
 {
     Ask(kAskContents);
@@ -248,6 +262,7 @@ TEST_F(HelpWindow, ALinkClickFollowsItAndBackReturns)
     ASSERT_TRUE(FindColour(kLinkGreen, &x, &y));
     session_->Click(View(), x + 2, y + 3);
     EXPECT_EQ(Topic(), "keys");
+    Png("help_keys.png");
     session_->Click(session_->FindChildByText(Help(), "&Back"));
     EXPECT_EQ(Topic(), "contents");
 }
@@ -287,6 +302,7 @@ TEST_F(HelpWindow, ScrollKeysMoveThroughALongTopic)
         EXPECT_EQ(Picture() != top, r.moves);
     }
     unsigned long end = Picture();
+    Png("help_long.png");
     session_->Key(VK_DOWN);
     EXPECT_EQ(Picture(), end);   // End is the end
     session_->Key(VK_HOME);
