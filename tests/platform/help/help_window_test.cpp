@@ -22,11 +22,13 @@ enum : int {
     kAskHowTo = 13,
     kAskQuit = 14,
     kAskMissing = 15,
+    kAskKey = 16,       // the engine asked directly for a keyword
 };
 
 std::string gHelpPath;
 HWND gMain = nullptr;
-int gKeysAtMain = 0;   // keyboard messages the program's main window received
+int gKeysAtMain = 0;
+std::string gKey;      // the key kAskKey asks for   // keyboard messages the program's main window received
 
 const char kMissingPath[] = "/nonexistent/help/kavr.HLP";
 
@@ -73,6 +75,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         case kAskHowTo: WinHelp(hwnd, gHelpPath.c_str(), HELP_HELPONHELP, 0); break;
         case kAskQuit: WinHelp(hwnd, gHelpPath.c_str(), HELP_QUIT, 0); break;
         case kAskMissing: WinHelp(hwnd, kMissingPath, HELP_CONTENTS, 0); break;
+        case kAskKey: HelpEngineCommand(hwnd, gHelpPath.c_str(), HELP_PARTIALKEY, gKey.c_str()); break;
         }
         return 0;
     case WM_KEYDOWN:
@@ -95,10 +98,10 @@ int TestProgram()
     wc.lpszClassName = "HelpTestMain";
     RegisterClass(&wc);
     gMain = CreateWindow("HelpTestMain", "Caller", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 20, 20,
-                         220, 260, nullptr, nullptr, nullptr, nullptr);
+                         220, 290, nullptr, nullptr, nullptr, nullptr);
     const struct { int id; const char* text; } buttons[] = {
         {kAskContents, "Contents"}, {kAskSearch, "Search"}, {kAskHowTo, "How To"},
-        {kAskQuit, "Quit"}, {kAskMissing, "Missing"},
+        {kAskQuit, "Quit"}, {kAskMissing, "Missing"}, {kAskKey, "Key"},
     };
     int y = 8;
     for (const auto& b : buttons) {
@@ -193,6 +196,84 @@ TEST_F(HelpWindow, ContentsShowsTheContentsTopicInTheTitledWindow)
     EXPECT_EQ(Topic(), "contents");
     EXPECT_EQ(session_->HelpRequests().size(), 1u);
     Png("help.png");
+}
+
+TEST_F(HelpWindow, TheWindowOpensBesideTheCaller)
+{
+    Ask(kAskContents);
+    RECT caller, help;
+    GetWindowRect(gMain, &caller);
+    GetWindowRect(Help(), &help);
+    EXPECT_EQ(help.left, caller.right + 8);
+    EXPECT_EQ(help.top, caller.top);
+}
+
+TEST_F(HelpWindow, KeysGoToHelpWhileItIsActiveAndToTheProgramAfter)
+{
+    Ask(kAskContents);
+    session_->Type("abc");
+    session_->Key(VK_DOWN);
+    EXPECT_EQ(gKeysAtMain, 0);
+    session_->Click(gMain, 180, 240);   // the program's window is active again
+    session_->Type("x");
+    EXPECT_GT(gKeysAtMain, 0);
+    EXPECT_EQ(Topic(), "contents");
+    int before = gKeysAtMain;
+    session_->Click(View(), 300, 300);  // and help again
+    session_->Type("x");
+    EXPECT_EQ(gKeysAtMain, before);
+    session_->Key('O', plat::ModAlt);   // Close
+    EXPECT_FALSE(Help());
+    session_->Type("x");
+    EXPECT_GT(gKeysAtMain, before);
+}
+
+TEST_F(HelpWindow, AKeyThatNamesOneTopicShowsItAndOtherKeysOpenTheSearch)
+{
+    struct Row { const char* key; bool search; const char* topic; } rows[] = {
+        {"scrolling", false, "long"},   // one topic
+        {"SCROLLING", false, "long"},   // without regard to case
+        {"keyboard", true, nullptr},    // two topics: choose in the search
+        {"scr", true, nullptr},         // a beginning only
+        {"zzz", true, nullptr},         // nothing like it
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        gKey = r.key;
+        Ask(kAskKey);
+        EXPECT_EQ(bool(HelpEngineSearchShown()), r.search);
+        if (r.topic)
+            EXPECT_EQ(Topic(), r.topic);
+    }
+}
+
+TEST_F(HelpWindow, AltLettersPressTheButtons)
+{
+    Ask(kAskContents);
+    session_->Key('S', plat::ModAlt);
+    EXPECT_TRUE(HelpEngineSearchShown());
+    session_->Type("keys\n");
+    EXPECT_EQ(Topic(), "keys");
+    session_->Key('B', plat::ModAlt);
+    EXPECT_EQ(Topic(), "contents");
+    session_->Key('B', plat::ModAlt);   // grey now: nothing happens
+    EXPECT_EQ(Topic(), "contents");
+}
+
+TEST_F(HelpWindow, ClicksOnTheBarAtTheRightPageThroughALongTopic)
+{
+    gKey = "scrolling";
+    Ask(kAskKey);
+    RECT rc;
+    GetClientRect(View(), &rc);
+    unsigned long top = Picture();
+    session_->Click(View(), rc.right - 6, rc.bottom - 10);   // below the box
+    unsigned long paged = Picture();
+    EXPECT_NE(paged, top);
+    session_->Click(View(), rc.right - 6, rc.bottom - 10);
+    EXPECT_NE(Picture(), paged);
+    session_->Click(View(), rc.right - 6, 2);   // above the box
+    EXPECT_EQ(Picture(), paged);
 }
 
 TEST_F(HelpWindow, ASecondRequestReusesTheWindow)
@@ -322,7 +403,7 @@ TEST_F(HelpWindow, QuitClosesTheWindow)
 {
     Ask(kAskContents);
     HWND help = Help();
-    session_->Click(gMain, 180, 200);
+    session_->Click(gMain, 180, 240);
     Ask(kAskQuit);
     EXPECT_FALSE(Help());
     EXPECT_FALSE(Shown(help));
