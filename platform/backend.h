@@ -96,6 +96,9 @@ public:
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual bool GetClipboardText(std::string* text) = 0;
     virtual bool HasClipboardText() = 0;
+    // True while another program has the clipboard open (OpenClipboard then
+    // fails).  Most backends cannot tell and keep the default.
+    virtual bool ClipboardHeldElsewhere() { return false; }
 
     // Screens, in desktop pixels; the first one is the primary screen.
     virtual std::vector<ScreenRect> Screens() = 0;

@@ -102,6 +102,7 @@ public:
     int LiveGdiObjects() const;                      // created and not yet deleted
 
 private:
+    void PostMouse(HWND hwnd, int x, int y, bool down, bool up);
     struct Impl;
     Impl* impl_;
 };

@@ -1,0 +1,64 @@
+// user_static.cpp - the "static" class: texts (SS_LEFT, SS_CENTER,
+// SS_RIGHT, with '&' marking a mnemonic unless SS_NOPREFIX), filled
+// rectangles and frames.
+//
+// A text static asks its parent for colours with WM_CTLCOLOR
+// (CTLCOLOR_STATIC) and fills itself with the brush it gets.  Rectangles
+// and frames draw only themselves: a frame leaves its inside alone, so it
+// can lie over a rectangle.
+#include "user_state.h"
+
+namespace plat {
+
+namespace {
+
+void PaintShape(HDC hdc, const RECT& rc, DWORD kind) {
+    switch (kind) {
+        case SS_BLACKRECT: FillSolid(hdc, rc, SysColor(COLOR_WINDOWFRAME)); break;
+        case SS_GRAYRECT: FillSolid(hdc, rc, SysColor(COLOR_BTNSHADOW)); break;
+        case SS_WHITERECT: FillSolid(hdc, rc, SysColor(COLOR_WINDOW)); break;
+        case SS_BLACKFRAME: FrameSolid(hdc, rc, SysColor(COLOR_WINDOWFRAME)); break;
+        case SS_GRAYFRAME: FrameSolid(hdc, rc, SysColor(COLOR_BTNSHADOW)); break;
+        case SS_WHITEFRAME: FrameSolid(hdc, rc, SysColor(COLOR_WINDOW)); break;
+        default: break;
+    }
+}
+
+void PaintText(Window* w, HDC hdc, const RECT& rc, DWORD kind) {
+    HBRUSH brush = ControlColors(w, hdc, CTLCOLOR_STATIC);
+    FillRect(hdc, &rc, brush);
+    if (!IsReallyEnabled(w)) SetTextColor(hdc, SysColor(COLOR_GRAYTEXT));
+    SelectObject(hdc, FontOf(w));
+    UINT format = DT_WORDBREAK | DT_EXPANDTABS;
+    if (kind == SS_CENTER) format |= DT_CENTER;
+    else if (kind == SS_RIGHT) format |= DT_RIGHT;
+    if (w->style & SS_NOPREFIX) format |= DT_NOPREFIX;
+    RECT text = rc;
+    DrawText(hdc, w->text.c_str(), -1, &text, format);
+}
+
+void Paint(Window* w) {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(H(w), &ps);
+    if (hdc == nullptr) return;
+    RECT rc = ClientRectOf(w);
+    DWORD kind = w->style & 0x0F;
+    if (kind <= SS_RIGHT) PaintText(w, hdc, rc, kind);
+    else PaintShape(hdc, rc, kind);
+    EndPaint(H(w), &ps);
+}
+
+}  // namespace
+
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Window* w = Win(hwnd);
+    if (w == nullptr) return 0;
+    switch (msg) {
+        case WM_PAINT: Paint(w); return 0;
+        case WM_ERASEBKGND: return 1;   // the paint fills what it covers
+        case WM_GETDLGCODE: return DLGC_STATIC;
+        default: return DefWindowProc(hwnd, msg, wp, lp);
+    }
+}
+
+}  // namespace plat
