@@ -449,6 +449,31 @@ TEST_F(HelpWindow, ADamagedFileShowsWhatItCan)
     EXPECT_TRUE(Help());
 }
 
+// The calculator's own help file, shown topic by topic from its contents.
+TEST_F(HelpWindow, TheProgramsHelpFileShowsEveryTopicOfItsContents)
+{
+    std::ifstream in(KAVR_PROGRAM_HELP_FILE, std::ios::binary);
+    if (!in)
+        GTEST_SKIP() << "no help file at " << KAVR_PROGRAM_HELP_FILE;
+    gHelpPath = KAVR_PROGRAM_HELP_FILE;
+    Ask(kAskContents);
+    EXPECT_EQ(session_->Text(Help()), "KAVR Help");
+    Png("help_program.png");
+    std::vector<std::string> seen;
+    for (int link = 1; link <= 20; ++link) {
+        for (int i = 0; i < link; ++i)
+            session_->Key(VK_TAB);
+        session_->Key(VK_RETURN);
+        if (Topic() == "contents" || std::find(seen.begin(), seen.end(), Topic()) != seen.end())
+            break;   // past the last link: Tab came round again
+        seen.push_back(Topic());
+        Png("help_program_" + Topic() + ".png");
+        session_->Key(VK_BACK);
+        ASSERT_EQ(Topic(), "contents");
+    }
+    EXPECT_GE(seen.size(), 5u);
+}
+
 TEST_F(HelpWindow, ClosingTheProgramClosesHelpAndLeavesNoGdiObject)
 {
     Ask(kAskContents);
