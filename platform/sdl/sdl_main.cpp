@@ -58,6 +58,11 @@ bool StartVideo(std::string* why) {
 
 }  // namespace
 
+// Under LeakSanitizer (sanitizer builds only): SDL's video start-up opens
+// a D-Bus connection (screen saver, input methods) whose buffers libdbus
+// keeps to the end of the process, and SDL 2.26 cannot shut it down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
                     int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int)) {
     std::string program = ProgramName(argc, argv);
