@@ -268,8 +268,10 @@ void SearchChar(unsigned ch)
     s.topicSel = 0;
     int n = int(e.file.index.size());
     if (n > 0) {
+        // The match goes to the top of the list, so that the keywords that
+        // follow it, the likely ones, are in view.
         s.entry = std::min(IndexEntryFor(e.file, s.typed), n - 1);
-        KeepEntryShown();
+        s.entryTop = std::max(0, std::min(s.entry, n - Rows(Geometry(ViewRect()).words)));
     }
     InvalidateRect(e.hwndView, nullptr, FALSE);
 }

@@ -472,6 +472,9 @@ TEST_F(HelpWindow, TheProgramsHelpFileShowsEveryTopicOfItsContents)
         ASSERT_EQ(Topic(), "contents");
     }
     EXPECT_GE(seen.size(), 5u);
+    Ask(kAskSearch);
+    session_->Type("tv");
+    Png("help_program_search.png");
 }
 
 TEST_F(HelpWindow, ClosingTheProgramClosesHelpAndLeavesNoGdiObject)
