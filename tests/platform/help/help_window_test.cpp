@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "backend.h"
@@ -242,8 +243,9 @@ TEST_F(HelpWindow, AKeyThatNamesOneTopicShowsItAndOtherKeysOpenTheSearch)
         gKey = r.key;
         Ask(kAskKey);
         EXPECT_EQ(bool(HelpEngineSearchShown()), r.search);
-        if (r.topic)
+        if (r.topic) {
             EXPECT_EQ(Topic(), r.topic);
+        }
     }
 }
 
@@ -455,7 +457,8 @@ TEST_F(HelpWindow, TheProgramsHelpFileShowsEveryTopicOfItsContents)
     std::ifstream in(KAVR_PROGRAM_HELP_FILE, std::ios::binary);
     if (!in)
         GTEST_SKIP() << "no help file at " << KAVR_PROGRAM_HELP_FILE;
-    gHelpPath = KAVR_PROGRAM_HELP_FILE;
+    // A copy in the test's own file: TearDown removes gHelpPath.
+    WriteHelpFile(gHelpPath, std::string(std::istreambuf_iterator<char>(in), {}));
     Ask(kAskContents);
     EXPECT_EQ(session_->Text(Help()), "KAVR Help");
     Png("help_program.png");
