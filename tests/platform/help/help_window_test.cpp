@@ -397,6 +397,7 @@ TEST_F(HelpWindow, HowToUseHelpIsBuiltIn)
     Ask(kAskHowTo);
     ASSERT_TRUE(Help());
     EXPECT_EQ(Topic(), "how-to-use-help");
+    Png("help_howto.png");
     session_->Key('C', plat::ModAlt);   // Contents of the file from there
     EXPECT_EQ(Topic(), "contents");
 }
