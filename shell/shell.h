@@ -31,7 +31,7 @@ extern int16_t iFormatOn;                /* 1: Copy uses the chosen copy format 
 extern int16_t iOnTop;                   /* 1: the main window stays on top */
 
 /* The main window's caption: the short name, two blanks, a credit line. */
-#define SZ_MAIN_CAPTION "KAVR  Time Code Calculator"
+#define SZ_MAIN_CAPTION "KAVR  Time Code Calc"   /* fits the caption bar of the 222-pixel window */
 
 /* Menu command ids (also the accelerators' commands). */
 #define IDM_TVFRAMES    1050

@@ -231,15 +231,16 @@ TEST_F(ClipboardTest, CopyWithoutMemoryChangesNothing) {
     EXPECT_EQ(app.Display(), "71");
 }
 
-TEST_F(ClipboardTest, ClipboardEmptiedSinceTheMenuPastesNothing) {
-    // The command arrives although the clipboard holds no text any more.
+TEST_F(ClipboardTest, ClipboardTextThatCannotBeHadPastesNothing) {
+    // The menu offered Paste, but the text cannot be fetched any more.
     app.PressKeys("7");
-    app.Session().SetClipboard("");
-    PostMessage(app.Main(), WM_COMMAND, IDM_PASTE, 0);
-    app.Session().WaitIdle();
-    if (app.Session().ClipboardHasText()) GTEST_SKIP() << "an empty text still counts as text";
+    app.Session().SetClipboard("42");
+    plat::FailNextGlobalAlloc();
+    CtrlKey('V');
     ExpectUnavailableBox();
     EXPECT_EQ(app.Display(), "7");
+    app.PressKeys("1");
+    EXPECT_EQ(app.Display(), "71") << "the entry was not ended";
 }
 
 }  // namespace

@@ -21,14 +21,17 @@ std::string MakeFolder() {
     return pattern;
 }
 
-// The id of the key button with this caption ("Rub", "Lst &X"; the '&'
-// may be left out).  Keypad 1's "D" is "Dn" here, keypad 2's "D" is "D".
+// The id of the key button with this caption, written without blanks
+// ("Rub", "LstX", "R&M"; the '&' may be left out).  Keypad 1's "D" is "Dn"
+// here, keypad 2's "D" is "D".
 int KeyId(const std::string& caption) {
     if (caption == "Dn") return ID_ROLLDOWN;
     for (const KEYDEF& key : aKeyDef) {
-        std::string text = key.szCaption, bare;
-        for (char c : text)
-            if (c != '&') bare += c;
+        std::string text, bare;
+        for (const char* p = key.szCaption; *p; p++) {
+            if (*p != ' ') text += *p;
+            if (*p != ' ' && *p != '&') bare += *p;
+        }
         if ((text == caption || bare == caption) && key.iId != ID_ROLLDOWN) return key.iId;
     }
     ADD_FAILURE() << "no key " << caption;
@@ -91,7 +94,11 @@ void KavrApp::Press(int id) {
 void KavrApp::PressKeys(const std::string& captions) {
     std::istringstream words(captions);
     std::string caption;
-    while (words >> caption) Press(KeyId(caption));
+    while (words >> caption) {
+        int id = KeyId(caption);
+        if (id == 0) return;
+        Press(id);
+    }
 }
 
 bool KavrApp::Menu(const std::string& popup, const std::string& item) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend.h"   // plat::ModCtrl and the other modifiers
 #include "headless.h"
 
 struct KavrStart {
@@ -32,7 +33,8 @@ public:
 
     // Clicks the key button with this id.
     void Press(int id);
-    // Clicks the key buttons by caption, separated by blanks ("1 0 Enter 5 +").
+    // Clicks the key buttons by caption, separated by blanks and written
+    // without blanks of their own ("1 0 Enter 5 + LstX"; "Dn" is roll down).
     void PressKeys(const std::string& captions);
     bool Menu(const std::string& popup, const std::string& item);
 

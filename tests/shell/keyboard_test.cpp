@@ -56,7 +56,9 @@ TEST(Keyboard, TypedKeysActAsTheirButtons) {
     for (const TypedKey& row : kTypedKeys) {
         SCOPED_TRACE(row.name);
         KavrApp app;
-        if (*row.type) ASSERT_TRUE(app.Menu("KAVR", row.type));
+        if (*row.type) {
+            ASSERT_TRUE(app.Menu("KAVR", row.type));
+        }
         app.PressKeys(row.prepare);
         HWND before = GetFocus();
         app.Session().Type(row.typed);

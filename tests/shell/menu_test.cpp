@@ -113,11 +113,11 @@ TEST_F(MenuTest, PasteIsGreyWithoutClipboardText) {
         TypeCtrl('V');
         EXPECT_EQ(app.Display(), "0");
     }
-    app.Session().SetClipboard("42");
+    app.Session().SetClipboard("12");
     RefreshMenu();
     EXPECT_FALSE(Grey(IDM_PASTE));
     TypeCtrl('V');
-    EXPECT_EQ(app.Display(), "42");
+    EXPECT_EQ(app.Display(), "12");
 }
 
 TEST_F(MenuTest, OptionTogglesReturnAfterTwoChoices) {
@@ -141,9 +141,10 @@ TEST_F(MenuTest, OptionTogglesReturnAfterTwoChoices) {
 }
 
 TEST_F(MenuTest, UnknownCommandChangesNothing) {
+    // No person can send it: the procedure is called while the program
+    // waits for input.  It goes to DefWindowProc, which does nothing.
     app.PressKeys("3");
-    PostMessage(app.Main(), WM_COMMAND, 9999, 0);
-    app.Session().WaitIdle();
+    EXPECT_EQ(WNDPROC(app.Main(), WM_COMMAND, 9999, 0), 0);
     EXPECT_EQ(app.Display(), "3");
     EXPECT_FALSE(app.Session().Ended());
 }

@@ -41,8 +41,8 @@ TEST_F(PanelTest, OnlyTheKeysOfTheTypeAreActive) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type);
         ASSERT_TRUE(app.Menu("KAVR", row.type));
-        for (int id = 201; id <= 207; id++)
-            if (id != 204) EXPECT_EQ(IsWindowEnabled(app.Child(id)) != 0, row.hex) << id;
+        for (int id : {201, 202, 203, 205, 206, 207})
+            EXPECT_EQ(IsWindowEnabled(app.Child(id)) != 0, row.hex) << id;
         EXPECT_EQ(IsWindowEnabled(app.Child(107)) != 0, row.eightNine);
         EXPECT_EQ(IsWindowEnabled(app.Child(108)) != 0, row.eightNine);
         EXPECT_TRUE(IsWindowEnabled(app.Child(204))) << "R&M is never grey";
@@ -58,7 +58,7 @@ TEST_F(PanelTest, GreyKeyIgnoresClicks) {
 TEST_F(PanelTest, ClicksRunTheOperations) {
     app.PressKeys("1 0 0 0 0 Enter 5 +");
     EXPECT_EQ(app.Display(), "1:00:05");
-    app.PressKeys("Lst X");
+    app.PressKeys("LstX");
     EXPECT_EQ(app.Display(), "5");
     app.PressKeys("Swap");
     EXPECT_EQ(app.Display(), "1:00:05");
@@ -75,11 +75,15 @@ TEST_F(PanelTest, RollKeysTurnTheStack) {
 }
 
 TEST_F(PanelTest, UnknownCommandToAKeypadDoesNothing) {
+    // No person can send these: the procedures are called while the
+    // program waits for input.
     app.PressKeys("3");
-    PostMessage(GetParent(app.Child(119)), WM_COMMAND, 205, 0);   // keypad 2's id
-    PostMessage(GetParent(app.Child(201)), WM_COMMAND, 999, 0);
-    app.Session().WaitIdle();
+    EXPECT_EQ(KAVKBD1DLGWNDPROC(GetParent(app.Child(119)), WM_COMMAND, 205, 0), 0);  // keypad 2's id
+    EXPECT_EQ(KAVKBD2DLGWNDPROC(GetParent(app.Child(201)), WM_COMMAND, 999, 0), 0);
+    EXPECT_EQ(KAVKBD3DLGWNDPROC(GetParent(app.Child(ID_DISPLAY)), WM_COMMAND, 119, 0), 0);
     EXPECT_EQ(app.Display(), "3");
+    app.PressKeys("4");
+    EXPECT_EQ(app.Display(), "34") << "the entry went on";
 }
 
 TEST_F(PanelTest, LabelsFollowTypeAndStandard) {

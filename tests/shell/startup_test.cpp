@@ -11,7 +11,7 @@ namespace {
 TEST(Startup, FirstStartShowsZeroInTvFramesUnderNtsc) {
     KavrApp app;
     ASSERT_NE(app.Main(), nullptr);
-    EXPECT_EQ(app.Session().Text(app.Main()), "KAVR  Time Code Calculator");
+    EXPECT_EQ(app.Session().Text(app.Main()), "KAVR  Time Code Calc");
     EXPECT_EQ(app.Display(), "0");
     EXPECT_EQ(app.TypeLabel(), "TV Frames:");
     EXPECT_EQ(app.RateLabel(), "30 fps");
@@ -26,7 +26,7 @@ TEST(Startup, FreshCalculatorHoldsZeroEverywhere) {
     // Swap, the rolls and recalls bring nothing but zeros up.
     app.PressKeys("Swap");
     EXPECT_EQ(app.Display(), "0");
-    app.PressKeys("Lst X");
+    app.PressKeys("LstX");
     EXPECT_EQ(app.Display(), "0");
     app.PressKeys("R&M");
     EXPECT_EQ(app.Display(), "0");
@@ -132,6 +132,8 @@ TEST(Startup, PicturesOfTheWindowAndItsBoxes) {
     ASSERT_TRUE(app.Session().Png(app.Modal(), ArtifactPath("kavr-standard.png")));
     app.Session().PressButton(app.Modal(), "Cancel");
     EXPECT_EQ(app.Modal(), nullptr);
+    ASSERT_TRUE(app.Menu("KAVR", "TV Drop Frame"));
+    ASSERT_TRUE(app.Session().Png(app.Main(), ArtifactPath("kavr-main-dropframe.png")));
 }
 
 }  // namespace
