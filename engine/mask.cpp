@@ -15,27 +15,61 @@
 #define MASK_MAXTEXT   38
 #define MASK_MAXDIGITS 28
 
+/* Up to this many digits the text, sign and separators included, fits in
+ * front of MASK_END (at most 17 characters): every rendered count does,
+ * and is built in place. */
+#define MASK_INPLACE 12
+
+/* Where the text of n digits starts in each type's mask, for n up to the
+ * mask's places: the position of the n-th '#' from the right.  Made from
+ * aszMask once, at start-up, so that laying digits into the mask needs no
+ * search. */
+struct MaskLayout {
+    int8_t aaiStart[NUM_TYPES][9];
+    MaskLayout()
+    {
+        for (int t = 0; t < NUM_TYPES; t++) {
+            int n = 0;
+            aaiStart[t][0] = (int8_t)aiMaskLength[t];
+            for (int i = aiMaskLength[t] - 1; i >= 0; i--)
+                if (aszMask[t][i] == '#')
+                    aaiStart[t][++n] = (int8_t)i;
+        }
+    }
+};
+static const MaskLayout maskLayout;
+
+/* The length of a digit string, looking at no more than nMax characters;
+ * digit strings are short, so a plain loop beats a library call. */
+static int DigitCount(const char *s, int nMax)
+{
+    int n = 0;
+    while (n < nMax && s[n] != '\0')
+        n++;
+    return n;
+}
+
 /* The next mask character leftwards; past the mask's left end the mask
  * goes on for the digits it has no place for: in groups of three behind
  * ',' where the mask groups digits, else as plain '#' places. */
-static char NextMaskChar(const char *szMask, int *piMask, int nGroup, int bGroups)
+static char NextMaskChar(const char *szMask, int *piMask, int nGroup)
 {
     if (*piMask >= 0)
         return szMask[(*piMask)--];
-    return bGroups && nGroup == 3 ? ',' : '#';
+    return nGroup == 3 && strchr(szMask, ',') != NULL ? ',' : '#';
 }
 
 /* Builds the text right to left, ending just before pEnd; returns its
- * first character.  A separator is written only with a digit to its left. */
+ * first character.  A separator is written only with a digit to its left,
+ * so the text never begins with one. */
 static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
 {
     const char *szMask = aszMask[iType];
     int iMask = aiMaskLength[iType] - 1;
-    int bGroups = strchr(szMask, ',') != NULL;
     int nGroup = 0;                     /* digits since the last ',' */
     char *p = pEnd;
     while (nDigits > 0) {
-        char c = NextMaskChar(szMask, &iMask, nGroup, bGroups);
+        char c = NextMaskChar(szMask, &iMask, nGroup);
         if (c == '#') {
             c = sDigits[--nDigits];
             nGroup++;
@@ -49,6 +83,40 @@ static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t w
     return p;
 }
 
+/* The text of nDigits digits, no more than the mask has places: the tail
+ * of the mask from the nDigits-th '#' from the right, each '#' taking the
+ * next digit.  Written forward, ending just before pEnd. */
+static char *FillMask(const char *sDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
+{
+    int iStart = maskLayout.aaiStart[iType][nDigits];
+    const char *pMask = aszMask[iType] + iStart;
+    char *pText = pEnd - (aiMaskLength[iType] - iStart);
+    int bColon = (wFlags & FMT_COLON) != 0;
+    for (char *p = pText; p < pEnd; p++) {
+        char c = *pMask++;
+        if (c == '#')
+            c = *sDigits++;
+        else if (bColon && (c == ';' || c == '-'))
+            c = ':';
+        *p = c;
+    }
+    return pText;
+}
+
+/* Puts nPad blanks and the text at the buffer's start.  The text may lie
+ * further right in the same buffer, never further left, so a forward copy
+ * is safe. */
+static char *MoveToStart(char *szWork, const char *pText, int nText, int nPad)
+{
+    char *p = szWork;
+    for (; nPad > 0; nPad--)
+        *p++ = ' ';
+    for (int i = 0; i < nText; i++)
+        *p++ = pText[i];
+    *p = '\0';
+    return szWork;
+}
+
 char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
 {
     if (iType < 0 || iType >= NUM_TYPES) {
@@ -59,33 +127,32 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
      * the masked digits instead of filling a place of its own. */
     int bNegative = szDigits[0] == '-';
     const char *sDigits = szDigits + bNegative;
-    int nDigits = (int)strnlen(sDigits, (size_t)(ENGINE_BUF - 1 - bNegative));
+    int nDigits = DigitCount(sDigits, ENGINE_BUF - 1 - bNegative);
     if (nDigits > MASK_MAXDIGITS) {
         sDigits += nDigits - MASK_MAXDIGITS;
         nDigits = MASK_MAXDIGITS;
     }
+    int nPad = (wFlags & FMT_PAD) ? aiMaskLength[iType] : 0;
+    if (nDigits == 0)                   /* an empty digit string stands for zero */
+        return MoveToStart(szWork, "0", 1, nPad - 1);
 
-    char acText[MASK_MAXTEXT + 1];
-    char *pEnd = acText + MASK_MAXTEXT;
-    char *pText = pEnd;
-    if (nDigits == 0)
-        *--pText = '0';                 /* an empty digit string stands for zero */
-    else
-        pText = BuildMasked(sDigits, nDigits, iType, wFlags, pEnd);
-    if (bNegative && nDigits != 0)
-        *--pText = '-';
-    int nText = (int)(pEnd - pText);
-
-    char *pOut = szWork;
-    if (wFlags & FMT_PAD) {
-        for (int nPad = aiMaskLength[iType] - nText; nPad > 0; nPad--)
-            *pOut++ = ' ';
-    } else if (nDigits != 0 && nText <= MASK_END + 1) {
-        pOut = szWork + MASK_END + 1 - nText;
+    if (nDigits > MASK_INPLACE) {
+        /* too long to end at MASK_END: built aside, then at the start */
+        char acLong[MASK_MAXTEXT + 1];
+        char *pText = BuildMasked(sDigits, nDigits, iType, wFlags, acLong + MASK_MAXTEXT);
+        if (bNegative)
+            *--pText = '-';
+        int nText = (int)(acLong + MASK_MAXTEXT - pText);
+        return MoveToStart(szWork, pText, nText, nPad - nText);
     }
-    /* The padded text, the "0" of an empty digit string and a text too wide
-     * to end at MASK_END start at the buffer's start. */
-    memcpy(pOut, pText, (size_t)nText);
-    pOut[nText] = '\0';
-    return (wFlags & FMT_PAD) ? szWork : pOut;
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText = nDigits <= aiDigits[iType] ? FillMask(sDigits, nDigits, iType, wFlags, pEnd)
+                                             : BuildMasked(sDigits, nDigits, iType, wFlags, pEnd);
+    if (bNegative)
+        *--pText = '-';
+    *pEnd = '\0';
+    int nText = (int)(pEnd - pText);
+    if (wFlags & FMT_PAD)               /* padded texts start at the buffer's start */
+        return MoveToStart(szWork, pText, nText, nPad - nText);
+    return pText;
 }

@@ -15,6 +15,8 @@
  */
 #include <string.h>
 
+#include <bit>
+
 #include "engine.h"
 
 /* Writes the decimal digits of u (no leading zeros, nothing for 0) at p
@@ -32,32 +34,127 @@ static char *PutDecimal(char *p, uint32_t u)
     return p;
 }
 
-/* Writes the place digits of magnitude u in rate row iRow at p, NUL
- * included.  Place 0 may need several digits (u of ten first places or
- * more); every later place is 0..9, or 10 at the drop-frame minute, which
- * is written as ':' for FixDropFrame to rewrite. */
-static void PutPlaces(char *p, uint32_t u, int iRow, int bShow)
-{
-    const int32_t *alPlace = alPlaceValue[iRow];
-    uint32_t d = u / (uint32_t)alPlace[0];
-    u -= d * (uint32_t)alPlace[0];
-    if (d > 9) {
-        p = PutDecimal(p, d);
-        bShow = 1;
-    } else if (d != 0 || bShow) {
-        *p++ = (char)('0' + d);
-        bShow = 1;
-    }
-    for (int iPlace = 1; iPlace < 8; iPlace++) {
-        d = u / (uint32_t)alPlace[iPlace];
-        u -= d * (uint32_t)alPlace[iPlace];
-        if (d != 0 || bShow || iPlace == 7) {
-            *p++ = (char)('0' + d);
-            bShow = 1;
+/* Dividing by a place value is the hot step of rendering.  Each place
+ * value d gets a 64-bit reciprocal M = floor((2^64 - 1) / d) + 1, and then
+ * u / d is the high 64 bits of M * u: exact for every 32-bit u and every
+ * d from 2 up (the direct-remainder method of Lemire, Kaser and Kurz).
+ * A place worth 1 needs no division at all.  The reciprocals are made from
+ * alPlaceValue once, at start-up. */
+struct PlaceReciprocals {
+    uint64_t aaM[NUM_ROWS][8];
+    int8_t aabTens[NUM_ROWS][4];    /* place 2k is worth ten of place 2k + 1 */
+    PlaceReciprocals()
+    {
+        for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
+            const int32_t *alPlace = alPlaceValue[iRow];
+            for (int iPlace = 0; iPlace < 8; iPlace++)
+                aaM[iRow][iPlace] = UINT64_MAX / (uint64_t)alPlace[iPlace] + 1;
+            for (int iPair = 0; iPair < 4; iPair++)
+                aabTens[iRow][iPair] = alPlace[2 * iPair] == 10 * alPlace[2 * iPair + 1];
         }
     }
-    *p = '\0';
+};
+static const PlaceReciprocals placeRecip;
+
+static uint32_t DivPlace(uint32_t u, int iRow, int iPlace)
+{
+    if (alPlaceValue[iRow][iPlace] == 1)
+        return u;
+    return (uint32_t)(((unsigned __int128)placeRecip.aaM[iRow][iPlace] * u) >> 64);
 }
+
+/* Two digit characters as one 16-bit value, the first in the low byte:
+ * the order they have in memory on a little-endian machine. */
+static uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
+{
+    return ('0' + dHigh) | ('0' + dLow) << 8;
+}
+
+/* The digits of places 2k and 2k + 1 (k = iPair) from the remainder *pu,
+ * as a CharPair in *pwPair; *pu drops to what the later places hold.
+ * Where place 2k is worth ten of place 2k + 1 (every pair but the drop-
+ * frame minutes) one division gives both, just as two divisions would,
+ * and the chain of divisions is half as long.  Returns the digit of place
+ * 2k, which for the first pair exceeds 9 when the count is ten first
+ * places or more (the caller then writes it in decimal). */
+static uint32_t PlacePair(uint32_t *pu, int iRow, int iPair, uint32_t *pwPair)
+{
+    const int32_t *alPlace = alPlaceValue[iRow];
+    int iPlace = 2 * iPair;
+    uint32_t dHigh, dLow;
+    if (placeRecip.aabTens[iRow][iPair]) {
+        uint32_t q = DivPlace(*pu, iRow, iPlace + 1);
+        *pu -= q * (uint32_t)alPlace[iPlace + 1];
+        dHigh = q / 10;
+        dLow = q % 10;
+    } else {
+        dHigh = DivPlace(*pu, iRow, iPlace);
+        *pu -= dHigh * (uint32_t)alPlace[iPlace];
+        dLow = DivPlace(*pu, iRow, iPlace + 1);
+        *pu -= dLow * (uint32_t)alPlace[iPlace + 1];
+    }
+    *pwPair = CharPair(dHigh > 9 ? 0 : dHigh, dLow);
+    return dHigh;
+}
+
+/* Writes the place digits of magnitude u in rate row iRow at p, NUL
+ * included, leading zeros only with bShow; returns the NUL's address.
+ * Place 0 may need several digits (u of ten first places or more); every
+ * later place is 0..9, or 10 at the drop-frame minute, written as ':' for
+ * FixDropFrame to rewrite.  The last place is always written.
+ *
+ * The eight characters are gathered in one 64-bit word, first character
+ * in the low byte, and stored at once: dropping leading zeros shifts the
+ * word, which brings in the NUL.  So up to eight bytes are stored, never
+ * beyond p + 8, which the digit buffer always holds. */
+static char *PutPlaces(char *p, uint32_t u, int iRow, int bShow)
+{
+    static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
+    uint32_t wPair;
+    uint32_t dFirst = PlacePair(&u, iRow, 0, &wPair);
+    uint64_t qwChars = wPair;
+    for (int iPair = 1; iPair < 4; iPair++) {
+        PlacePair(&u, iRow, iPair, &wPair);
+        qwChars |= (uint64_t)wPair << (16 * iPair);
+    }
+    int iFirst = 0;
+    if (dFirst > 9) {
+        p = PutDecimal(p, dFirst);
+        iFirst = 1;
+    } else {
+        while (!bShow && iFirst < 7 && ((qwChars >> (8 * iFirst)) & 0xFF) == '0')
+            iFirst++;
+    }
+    uint64_t qwShown = iFirst == 0 ? qwChars : qwChars >> (8 * iFirst);
+    memcpy(p, &qwShown, 8);
+    p += 8 - iFirst;
+    *p = '\0';
+    return p;
+}
+
+/* A dropped label is minute units m (1..9, or ':' for the ten), seconds 00
+ * and frames 00 or 01.  Characters other than these never match, so a
+ * string that is not a digit string is left alone. */
+static int FixLabel(char *sz, size_t n, int iMode)
+{
+    if (n < 5)
+        return 1;
+    char *s = sz + n - 5;
+    if (s[0] < '1' || s[0] > ':' || s[1] != '0' || s[2] != '0' || s[3] != '0' ||
+        (s[4] != '0' && s[4] != '1'))
+        return 1;
+    if (iMode == DF_CHECK)
+        return 0;
+    s[0] = (char)(s[0] - 1);
+    s[1] = '5';
+    s[2] = '9';
+    s[3] = '2';
+    s[4] = (char)(s[4] + 8);
+    if (n == 5 && s[0] == '0')
+        memmove(s, s + 1, 5);
+    return 0;
+}
+
 
 void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
@@ -70,13 +167,13 @@ void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
         *p++ = '-';
         u = 0u - u;
     }
-    PutPlaces(p, u, iRow, (wFlags & FMT_ZEROS) != 0);
+    char *pEnd = PutPlaces(p, u, iRow, (wFlags & FMT_ZEROS) != 0);
     /* Only NTSC drops frame labels.  Under PAL drop frame uses the 25 fps
      * row, where the fix-up would turn frames 00 and 01 of most minutes
      * into labels that read back as other counts; there it renders like
      * TV Frames and only its mask differs. */
     if (iType == TYPE_TVDROPFRAME && iNtscPal == STD_NTSC)
-        FixDropFrame(p, DF_FIX);
+        FixLabel(p, (size_t)(pEnd - p), DF_FIX);
 }
 
 /* The display carries the low 24 bits: eight octal digits. */
@@ -148,26 +245,7 @@ void RenderDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
         DecimalToDigits(pReg->lCount, szDigits, wFlags);
 }
 
-/* A dropped label is minute units m (1..9, or ':' for the ten), seconds 00
- * and frames 00 or 01.  Characters other than these never match, so a
- * string that is not a digit string is left alone. */
 int FixDropFrame(char *sz, int iMode)
 {
-    size_t n = strlen(sz);
-    if (n < 5)
-        return 1;
-    char *s = sz + n - 5;
-    if (s[0] < '1' || s[0] > ':' || s[1] != '0' || s[2] != '0' || s[3] != '0' ||
-        (s[4] != '0' && s[4] != '1'))
-        return 1;
-    if (iMode == DF_CHECK)
-        return 0;
-    s[0] = (char)(s[0] - 1);
-    s[1] = '5';
-    s[2] = '9';
-    s[3] = '2';
-    s[4] = (char)(s[4] + 8);
-    if (n == 5 && s[0] == '0')
-        memmove(s, s + 1, 5);
-    return 0;
+    return FixLabel(sz, strlen(sz), iMode);
 }
