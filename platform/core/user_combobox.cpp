@@ -32,6 +32,7 @@ int VisibleRows(const Window* combo) {
 }
 
 void ScrollToSelection(Window* combo) {
+    if (ListOf(combo) == nullptr) return;
     int rows = VisibleRows(combo);
     int sel = std::max(0, combo->ctl.curSel);
     if (sel < combo->ctl.listTop) combo->ctl.listTop = sel;
@@ -78,6 +79,7 @@ void DropList(Window* combo) {
     combo->ctl.list = list;
     combo->ctl.selAtDrop = combo->ctl.curSel;
     combo->ctl.hot = combo->ctl.curSel;
+    combo->ctl.listTop = 0;
     ScrollToSelection(combo);
     ShowWindow(list, SW_SHOWNA);
     SetCapture(H(combo));

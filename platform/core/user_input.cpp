@@ -185,12 +185,18 @@ void RouteSurfaceEvent(const Event& ev) {
     (void)handle;
 }
 
-// The session wants the program to end: modal boxes are answered, every
-// main window gets WM_CLOSE; a program that keeps running is told to quit.
+// The session wants the program to end: open boxes and menus are answered
+// first; then every main window gets WM_CLOSE; a program that keeps
+// running is told to quit.
 void RouteQuit() {
     UserState* u = User();
     u->quitRequests++;
-    EndAllModals();
+    if (u->modalDepth > 0 || u->inMenuLoop) {
+        // The boxes first: a window closed under an open box would take it along.
+        EndAllModals();
+        PostMessage(nullptr, WM_NULL, 0, 0);   // lets the modal loop see it has ended
+        return;
+    }
     for (int t : u->topLevels) {
         Window* w = WinById(t);
         if (w != nullptr && !w->isDialog && !IsHelperPopup(w)) PostMessage(H(w), WM_CLOSE, 0, 0);

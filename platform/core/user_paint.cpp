@@ -59,6 +59,7 @@ void InvalidateWindow(Window* w, const RECT* rc, bool erase) {
     w->invalidRect = w->invalid ? Union(w->invalidRect, r) : r;
     w->invalid = true;
     w->eraseNeeded = w->eraseNeeded || erase;
+    WakeIfForeign();
     for (int child : w->children) {
         Window* c = WinById(child);
         if (c == nullptr || !c->visible) continue;

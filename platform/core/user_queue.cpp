@@ -72,6 +72,12 @@ bool TakeQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
 
 void PostQueued(const QueuedMsg& q) { User()->queue.push_back(q); }
 
+void WakeIfForeign() {
+    UserState* u = User();
+    if (u != nullptr && u->pumpThread != std::thread::id() && u->pumpThread != std::this_thread::get_id())
+        CurrentLayer()->backend->Wake();
+}
+
 LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (w == nullptr || w->proc == nullptr) return 0;
     return w->proc(H(w), msg, wp, lp);
@@ -79,6 +85,7 @@ LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
 
 bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool block, bool remove) {
     UserState* u = User();
+    if (u->pumpThread != std::this_thread::get_id()) u->pumpThread = std::this_thread::get_id();
     for (;;) {
         if (TakeQueued(msg, filter, first, last, remove)) return true;
         if (PumpBackend(0)) continue;
@@ -123,6 +130,7 @@ BOOL PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     q.msg.time = u->lastTime;
     q.msg.pt = u->cursor;
     PostQueued(q);
+    WakeIfForeign();
     return TRUE;
 }
 
@@ -155,6 +163,7 @@ void PostQuitMessage(int nExitCode) {
     if (u == nullptr) return;
     u->quitPosted = true;
     u->quitCode = nExitCode;
+    WakeIfForeign();
 }
 
 LRESULT CallWindowProc(WNDPROCPTR wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

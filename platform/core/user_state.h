@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gdi_internal.h"
@@ -153,6 +154,7 @@ struct UserState {
     DWORD lastTime = 0;
     DLGPROC pendingDlgProc = nullptr;   // given to the next dialog-class window created
     Surface scratch;             // what GetDC(0) draws on: measuring only
+    std::thread::id pumpThread;  // the thread that takes messages (the program's)
     int paintCalls = 0;          // BeginPaint calls, to catch a WM_PAINT that never validates
     // Modal state.
     int modalDepth = 0;
@@ -226,6 +228,10 @@ void FrameSolid(HDC hdc, const RECT& rc, COLORREF color);
 
 // ---- Queue and input -------------------------------------------------------
 void PostQueued(const QueuedMsg& q);
+// A call from another thread (a test, while the program is idle) that left
+// work for the program wakes it, so that it runs before the program is
+// idle again.
+void WakeIfForeign();
 bool PumpBackend(int timeoutMs);      // converts waiting backend events; false when none came
 void RouteEvent(const Event& ev);
 // The heart of GetMessage and PeekMessage: posted and input messages, then
