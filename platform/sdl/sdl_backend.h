@@ -96,6 +96,7 @@ private:
     int scale_ = 1;
     Uint32 wakeEvent_ = 0;
     unsigned lastKeyMods_ = 0;   // modifiers of the last key down: they judge the text after it
+    Uint32 lastFocusChange_ = 0x80000000u;  // SDL time of the last focus change (none yet: far back)
     std::deque<Event> pending_;
 };
 

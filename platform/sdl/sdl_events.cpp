@@ -11,6 +11,11 @@ namespace plat {
 
 namespace {
 
+bool IsModifierKey(int vk) { return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU; }
+
+// How long after a focus change SDL may still be reconciling its key state.
+constexpr Uint32 kReconcileMs = 30;
+
 unsigned ModsOf(Uint16 mod) {
     unsigned mods = 0;
     if (mod & KMOD_SHIFT) mods |= ModShift;
@@ -31,6 +36,11 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
     ev.kind = key.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
     ev.vk = VirtualKeyOf(key.keysym.sym, key.keysym.mod);
     if (ev.vk == 0) return;
+    // When the focus moves, SDL re-reads the keyboard and sends presses and
+    // releases of the modifiers still held (to the window that got the
+    // focus, or to none).  Nobody typed them, and an Alt press and release
+    // would toggle the menu bar: they are dropped.
+    if (IsModifierKey(ev.vk) && (key.windowID == 0 || key.timestamp - lastFocusChange_ <= kReconcileMs)) return;
     ev.surface = SurfaceOfWindowId(key.windowID);
     ev.mods = ModsOf(key.keysym.mod);
     ev.repeat = key.repeat != 0;
@@ -90,8 +100,14 @@ void SdlBackend::TranslateWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_CLOSE: ev.kind = EventKind::CloseRequest; break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED: ev.kind = EventKind::Expose; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: ev.kind = EventKind::FocusGained; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: ev.kind = EventKind::FocusLost; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ev.kind = EventKind::FocusGained;
+            lastFocusChange_ = window.timestamp;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            ev.kind = EventKind::FocusLost;
+            lastFocusChange_ = window.timestamp;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED: ev.kind = EventKind::Minimized; break;
         case SDL_WINDOWEVENT_RESTORED: ev.kind = EventKind::Restored; break;
         case SDL_WINDOWEVENT_MOVED:

@@ -169,6 +169,35 @@ TEST_F(SdlBackendTest, KeysBecomeVirtualKeysAndTextIsJudgedByTheKeyBeforeIt) {
     }
 }
 
+// SDL re-reads the keyboard when the focus moves and sends the modifiers
+// still held as presses and releases; they must not reach the layer (an
+// Alt press and release toggles the menu bar).
+TEST_F(SdlBackendTest, ModifierKeysSentForAFocusChangeAreDropped) {
+    int main = Surface(SurfaceKind::Normal, 0, 0, 50, 50, 0);
+    int popup = Surface(SurfaceKind::Popup, 0, 0, 20, 20, 0, main);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, WindowId(popup));
+    PushKey(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT, popup);
+    SDL_Event reset;
+    SDL_zero(reset);
+    reset.type = SDL_KEYUP;
+    reset.key.windowID = 0;   // released while no window has the focus
+    reset.key.keysym.sym = SDLK_LALT;
+    SDL_PushEvent(&reset);
+    PushKey(SDL_KEYDOWN, SDLK_o, KMOD_LALT, popup);
+    Event ev;
+    ASSERT_TRUE(backend->WaitEvent(&ev, 0));
+    EXPECT_EQ(ev.kind, EventKind::FocusGained);
+    ASSERT_TRUE(backend->WaitEvent(&ev, 0));
+    EXPECT_EQ(ev.kind, EventKind::KeyDown);
+    EXPECT_EQ(ev.vk, 'O') << "other keys pass at once";
+    EXPECT_FALSE(backend->WaitEvent(&ev, 0));
+    // A person's own Alt, later on, arrives.
+    SDL_Delay(40);
+    PushKey(SDL_KEYDOWN, SDLK_LALT, KMOD_LALT, main);
+    ASSERT_TRUE(backend->WaitEvent(&ev, 0));
+    EXPECT_EQ(ev.vk, VK_MENU);
+}
+
 TEST_F(SdlBackendTest, HeldKeysRepeat) {
     int id = Surface(SurfaceKind::Normal, 0, 0, 50, 50, 0);
     PushKey(SDL_KEYDOWN, SDLK_7, KMOD_NONE, id, true);

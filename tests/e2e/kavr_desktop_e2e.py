@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""kavr on a real X server of its own: keys clicked with the mouse and
+typed, results read from the system clipboard, text pasted from it, menus,
+the Copy Formats and Error Checking dialogs, a time-check question, a change
+of standard, Exit from the menu, and the settings file it leaves.
+
+Usage: kavr_desktop_e2e.py KAVR_PROGRAM ARTIFACTS_DIR
+Exit status 0: passed; 1: failed; 77: the X tools are not installed.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+from xsession import XServer, fresh_folder, missing_tools, wait_for
+
+MAIN = "^KAVR"
+# The shown window starts below the caption (the OS title bar's part): the
+# client area lies inside the 1-pixel frame, under the 20-row menu bar.
+CLIENT_X, CLIENT_Y = 1, 20
+# Key buttons, client pixels at base units 8 and 16: keypad 1 stands at
+# (4, 154), its keys are 44 x 22 at twice their dialog units.
+KEYPAD1 = (4, 154)
+KEYS = {"1": (3, 42), "0": (28, 55), "Enter": (81, 55), "+": (81, 42), "5": (28, 29)}
+MENU_BAR = {"KAVR": 20, "Edit": 75, "Option": 125, "Help": 180}   # x of each title, y 9
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok -", what)
+
+
+class Kavr:
+    def __init__(self, x, program, folder):
+        self.x = x
+        self.folder = folder
+        self.process = subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=x.env,
+                                        cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.window = x.window(MAIN)
+
+    def press(self, caption):
+        kx, ky = KEYS[caption]
+        cx = KEYPAD1[0] + kx * 2 + 22
+        cy = KEYPAD1[1] + ky * 2 + 11
+        self.x.click(self.window, CLIENT_X + cx, CLIENT_Y + cy)
+
+    def menu_by_mouse(self, title, item_row):
+        """Opens a menu bar popup with a click and clicks its item_row-th item."""
+        self.x.click(self.window, MENU_BAR[title], 9)
+        wait_for(lambda: False, 0.2)
+        self.x.click(self.window, MENU_BAR[title] + 30, 20 + 10 + 20 * item_row)
+
+    def copied(self, expected):
+        """Copy (Ctrl+C), then what the system clipboard holds."""
+        self.x.set_clipboard("-")
+        self.x.keys("ctrl+c")
+        return wait_for(lambda: (lambda text: text if text == expected else None)(self.x.clipboard()), 3) \
+            or self.x.clipboard()
+
+
+def scenario(x, program, artifacts):
+    folder = fresh_folder(program, [os.path.splitext(program)[0] + ".HLP"])
+    app = Kavr(x, program, folder)
+    left, top, width, height = x.geometry(app.window)
+    check((left, top) == (180, 26), f"first start: the window stands at 180, 26 (it is at {left}, {top})")
+    check(width == 222, f"the window is 222 pixels wide ({width})")
+    x.screenshot(app.window, os.path.join(artifacts, "kavr-desktop-start.png"))
+
+    # 1 0 0 0 0 by mouse, Enter by mouse, 5 + from the keyboard.
+    for caption in ["1", "0", "0", "0", "0", "Enter"]:
+        app.press(caption)
+    x.type("5+")
+    check(app.copied("1:00:05") == "1:00:05", "clicked 1 0 0 0 0 Enter, typed 5 +, Copy gives 1:00:05")
+    x.screenshot(app.window, os.path.join(artifacts, "kavr-desktop-main.png"))
+
+    # Paste what another program put on the clipboard.
+    x.set_clipboard("Time: 01:02:03:04 NDF")
+    x.keys("ctrl+v")
+    check(app.copied("1:02:03:04") == "1:02:03:04", "pasted 'Time: 01:02:03:04 NDF' shows 1:02:03:04")
+
+    # The Edit menu's Copy, chosen with the mouse.
+    x.set_clipboard("-")
+    app.menu_by_mouse("Edit", 0)
+    got = wait_for(lambda: x.clipboard() == "1:02:03:04", 3)
+    check(got, "Edit > Copy chosen with the mouse copies the display")
+
+    # Time checking on (Error Checking dialog, keyboard), then an invalid time.
+    x.keys("alt+o", "e")
+    x.window("^Error Checking/Reporting$")
+    x.keys("Tab", "Tab", "Tab", "space", "Return")
+    check(x.gone("^Error Checking/Reporting$"), "the Error Checking dialog closes with Enter")
+    x.type("9999")
+    before = set(x.windows("."))
+    x.keys("Return")
+    question = wait_for(lambda: sorted(set(x.windows(".")) - before), 3)
+    check(question, "an invalid time (99:99) asks whether it may be used")
+    x.screenshot(question[0], os.path.join(artifacts, "kavr-desktop-question.png"))
+    x.keys("Return")   # Yes
+    check(wait_for(lambda: not (set(x.windows(".")) - before), 3), "the question closes with Enter (Yes)")
+    check(app.copied("1:42:09") == "1:42:09", "answered Yes: 99 seconds 99 frames are 1:42:09")
+
+    # Copy Formats: format 7 for TV Frames, then Copy formatted.
+    x.keys("alt+o", "f")
+    dialog = x.window("^Copy Formats$")
+    x.screenshot(dialog, os.path.join(artifacts, "kavr-desktop-formats.png"))
+    x.keys(*(["Down"] * 7), "Return")
+    check(x.gone("^Copy Formats$"), "the Copy Formats dialog closes with Enter")
+    x.keys("alt+o", "c")
+    formatted = "00:01:42:09 Non-Drop Frame"
+    check(app.copied(formatted) == formatted, f"Copy formatted with format 7 gives {formatted!r}")
+
+    # The standard: PAL, after the question.
+    before = set(x.windows("."))
+    x.keys("alt+o", "p")
+    check(wait_for(lambda: set(x.windows(".")) - before, 3), "PAL asks whether the registers may be cleared")
+    x.keys("Return")   # OK
+    check(wait_for(lambda: not (set(x.windows(".")) - before), 3), "the question closes with Enter (OK)")
+
+    # Exit through the menu.
+    x.keys("alt+k", "x")
+    try:
+        status = app.process.wait(10)
+    except subprocess.TimeoutExpired:
+        app.process.kill()
+        raise Failure("kavr did not end after Exit")
+    output = app.process.stdout.read()
+    check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
+
+    ini = open(os.path.join(folder, "kavr.INI")).read()
+    shutil.copy2(os.path.join(folder, "kavr.INI"), os.path.join(artifacts, "kavr-desktop.INI"))
+    for line in ["[KAVR]", "iPosition=180 26", "iType=0", "[Option]", "iFormatOn=1", "iNtscPal=1",
+                 "[Error]", "bTimeError=1", "[Formats]", "iTVFrames=7"]:
+        check(line in ini.splitlines(), f"the settings file holds {line}")
+    shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    program, artifacts = os.path.abspath(sys.argv[1]), sys.argv[2]
+    if missing_tools():
+        print("skipped: missing", ", ".join(missing_tools()))
+        return 77
+    os.makedirs(artifacts, exist_ok=True)
+    x = XServer()
+    try:
+        scenario(x, program, artifacts)
+    except (Failure, AssertionError) as failure:
+        print("FAILED -", failure)
+        x.run("import", "-window", "root", os.path.join(artifacts, "kavr-desktop-failure.png"))
+        return 1
+    finally:
+        x.close()
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

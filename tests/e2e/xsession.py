@@ -1,0 +1,117 @@
+"""A private X server for end-to-end tests, and the tools that drive it.
+
+Xvfb picks a free display number itself (-displayfd), so a test never talks
+to somebody else's server; xdotool types and clicks, xclip reads and fills
+the clipboard, import takes screenshots.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+TOOLS = ("Xvfb", "xdotool", "xclip", "import")
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+def wait_for(predicate, timeout=5.0, step=0.02):
+    """Polls predicate until it returns a true value; returns it, or None."""
+    end = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > end:
+            return None
+        time.sleep(step)
+
+
+class XServer:
+    def __init__(self, width=1024, height=768, window_manager=None):
+        read_fd, write_fd = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as pipe:
+            number = pipe.readline().strip()
+        if not number or self.server.poll() is not None:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("SDL_VIDEODRIVER", None)
+        self.wm = None
+        if window_manager and shutil.which(window_manager):
+            self.wm = subprocess.Popen([window_manager], env=self.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            time.sleep(0.3)
+
+    def close(self):
+        for process in (self.wm, self.server):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+    def run(self, *args, stdin=None, timeout=10):
+        done = subprocess.run(list(args), env=self.env, input=stdin, capture_output=True, text=True,
+                              timeout=timeout)
+        return done.stdout
+
+    def windows(self, pattern):
+        """Ids of the visible windows whose title matches a regular expression."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--name", pattern)
+        return [int(w) for w in out.split()]
+
+    def window(self, pattern, timeout=5.0):
+        found = wait_for(lambda: self.windows(pattern), timeout)
+        if not found:
+            raise AssertionError(f"no window titled {pattern!r} appeared")
+        return found[0]
+
+    def gone(self, pattern, timeout=5.0):
+        return wait_for(lambda: not self.windows(pattern), timeout) is not None
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window's contents on the screen."""
+        out = self.run("xdotool", "getwindowgeometry", "--shell", str(window))
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click(self, window, x, y):
+        """A left click at a point of a window's contents."""
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+    def keys(self, *names):
+        self.run("xdotool", "key", "--delay", "20", *names)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+
+    def clipboard(self):
+        return self.run("xclip", "-o", "-selection", "clipboard", timeout=5)
+
+    def set_clipboard(self, text):
+        # xclip stays in the background to serve the text; it ends with the server.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True, env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+
+    def screenshot(self, window, path):
+        self.run("import", "-window", str(window), path)
+        return os.path.exists(path)
+
+
+def fresh_folder(program, extra_files=()):
+    """A new folder holding a copy of the program (and files beside it)."""
+    folder = tempfile.mkdtemp(prefix="kavr-e2e-")
+    shutil.copy2(program, folder)
+    for extra in extra_files:
+        if os.path.exists(extra):
+            shutil.copy2(extra, folder)
+    return folder
