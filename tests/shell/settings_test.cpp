@@ -119,6 +119,19 @@ TEST(Settings, RestartUsesTheFileBroughtIntoRange) {
     }
 }
 
+TEST(Settings, SavedOnTopStartsTopmostWithItsCheckMark) {
+    KavrStart start;
+    start.ini = "[Option]\niOnTop=1\niFormatOn=1\n";
+    KavrApp app(start);
+    EXPECT_FALSE(app.Menu("Option", "no such item"));   // opens and closes the menu
+    HMENU menu = GetMenu(app.Main());
+    EXPECT_TRUE(GetMenuState(menu, IDM_ONTOP, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(GetMenuState(menu, IDM_FORMATON, MF_BYCOMMAND) & MF_CHECKED);
+    ASSERT_TRUE(app.Menu("Option", "Always on top"));
+    app.Quit();
+    EXPECT_NE(Lines(app.IniText()).find("iOnTop=0\n"), std::string::npos);
+}
+
 TEST(Settings, DamagedFormatNeverReachesCopy) {
     KavrStart start;
     start.ini = "[Option]\niFormatOn=1\n[Formats]\niTVFrames=300\n";

@@ -101,6 +101,10 @@ TEST(Startup, SessionOfUseEndsWithNoGdiObjectAlive) {
     app.Session().Key(VK_RETURN);
     EXPECT_EQ(app.Modal(), nullptr);
     app.Session().Type("ff+");
+    ASSERT_TRUE(app.Menu("Option", "Formatting..."));
+    app.Session().Key(VK_ESCAPE);
+    ASSERT_TRUE(app.Menu("Help", "Contents"));
+    app.PressKeys("Clr");
     app.Quit();
     EXPECT_EQ(app.Session().ExitCode(), 0);
     EXPECT_EQ(app.Session().LiveGdiObjects(), 0);
