@@ -1,0 +1,160 @@
+// The clipboard between the program and the "system" of the session, and
+// the layer's accounting at the end of a session.
+#include <cstring>
+
+#include "layer.h"
+#include "user_fixture.h"
+
+namespace usertest {
+namespace {
+
+std::string gPasted;     // what the last paste read
+BOOL gOpened = FALSE;    // whether the last OpenClipboard succeeded
+
+LRESULT CALLBACK CopierProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_COMMAND && (wp == 1 || wp == 2)) {
+        gOpened = OpenClipboard(hwnd);
+        if (!gOpened) return 0;
+        if (wp == 1) {
+            const char* text = "1:00:05";
+            HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::strlen(text) + 1);
+            std::strcpy(static_cast<char*>(GlobalLock(block)), text);
+            GlobalUnlock(block);
+            EmptyClipboard();
+            SetClipboardData(CF_TEXT, block);
+        } else {
+            HGLOBAL block = GetClipboardData(CF_TEXT);
+            const char* p = block != nullptr ? static_cast<const char*>(GlobalLock(block)) : nullptr;
+            gPasted = p != nullptr ? p : "(none)";
+            if (p != nullptr) GlobalUnlock(block);
+        }
+        CloseClipboard();
+        return 0;
+    }
+    if (msg == WM_COMMAND && wp == 3) {
+        // A brush and a pen made and deleted, and one left for the layer.
+        DeleteObject(CreatePen(PS_SOLID, 1, RGB(0, 0, 0)));
+        DeleteObject(CreateSolidBrush(RGB(1, 2, 3)));
+        return 0;
+    }
+    return LogProc(hwnd, msg, wp, lp);
+}
+
+void MakeCopier() {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = CopierProc;
+    wc.lpszClassName = "COPIER";
+    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    RegisterClass(&wc);
+    gMain = CreateWindow("COPIER", "main", WS_VISIBLE | WS_CAPTION, 10, 10, 200, 100, nullptr, nullptr, nullptr, nullptr);
+}
+
+class Clipboard : public UserTest {
+protected:
+    void SetUp() override {
+        gPasted.clear();
+        Start(MakeCopier);
+    }
+    void Command(int id) {
+        PostMessage(gMain, WM_COMMAND, id, 0);
+        S().WaitIdle();
+    }
+};
+
+TEST_F(Clipboard, CopyReachesTheSystemAndPasteReadsIt) {
+    Command(1);
+    EXPECT_TRUE(gOpened);
+    EXPECT_EQ(S().Clipboard(), "1:00:05");
+    S().SetClipboard("Time: 01:02:03:04 NDF");
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    Command(2);
+    EXPECT_EQ(gPasted, "Time: 01:02:03:04 NDF");
+    Command(2);   // read afresh each time, from a block of the clipboard's own
+    EXPECT_EQ(gPasted, "Time: 01:02:03:04 NDF");
+}
+
+TEST_F(Clipboard, AnEmptySystemClipboardHasNoText) {
+    S().SetClipboard("");
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    Command(2);
+    EXPECT_EQ(gPasted, "(none)");
+}
+
+TEST_F(Clipboard, OpenClipboardFailsWhileAnotherHolderHasIt) {
+    S().HoldClipboard(true);
+    Command(1);
+    EXPECT_FALSE(gOpened);
+    S().HoldClipboard(false);
+    // Opened by one window, it stays closed to the others until it is closed.
+    ASSERT_TRUE(OpenClipboard(gMain));
+    EXPECT_FALSE(OpenClipboard(nullptr));
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_FALSE(CloseClipboard());
+    Command(1);
+    EXPECT_TRUE(gOpened);
+}
+
+TEST_F(Clipboard, NoGdiObjectOutlivesTheProgramsOwnDeletes) {
+    Command(3);
+    Command(1);
+    EXPECT_EQ(S().LiveGdiObjects(), 0);
+    S().CloseBox(gMain);
+    EXPECT_TRUE(S().Ended());
+    EXPECT_EQ(S().LiveGdiObjects(), 0);
+}
+
+// Without a session: the layer on the test's own thread, pumped with PeekMessage.
+class QuietBackend : public plat::Backend {
+public:
+    int CreateSurface(const plat::SurfaceDesc&) override { return ++surfaces; }
+    void DestroySurface(int) override {}
+    void ShowSurface(int, bool) override {}
+    void MoveSurface(int, int, int) override {}
+    void SetTitle(int, const std::string&) override {}
+    void SetTopmost(int, bool) override {}
+    void Minimize(int) override {}
+    void Restore(int) override {}
+    void FocusSurface(int) override {}
+    void SurfacePosition(int, int* x, int* y) override { *x = *y = 0; }
+    void Present(int, const uint32_t*, int, int, int, int, int, int, int) override { presents++; }
+    bool WaitEvent(plat::Event*, int) override { return false; }
+    void Wake() override {}
+    bool SetClipboardText(const std::string&) override { return true; }
+    bool GetClipboardText(std::string*) override { return false; }
+    bool HasClipboardText() override { return false; }
+    std::vector<plat::ScreenRect> Screens() override { return {{0, 0, 800, 600}}; }
+    uint32_t Milliseconds() override { return 0; }
+    void SleepMs(int) override {}
+    bool Help(const std::string&, unsigned, const std::string&) override { return false; }
+    int surfaces = 0, presents = 0;
+};
+
+TEST(LayerWithoutSession, PeekMessagePaintsPostsAndQuits) {
+    QuietBackend backend;
+    plat::CreateLayer(&backend, plat::LayerOptions{});
+    gLog.clear();
+    RegisterLogClass();
+    HWND main = MakeLog("solo", nullptr, 0, 0, 0, 100, 80);
+    PostMessage(main, WM_COMMAND, 5, 0);
+    PostQuitMessage(3);
+    MSG msg;
+    int quit = -1;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            quit = static_cast<int>(msg.wParam);
+            break;
+        }
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(quit, 3);
+    EXPECT_TRUE(Logged("command 5 0"));
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    EXPECT_TRUE(Logged("paint solo"));
+    EXPECT_GT(backend.presents, 0);
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));   // nothing left, and no blocking
+    plat::DestroyLayer();
+    EXPECT_FALSE(IsWindow(main));
+}
+
+}  // namespace
+}  // namespace usertest
