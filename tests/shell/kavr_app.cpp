@@ -40,6 +40,10 @@ int KeyId(const std::string& caption) {
 
 }  // namespace
 
+int StartKavr(HINSTANCE previous) {
+    return WinMain(reinterpret_cast<HINSTANCE>(1), previous, const_cast<LPSTR>(""), SW_SHOWNORMAL);
+}
+
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -62,10 +66,9 @@ KavrApp::KavrApp(const KavrStart& start) : folder_(MakeFolder()) {
     options.baseUnitY = start.baseUnitY;
     options.screenWidth = start.screenWidth;
     options.screenHeight = start.screenHeight;
-    session_ = new headless::Session(options, [] {
-        return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, const_cast<LPSTR>(""),
-                       SW_SHOWNORMAL);
-    });
+    std::function<int()> program = start.program;
+    if (!program) program = [] { return StartKavr(nullptr); };
+    session_ = new headless::Session(options, program);
 }
 
 KavrApp::~KavrApp() {

@@ -3,6 +3,7 @@
 // keys, menus, dialogs and the clipboard.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct KavrStart {
     int baseUnitX = 0, baseUnitY = 0;
     int screenWidth = 1024, screenHeight = 768;
     std::string moduleName = "kavr";   // the program file's name in its folder
+    // What runs on the program thread; empty: WinMain as the program starts it.
+    std::function<int()> program;
 };
 
 class KavrApp {
@@ -51,6 +54,9 @@ private:
     std::string folder_;
     headless::Session* session_ = nullptr;
 };
+
+// Runs WinMain as the desktop backend does, with this previous instance.
+int StartKavr(HINSTANCE previous);
 
 // Writes text into a file (replacing it).
 void WriteFile(const std::string& path, const std::string& text);

@@ -106,13 +106,14 @@ TEST_F(MenuTest, CountOf65536KeepsCopyEnabled) {
 }
 
 TEST_F(MenuTest, PasteIsGreyWithoutClipboardText) {
+    app.PressKeys("5");
+    app.Session().SetClipboard("");
+    ASSERT_FALSE(app.Session().ClipboardHasText());
     RefreshMenu();
-    bool hasText = app.Session().ClipboardHasText();
-    EXPECT_EQ(Grey(IDM_PASTE), !hasText);
-    if (!hasText) {
-        TypeCtrl('V');
-        EXPECT_EQ(app.Display(), "0");
-    }
+    EXPECT_TRUE(Grey(IDM_PASTE));
+    TypeCtrl('V');
+    EXPECT_EQ(app.Display(), "5");
+    EXPECT_EQ(app.Modal(), nullptr);
     app.Session().SetClipboard("12");
     RefreshMenu();
     EXPECT_FALSE(Grey(IDM_PASTE));

@@ -119,6 +119,48 @@ TEST(Startup, CloseBoxEndsTheProgramAndSavesTheSettings) {
     EXPECT_NE(app.IniText().find("iPosition=180 26"), std::string::npos);
 }
 
+LRESULT CALLBACK SquatterProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+TEST(Startup, ClassThatCannotBeRegisteredEndsTheStartCleanly) {
+    KavrStart start;
+    start.program = [] {
+        // Another class already holds keypad 2's name.
+        WNDCLASS wc = {};
+        wc.lpfnWndProc = SquatterProc;
+        wc.hInstance = reinterpret_cast<HINSTANCE>(1);
+        wc.lpszClassName = "KAVKBD2DLG";
+        RegisterClass(&wc);
+        return StartKavr(nullptr);
+    };
+    KavrApp app(start);
+    HWND box = app.Modal();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(app.Session().MessageText(box), "Error registering window class");
+    EXPECT_EQ(app.Session().MessageButtons(box), std::vector<std::string>{"OK"});
+    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
+    app.Session().WaitIdle();
+    ASSERT_TRUE(app.Session().Ended());
+    EXPECT_EQ(app.Session().ExitCode(), -1);
+    EXPECT_EQ(app.Session().LiveGdiObjects(), 0) << "the background pattern was deleted";
+}
+
+TEST(Startup, MainWindowThatCannotBeCreatedEndsTheStart) {
+    // A later copy registers nothing; with no first copy the class is missing.
+    KavrStart start;
+    start.program = [] { return StartKavr(reinterpret_cast<HINSTANCE>(2)); };
+    KavrApp app(start);
+    HWND box = app.Modal();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(app.Session().MessageText(box), "Window creation failed!");
+    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
+    app.Session().WaitIdle();
+    ASSERT_TRUE(app.Session().Ended());
+    EXPECT_EQ(app.Session().ExitCode(), 2);
+    EXPECT_EQ(app.Session().LiveGdiObjects(), 0);
+}
+
 TEST(Startup, PicturesOfTheWindowAndItsBoxes) {
     KavrApp app;
     app.PressKeys("1 2 3 4 5 6 7");
