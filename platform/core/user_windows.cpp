@@ -249,9 +249,13 @@ BOOL DestroyWindow(HWND hwnd) {
 
 BOOL IsWindow(HWND hwnd) { return Win(hwnd) != nullptr; }
 
+// Visible when it and all its ancestors are shown; a minimised window counts.
 BOOL IsWindowVisible(HWND hwnd) {
-    Window* w = Win(hwnd);
-    return w != nullptr && IsReallyVisible(w) ? TRUE : (w != nullptr && w->visible && w->minimized);
+    for (Window* w = Win(hwnd); w != nullptr; w = IsTopLevel(w) ? nullptr : WinById(w->parent)) {
+        if (!w->visible) return FALSE;
+        if (IsTopLevel(w)) return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL IsIconic(HWND hwnd) {

@@ -82,6 +82,9 @@ LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS: std::snprintf(line, sizeof line, "setfocus %s", name); break;
         case WM_SYSCOMMAND: std::snprintf(line, sizeof line, "syscommand %u", (unsigned)(wp & 0xFFF0)); break;
         case WM_CLOSE: std::snprintf(line, sizeof line, "close %s", name); break;
+        case WM_CTLCOLOR:
+            std::snprintf(line, sizeof line, "ctlcolor %d %u", GetDlgCtrlID(WORD_TO_HWND(LOWORD(lp))), (unsigned)HIWORD(lp));
+            break;
         default: break;
     }
     if (line[0] != '\0') gLog.push_back(line);

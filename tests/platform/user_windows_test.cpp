@@ -171,6 +171,27 @@ TEST_F(Windows, AnInvalidParentIsPaintedBeforeItsChildren) {
     DestroyWindow(child);
 }
 
+TEST_F(Windows, ControlsAskTheirParentForColoursInTheWindows31Form) {
+    gLog.clear();
+    SetWindowText(gLabel, "12");
+    InvalidateRect(gButton, nullptr, TRUE);
+    S().Click(gPanel, 200, 70);
+    EXPECT_TRUE(Logged("ctlcolor 303 6"));   // CTLCOLOR_STATIC, the static's handle in the low word
+    EXPECT_TRUE(Logged("ctlcolor 101 3"));   // CTLCOLOR_BTN
+    // The parent set nothing: the defaults, black text on white.
+    EXPECT_EQ(S().Pixel(gLabel, 1, 1), 0xFFFFFFu);
+}
+
+TEST_F(Windows, DisablingTheFocusedButtonLeavesTheKeyboardWithTheMainWindow) {
+    SetFocus(gButton);
+    EnableWindow(gButton, FALSE);
+    EXPECT_EQ(GetFocus(), gMain);
+    gLog.clear();
+    S().Key('7');
+    EXPECT_TRUE(Logged("char main 55"));
+    EnableWindow(gButton, TRUE);
+}
+
 TEST_F(Windows, StaleHandlesDoNothing) {
     HWND stale = gLabel;
     DestroyWindow(gLabel);
