@@ -67,6 +67,7 @@ TEST_F(Menus, VirtualKeyAcceleratorsNeedTheirModifiers) {
 }
 
 TEST_F(Menus, AltOpensTheBarAndTheArrowsAndEnterChoose) {
+    CheckMenuItem(GetMenu(gMain), 10, MF_CHECKED);
     gLog.clear();
     S().Key(VK_MENU, plat::ModAlt);     // Alt alone: the bar, first item marked
     EXPECT_TRUE(Logged("initmenu"));
