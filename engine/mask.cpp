@@ -3,6 +3,7 @@
  */
 #include <string.h>
 
+#include "derived_tables.h"
 #include "engine.h"
 
 /* The unpadded text ends at this index of the work buffer, which leaves
@@ -20,38 +21,6 @@
  * and is built in place. */
 #define MASK_INPLACE 12
 
-/* Each type's mask, laid out once at start-up from aszMask so that
- * laying digits into it needs no search:
- *   - acTail: the mask right-aligned in MASK_TAIL characters, plain and
- *     with FMT_COLON's ':' for ';' and '-' (what is left of the mask is
- *     never read as text);
- *   - aaiBack: how far before the text's end the k-th '#' from the right
- *     lies, 1 for the last character;
- *   - aaiLength: the length of the text of n digits, n up to the places. */
-#define MASK_TAIL 16
-struct MaskLayout {
-    char acTail[NUM_TYPES][2][MASK_TAIL];
-    int8_t aaiBack[NUM_TYPES][8];
-    int8_t aaiLength[NUM_TYPES][9];
-    MaskLayout()
-    {
-        for (int t = 0; t < NUM_TYPES; t++) {
-            int nMask = aiMaskLength[t];
-            int n = 0;
-            aaiLength[t][0] = 0;
-            for (int i = nMask - 1; i >= 0; i--) {
-                char c = aszMask[t][i];
-                acTail[t][0][MASK_TAIL - nMask + i] = c;
-                acTail[t][1][MASK_TAIL - nMask + i] = c == ';' || c == '-' ? ':' : c;
-                if (c == '#') {
-                    aaiBack[t][n] = (int8_t)(nMask - i);
-                    aaiLength[t][++n] = (int8_t)(nMask - i);
-                }
-            }
-        }
-    }
-};
-static const MaskLayout maskLayout;
 static_assert(MASK_TAIL <= MASK_END + 1, "the mask's tail is copied in front of MASK_END");
 
 /* The length of a digit string, looking at no more than nMax characters;
@@ -103,11 +72,12 @@ static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t w
  * of it given its digit.  Returns the text's first character. */
 static char *FillMask(const char *sDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
 {
-    memcpy(pEnd - MASK_TAIL, maskLayout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
-    const int8_t *aiBack = maskLayout.aaiBack[iType];
+    const MASKLAYOUT &layout = maskLayout;
+    memcpy(pEnd - MASK_TAIL, layout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
+    const int8_t *aiBack = layout.aaiBack[iType];
     for (int k = 0; k < nDigits; k++)
         pEnd[-aiBack[k]] = sDigits[nDigits - 1 - k];
-    return pEnd - maskLayout.aaiLength[iType][nDigits];
+    return pEnd - layout.aaiLength[iType][nDigits];
 }
 
 /* Puts nPad blanks and the text at the buffer's start.  The text may lie

@@ -17,6 +17,7 @@
 
 #include <bit>
 
+#include "derived_tables.h"
 #include "engine.h"
 
 /* Writes the decimal digits of u (no leading zeros, nothing for 0) at p
@@ -34,33 +35,14 @@ static char *PutDecimal(char *p, uint32_t u)
     return p;
 }
 
-/* Dividing by a place value is the hot step of rendering.  Each place
- * value d gets a 64-bit reciprocal M = floor((2^64 - 1) / d) + 1, and then
- * u / d is the high 64 bits of M * u: exact for every 32-bit u and every
- * d from 2 up (the direct-remainder method of Lemire, Kaser and Kurz).
- * A place worth 1 needs no division at all.  The reciprocals are made from
- * alPlaceValue once, at start-up. */
-struct PlaceReciprocals {
-    uint64_t aaM[NUM_ROWS][8];
-    int8_t aabTens[NUM_ROWS][4];    /* place 2k is worth ten of place 2k + 1 */
-    PlaceReciprocals()
-    {
-        for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
-            const int32_t *alPlace = alPlaceValue[iRow];
-            for (int iPlace = 0; iPlace < 8; iPlace++)
-                aaM[iRow][iPlace] = UINT64_MAX / (uint64_t)alPlace[iPlace] + 1;
-            for (int iPair = 0; iPair < 4; iPair++)
-                aabTens[iRow][iPair] = alPlace[2 * iPair] == 10 * alPlace[2 * iPair + 1];
-        }
-    }
-};
-static const PlaceReciprocals placeRecip;
-
+/* u / alPlaceValue[iRow][iPlace], by the place's reciprocal: dividing by
+ * a place value is the hot step of rendering. */
 static uint32_t DivPlace(uint32_t u, int iRow, int iPlace)
 {
-    if (alPlaceValue[iRow][iPlace] == 1)
+    uint64_t qwRecip = placeDivision.aqwRecip[iRow][iPlace];
+    if (qwRecip == 0)                   /* a place worth 1 */
         return u;
-    return (uint32_t)(((unsigned __int128)placeRecip.aaM[iRow][iPlace] * u) >> 64);
+    return (uint32_t)(((unsigned __int128)qwRecip * u) >> 64);
 }
 
 /* Two digit characters as one 16-bit value, the first in the low byte:
@@ -82,7 +64,7 @@ static uint32_t PlacePair(uint32_t *pu, int iRow, int iPair, uint32_t *pwPair)
     const int32_t *alPlace = alPlaceValue[iRow];
     int iPlace = 2 * iPair;
     uint32_t dHigh, dLow;
-    if (placeRecip.aabTens[iRow][iPair]) {
+    if (placeDivision.abTens[iRow][iPair]) {
         uint32_t q = DivPlace(*pu, iRow, iPlace + 1);
         *pu -= q * (uint32_t)alPlace[iPlace + 1];
         dHigh = q / 10;

@@ -3,6 +3,7 @@
  * constant table indexed by display type or by rate row, and the current
  * standard iNtscPal.
  */
+#include "derived_tables.h"
 #include "engine.h"
 
 int16_t iNtscPal = STD_NTSC;
@@ -43,7 +44,7 @@ const char *const aszRatePal[NUM_TYPES] = {
 };
 static_assert(sizeof aszRatePal / sizeof aszRatePal[0] == NUM_TYPES);
 
-const char *const aszMask[NUM_TYPES] = {
+constexpr const char *aszMask[NUM_TYPES] = {
     "##:##:##:##",      /* TYPE_TVFRAMES: hours, minutes, seconds, frames */
     "##:##:##;##",      /* TYPE_TVDROPFRAME: ';' before drop-frame frames */
     "##:##:##-##",      /* TYPE_FILM: '-' before film frames */
@@ -100,7 +101,7 @@ const int16_t aiPalRow[NUM_TIME_TYPES] = {
 };
 static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
 
-const int32_t alPlaceValue[NUM_ROWS][8] = {
+constexpr int32_t alPlaceValue[NUM_ROWS][8] = {
     {1080000, 108000, 18000, 1800, 300, 30, 10, 1},  /* 0: NTSC TV, 30 fps */
     {1078920, 107892, 17982, 1798, 300, 30, 10, 1},  /* 1: NTSC drop frame, 29.97 fps */
     {864000, 86400, 14400, 1440, 240, 24, 10, 1},    /* 2: film, 24 fps */
@@ -129,7 +130,7 @@ int RateRow(int iType)
     return iNtscPal == STD_NTSC ? iType : aiPalRow[iType];
 }
 
-const int16_t aiMaskLength[NUM_TYPES] = {
+constexpr int16_t aiMaskLength[NUM_TYPES] = {
     11,                 /* TYPE_TVFRAMES: ##:##:##:## */
     11,                 /* TYPE_TVDROPFRAME: ##:##:##;## */
     11,                 /* TYPE_FILM: ##:##:##-## */
@@ -140,3 +141,56 @@ const int16_t aiMaskLength[NUM_TYPES] = {
     9,                  /* TYPE_DECIMAL: #,###,### */
 };
 static_assert(sizeof aiMaskLength / sizeof aiMaskLength[0] == NUM_TYPES);
+
+/* ---- Tables derived from the above when the engine is compiled ---- */
+
+static constexpr int ConstLength(const char *sz)
+{
+    int n = 0;
+    while (sz[n] != '\0')
+        n++;
+    return n;
+}
+
+static constexpr bool MaskLengthsMatch()
+{
+    for (int t = 0; t < NUM_TYPES; t++)
+        if (ConstLength(aszMask[t]) != aiMaskLength[t] || aiMaskLength[t] > MASK_TAIL)
+            return false;
+    return true;
+}
+static_assert(MaskLengthsMatch(), "aiMaskLength holds each mask's length, no more than MASK_TAIL");
+
+static constexpr PLACEDIVISION MakePlaceDivision()
+{
+    PLACEDIVISION div = {};
+    for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
+        const int32_t *alPlace = alPlaceValue[iRow];
+        for (int iPlace = 0; iPlace < 8; iPlace++)
+            div.aqwRecip[iRow][iPlace] = alPlace[iPlace] == 1 ? 0 : UINT64_MAX / (uint64_t)alPlace[iPlace] + 1;
+        for (int iPair = 0; iPair < 4; iPair++)
+            div.abTens[iRow][iPair] = alPlace[2 * iPair] == 10 * alPlace[2 * iPair + 1];
+    }
+    return div;
+}
+constexpr PLACEDIVISION placeDivision = MakePlaceDivision();
+
+static constexpr MASKLAYOUT MakeMaskLayout()
+{
+    MASKLAYOUT layout = {};
+    for (int t = 0; t < NUM_TYPES; t++) {
+        int nMask = aiMaskLength[t];
+        int n = 0;
+        for (int i = nMask - 1; i >= 0; i--) {
+            char c = aszMask[t][i];
+            layout.acTail[t][0][MASK_TAIL - nMask + i] = c;
+            layout.acTail[t][1][MASK_TAIL - nMask + i] = c == ';' || c == '-' ? ':' : c;
+            if (c == '#') {
+                layout.aaiBack[t][n] = (int8_t)(nMask - i);
+                layout.aaiLength[t][++n] = (int8_t)(nMask - i);
+            }
+        }
+    }
+    return layout;
+}
+constexpr MASKLAYOUT maskLayout = MakeMaskLayout();
