@@ -10,6 +10,7 @@
 
 #include "layer.h"
 #include "sdl_backend.h"
+#include "sdl_x11_errors.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ bool StartVideo(std::string* why) {
         SDL_Quit();
         return false;
     }
+    plat::TolerateX11Errors();
     return true;
 }
 

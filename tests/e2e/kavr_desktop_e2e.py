@@ -9,10 +9,9 @@ Exit status 0: passed; 1: failed; 77: the X tools are not installed.
 """
 import os
 import shutil
-import subprocess
 import sys
 
-from xsession import XServer, fresh_folder, missing_tools, wait_for
+from xsession import check, exit_status, Failure, fresh_folder, run_scenario, start_program, wait_for
 
 MAIN = "^KAVR"
 # The shown window starts below the caption (the OS title bar's part): the
@@ -25,22 +24,11 @@ KEYS = {"1": (3, 42), "0": (28, 55), "Enter": (81, 55), "+": (81, 42), "5": (28,
 MENU_BAR = {"KAVR": 20, "Edit": 75, "Option": 125, "Help": 180}   # x of each title, y 9
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok -", what)
-
-
 class Kavr:
     def __init__(self, x, program, folder):
         self.x = x
         self.folder = folder
-        self.process = subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=x.env,
-                                        cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.process = start_program(x, program, folder)
         self.window = x.window(MAIN)
 
     def press(self, caption):
@@ -123,11 +111,7 @@ def scenario(x, program, artifacts):
 
     # Exit through the menu.
     x.keys("alt+k", "x")
-    try:
-        status = app.process.wait(10)
-    except subprocess.TimeoutExpired:
-        app.process.kill()
-        raise Failure("kavr did not end after Exit")
+    status = exit_status(app.process)
     output = app.process.stdout.read()
     check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
 
@@ -139,27 +123,6 @@ def scenario(x, program, artifacts):
     shutil.rmtree(folder, ignore_errors=True)
 
 
-def main():
-    if len(sys.argv) != 3:
-        print(__doc__)
-        return 2
-    program, artifacts = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if missing_tools():
-        print("skipped: missing", ", ".join(missing_tools()))
-        return 77
-    os.makedirs(artifacts, exist_ok=True)
-    x = XServer()
-    try:
-        scenario(x, program, artifacts)
-    except (Failure, AssertionError) as failure:
-        print("FAILED -", failure)
-        x.run("import", "-window", "root", os.path.join(artifacts, "kavr-desktop-failure.png"))
-        return 1
-    finally:
-        x.close()
-    print("passed")
-    return 0
-
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_scenario(__doc__, scenario))

@@ -7,6 +7,7 @@ the clipboard, import takes screenshots.
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -115,3 +116,55 @@ def fresh_folder(program, extra_files=()):
         if os.path.exists(extra):
             shutil.copy2(extra, folder)
     return folder
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    """One checked fact of a scenario, printed as it passes."""
+    if not condition:
+        raise Failure(what)
+    print("ok -", what)
+
+
+def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
+    """The command line of a test script: PROGRAM ARTIFACTS_DIR.  Runs
+    scenario(x, program, artifacts) on a fresh server; exit status 0 passed,
+    1 failed (a screenshot of the screen goes to the artifacts), 77 skipped."""
+    if len(sys.argv) != 3:
+        print(doc)
+        return 2
+    program, artifacts = os.path.abspath(sys.argv[1]), sys.argv[2]
+    missing = missing_tools() + [tool for tool in extra_tools if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing", ", ".join(missing))
+        return 77
+    os.makedirs(artifacts, exist_ok=True)
+    x = XServer(window_manager=window_manager)
+    try:
+        scenario(x, program, artifacts)
+    except (Failure, AssertionError) as failure:
+        print("FAILED -", failure)
+        name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+        x.run("import", "-window", "root", os.path.join(artifacts, name + "-failure.png"))
+        return 1
+    finally:
+        x.close()
+    print("passed")
+    return 0
+
+
+def start_program(x, program, folder):
+    """Starts the copy of program in folder on the server."""
+    return subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=x.env, cwd=folder,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+
+def exit_status(process, timeout=10):
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        raise Failure("the program did not end")
