@@ -6,7 +6,8 @@
 // chooses it; a click elsewhere closes the list.  Keys: Up, Down, Home,
 // End, PageUp and PageDown change the selection (also while dropped);
 // F4 or Alt+Down drops the list, Enter keeps the choice, Esc restores the
-// selection the list dropped with.  A change of selection by the user
+// selection the list dropped with.  A list with more entries than fit has
+// a scroll bar (arrows, page clicks, a scroll box to drag).  A change of selection by the user
 // sends CBN_SELCHANGE; CB_SETCURSEL sends nothing.
 #include <algorithm>
 #include <cctype>
@@ -86,6 +87,92 @@ void DropList(Window* combo) {
     InvalidateWindow(combo, nullptr, true);
 }
 
+// A small triangle in the middle of a box, pointing up or down.
+void DrawArrow(HDC hdc, const RECT& box, bool up, COLORREF color) {
+    int cx = (box.left + box.right) / 2, top = (box.top + box.bottom - 6) / 2;
+    for (int i = 0; i < 4; ++i) {
+        int row = up ? top + 3 - i : top + i;
+        FillSolid(hdc, RECT{cx - 4 + i, row, cx + 3 - i, row + 1}, color);
+    }
+}
+
+// The dropped list's scroll bar, when not every entry fits: arrows at both
+// ends, and a scroll box whose place and size show what is in view.
+constexpr int kScrollWidth = 17;
+constexpr int kOnScrollBar = -3;
+
+struct ScrollGeometry {
+    RECT up, down, track, thumb;
+};
+
+bool HasScrollBar(const Window* combo) {
+    return ListOf(combo) != nullptr && static_cast<int>(combo->ctl.items.size()) > VisibleRows(combo);
+}
+
+ScrollGeometry Scroll(const Window* combo) {
+    RECT rc = ClientRectOf(ListOf(combo));
+    int left = rc.right - kScrollWidth;
+    ScrollGeometry g;
+    g.up = RECT{left, 0, rc.right, kScrollWidth};
+    g.down = RECT{left, rc.bottom - kScrollWidth, rc.right, rc.bottom};
+    g.track = RECT{left, kScrollWidth, rc.right, std::max(kScrollWidth, static_cast<int>(rc.bottom) - kScrollWidth)};
+    int count = static_cast<int>(combo->ctl.items.size()), rows = VisibleRows(combo);
+    int trackHeight = g.track.bottom - g.track.top;
+    int thumb = std::min(trackHeight, std::max(8, trackHeight * rows / std::max(1, count)));
+    int range = count - rows;
+    int pos = range > 0 ? (trackHeight - thumb) * combo->ctl.listTop / range : 0;
+    g.thumb = RECT{left, g.track.top + pos, rc.right, g.track.top + pos + thumb};
+    return g;
+}
+
+void DrawScrollBox(HDC hdc, const RECT& r) {
+    FillSolid(hdc, r, SysColor(COLOR_BTNFACE));
+    Draw3dRect(hdc, r, SysColor(COLOR_BTNHIGHLIGHT), SysColor(COLOR_BTNSHADOW));
+}
+
+void PaintScrollBar(Window* combo, HDC hdc) {
+    ScrollGeometry g = Scroll(combo);
+    FillSolid(hdc, g.track, SysColor(COLOR_SCROLLBAR));
+    FillSolid(hdc, RECT{g.up.left - 1, g.up.top, g.up.left, g.down.bottom}, SysColor(COLOR_WINDOWFRAME));
+    DrawScrollBox(hdc, g.up);
+    DrawArrow(hdc, g.up, true, SysColor(COLOR_BTNTEXT));
+    DrawScrollBox(hdc, g.down);
+    DrawArrow(hdc, g.down, false, SysColor(COLOR_BTNTEXT));
+    DrawScrollBox(hdc, g.thumb);
+}
+
+void SetListTop(Window* combo, int top) {
+    int maxTop = std::max(0, static_cast<int>(combo->ctl.items.size()) - VisibleRows(combo));
+    top = std::clamp(top, 0, maxTop);
+    if (top == combo->ctl.listTop) return;
+    combo->ctl.listTop = top;
+    if (Window* list = ListOf(combo)) InvalidateWindow(list, nullptr, true);
+}
+
+// A press on the scroll bar: a line at the arrows, a page beside the
+// scroll box, and on the box itself the start of a drag.
+void ScrollPress(Window* combo, int y) {
+    ScrollGeometry g = Scroll(combo);
+    int rows = VisibleRows(combo);
+    if (y < g.up.bottom) SetListTop(combo, combo->ctl.listTop - 1);
+    else if (y >= g.down.top) SetListTop(combo, combo->ctl.listTop + 1);
+    else if (y < g.thumb.top) SetListTop(combo, combo->ctl.listTop - rows);
+    else if (y >= g.thumb.bottom) SetListTop(combo, combo->ctl.listTop + rows);
+    else {
+        combo->ctl.dragThumb = true;
+        combo->ctl.dragOffset = y - g.thumb.top;
+    }
+}
+
+void ScrollDrag(Window* combo, int y) {
+    ScrollGeometry g = Scroll(combo);
+    int free = (g.track.bottom - g.track.top) - (g.thumb.bottom - g.thumb.top);
+    int range = static_cast<int>(combo->ctl.items.size()) - VisibleRows(combo);
+    if (free <= 0 || range <= 0) return;
+    int offset = y - combo->ctl.dragOffset - g.track.top;
+    SetListTop(combo, (offset * range + free / 2) / free);
+}
+
 void PaintFace(Window* w, HDC hdc) {
     RECT rc = ClientRectOf(w);
     HBRUSH brush = ControlColors(w, hdc, CTLCOLOR_LISTBOX);
@@ -95,9 +182,9 @@ void PaintFace(Window* w, HDC hdc) {
     FillSolid(hdc, arrow, SysColor(COLOR_BTNFACE));
     Draw3dRect(hdc, arrow, SysColor(COLOR_BTNHIGHLIGHT), SysColor(COLOR_BTNSHADOW));
     FillSolid(hdc, RECT{arrow.left - 1, 1, arrow.left, rc.bottom - 1}, SysColor(COLOR_WINDOWFRAME));
-    int cx = (arrow.left + arrow.right) / 2, top = (rc.bottom - 6) / 2;
     COLORREF mark = SysColor(IsReallyEnabled(w) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    for (int i = 0; i < 4; ++i) FillSolid(hdc, RECT{cx - 4 + i, top + i, cx + 3 - i, top + i + 1}, mark);
+    DrawArrow(hdc, arrow, false, mark);
+    int cx = (arrow.left + arrow.right) / 2, top = (rc.bottom - 6) / 2;
     FillSolid(hdc, RECT{cx - 4, top + 5, cx + 3, top + 6}, mark);
     if (w->ctl.curSel < 0 || w->ctl.curSel >= static_cast<int>(w->ctl.items.size())) return;
     RECT text{3, 3, arrow.left - 3, rc.bottom - 3};
@@ -124,10 +211,13 @@ void PaintList(Window* list, HDC hdc) {
     FillSolid(hdc, rc, SysColor(COLOR_WINDOW));
     if (combo == nullptr) return;
     int h = ItemHeight(combo);
+    bool scroll = HasScrollBar(combo);
+    int right = scroll ? rc.right - kScrollWidth - 1 : rc.right;
     SelectObject(hdc, FontOf(combo));
     SetBkMode(hdc, TRANSPARENT);
+    if (scroll) PaintScrollBar(combo, hdc);
     for (int i = combo->ctl.listTop, y = 0; i < static_cast<int>(combo->ctl.items.size()) && y < rc.bottom; ++i, y += h) {
-        RECT item{0, y, rc.right, y + h};
+        RECT item{0, y, right, y + h};
         bool hot = i == combo->ctl.hot;
         if (hot) FillSolid(hdc, item, SysColor(COLOR_HIGHLIGHT));
         SetTextColor(hdc, SysColor(hot ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
@@ -146,17 +236,24 @@ void WithPaint(Window* w, F draw) {
     EndPaint(H(w), &ps);
 }
 
+// A point of the combo's client area (as mouse messages carry it) in the
+// list's client area.
+POINT InList(Window* combo, LPARAM lp) {
+    POINT p = ScreenOfClient(combo, POINT{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))});
+    POINT o = ScreenOfClient(ListOf(combo), POINT{0, 0});
+    return POINT{p.x - o.x, p.y - o.y};
+}
+
 // The list entry under a point of the combo's client area, -1 if none,
-// -2 when the point is off the list.
+// -2 when the point is off the list, kOnScrollBar on its scroll bar.
 int ItemAt(Window* combo, LPARAM lp) {
     Window* list = ListOf(combo);
     if (list == nullptr) return -2;
-    POINT p{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))};
-    p = ScreenOfClient(combo, p);
-    POINT o = ScreenOfClient(list, POINT{0, 0});
-    int x = p.x - o.x, y = p.y - o.y;
+    POINT p = InList(combo, lp);
+    int x = p.x, y = p.y;
     RECT rc = ClientRectOf(list);
     if (x < 0 || y < 0 || x >= rc.right || y >= rc.bottom) return -2;
+    if (HasScrollBar(combo) && x >= rc.right - kScrollWidth) return kOnScrollBar;
     int index = combo->ctl.listTop + y / ItemHeight(combo);
     return index < static_cast<int>(combo->ctl.items.size()) ? index : -1;
 }
@@ -169,6 +266,11 @@ bool OnFace(Window* combo, LPARAM lp) {
 
 LRESULT Mouse(Window* w, UINT msg, LPARAM lp) {
     int item = ItemAt(w, lp);
+    if (w->ctl.dragThumb && ListOf(w) != nullptr) {
+        ScrollDrag(w, InList(w, lp).y);
+        if (msg == WM_LBUTTONUP) w->ctl.dragThumb = false;
+        return 0;
+    }
     if (msg == WM_MOUSEMOVE) {
         if (item >= 0 && item != w->ctl.hot) {
             w->ctl.hot = item;
@@ -180,6 +282,8 @@ LRESULT Mouse(Window* w, UINT msg, LPARAM lp) {
         if (ListOf(w) == nullptr) {
             SetFocus(H(w));
             if (Win(H(w)) != nullptr) DropList(w);
+        } else if (item == kOnScrollBar) {
+            ScrollPress(w, InList(w, lp).y);
         } else if (item == -2) {
             CloseComboList(w, true);
         }

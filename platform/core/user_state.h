@@ -58,6 +58,8 @@ struct ControlData {
     int selAtDrop = -1;         // selection when the list dropped (Esc restores it)
     int hot = -1;               // list item under the pointer
     int combo = 0;              // the dropped list: its combo box
+    bool dragThumb = false;     // the list's scroll box is being dragged
+    int dragOffset = 0;         // where in the scroll box the pointer holds it
 };
 
 // One window, top-level or child.

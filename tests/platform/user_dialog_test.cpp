@@ -229,6 +229,28 @@ TEST_F(Dialogs, TheDroppedListChoosesByMouseAndKeepsOrRestoresByKey) {
     EXPECT_EQ(gResult, 1);
 }
 
+TEST_F(Dialogs, ALongListScrollsWithItsScrollBar) {
+    HWND dlg = Open(2);
+    HWND combo = Item(dlg, 109);
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    S().Click(combo);
+    HWND list = S().TopLevelWindows().front();
+    RECT rc;
+    GetClientRect(list, &rc);   // five of the six entries fit
+    const int row = 18;
+    S().Click(list, rc.right - 8, rc.bottom - 8);   // the down arrow: one line
+    S().Png(list, Artifact("dialog_combo_scrolled.png"));
+    S().Click(list, 20, 4 * row + row / 2);          // the last row shown
+    EXPECT_EQ(S().Text(combo), "Entry six");
+    // Dragging the scroll box to the top shows the first entry again.
+    S().Click(combo);
+    list = S().TopLevelWindows().front();
+    S().MouseDown(list, rc.right - 8, rc.bottom - 17 - 10);
+    S().MouseUp(list, rc.right - 8, 0);
+    S().Click(list, 20, row / 2);
+    EXPECT_EQ(S().Text(combo), "1:00:00");
+}
+
 TEST_F(Dialogs, ComboMessagesKeepTheList) {
     HWND dlg = Open(2);
     HWND combo = Item(dlg, 109);
