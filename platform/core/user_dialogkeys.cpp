@@ -51,6 +51,29 @@ bool Mnemonic(Window* dlg, WPARAM ch) {
     return false;
 }
 
+// The arrows move among the controls of the focus's group (from a
+// WS_GROUP control up to the next), round its ends, skipping statics and
+// controls that cannot take the focus.
+HWND NextInGroup(Window* dlg, Window* focus, bool previous) {
+    std::vector<Window*> group;
+    bool mine = false;
+    for (int child : dlg->children) {
+        Window* c = WinById(child);
+        if (c == nullptr) continue;
+        if ((c->style & WS_GROUP) && !group.empty()) {
+            if (mine) break;
+            group.clear();
+        }
+        if (c == focus) mine = true;
+        if (c == focus || (c->visible && c->enabled && c->cls->name != "static")) group.push_back(c);
+    }
+    if (!mine || group.size() < 2) return nullptr;
+    size_t at = 0;
+    while (group[at] != focus) ++at;
+    size_t next = previous ? (at + group.size() - 1) % group.size() : (at + 1) % group.size();
+    return H(group[next]);
+}
+
 bool KeyDown(Window* dlg, MSG* msg, LRESULT code) {
     Window* focus = WinById(User()->focus);
     switch (msg->wParam) {
@@ -65,6 +88,13 @@ bool KeyDown(Window* dlg, MSG* msg, LRESULT code) {
         case VK_ESCAPE:
             if (code & DLGC_WANTALLKEYS) break;
             Command(dlg, IDCANCEL);
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            if (code & (DLGC_WANTARROWS | DLGC_WANTALLKEYS) || focus == nullptr) break;
+            if (HWND next = NextInGroup(dlg, focus, msg->wParam == VK_LEFT || msg->wParam == VK_UP)) SetFocus(next);
             return true;
         default: break;
     }

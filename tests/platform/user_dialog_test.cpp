@@ -107,6 +107,20 @@ TEST_F(Dialogs, TheFirstTabStopHasTheFocusAndTabGoesRound) {
     S().Png(dlg, Artifact("dialog_tabs.png"));
 }
 
+TEST_F(Dialogs, ArrowsMoveWithinTheGroup) {
+    HWND dlg = Open(1);
+    EXPECT_EQ(GetFocus(), Item(dlg, 101));
+    S().Key(VK_DOWN);    // the static between is skipped
+    EXPECT_EQ(GetFocus(), Item(dlg, 103));
+    S().Key(VK_RIGHT);
+    S().Key(VK_RIGHT);
+    EXPECT_EQ(GetFocus(), Item(dlg, IDCANCEL));
+    S().Key(VK_DOWN);    // round the end
+    EXPECT_EQ(GetFocus(), Item(dlg, 101));
+    S().Key(VK_UP);
+    EXPECT_EQ(GetFocus(), Item(dlg, IDCANCEL));
+}
+
 TEST_F(Dialogs, EnterIsOkAndTheOwnerGetsItsFocusBack) {
     HWND dlg = Open(1);
     ASSERT_NE(dlg, nullptr);
