@@ -27,9 +27,15 @@ bool IsPopupHelper(const Window* w) {
     return w->cls->name == kMenuClass || w->cls->name == kComboListClass;
 }
 
+// No screen is larger: a window asked to be bigger keeps a surface of
+// this size, and what lies beyond it is never drawn.
+constexpr int kMaxSurface = 4096;
+
+int SurfaceSide(LONG from, LONG to) { return std::clamp(static_cast<int>(to - from), 1, kMaxSurface); }
+
 void CreateTopLevelSurface(Window* w) {
-    int width = std::max(1, static_cast<int>(w->rect.right - w->rect.left));
-    int height = std::max(1, static_cast<int>(w->rect.bottom - w->rect.top));
+    int width = SurfaceSide(w->rect.left, w->rect.right);
+    int height = SurfaceSide(w->rect.top, w->rect.bottom);
     w->surface = std::make_unique<Surface>();
     w->surface->width = width;
     w->surface->height = height;
@@ -51,8 +57,8 @@ void CreateTopLevelSurface(Window* w) {
 }
 
 void ResizeSurface(Window* w) {
-    int width = std::max(1, static_cast<int>(w->rect.right - w->rect.left));
-    int height = std::max(1, static_cast<int>(w->rect.bottom - w->rect.top));
+    int width = SurfaceSide(w->rect.left, w->rect.right);
+    int height = SurfaceSide(w->rect.top, w->rect.bottom);
     if (width == w->surface->width && height == w->surface->height) return;
     // The backend's surfaces have a fixed size: make a new one.
     Backend* backend = CurrentLayer()->backend;

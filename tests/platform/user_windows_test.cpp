@@ -216,6 +216,29 @@ TEST_F(Windows, TheMainWindowLeavesTheClientAreaThePanelsNeed) {
     EXPECT_EQ(HIWORD(GetDialogBaseUnits()), 16);
 }
 
+TEST_F(Windows, AbsurdSizesAreRefusedOrCutDown) {
+    struct Row {
+        const char* name;
+        int x, y, cx, cy;
+    };
+    const Row rows[] = {
+        {"huge", 0, 0, 1000000, 1000000},
+        {"negative", 10, 10, -50, -50},
+        {"far away", -30000, 30000, 100, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        HWND w = CreateWindow("LOG", "odd", WS_VISIBLE | WS_CAPTION, row.x, row.y, row.cx, row.cy, nullptr, nullptr,
+                              nullptr, nullptr);
+        ASSERT_NE(w, nullptr);
+        S().Click(gPanel, 200, 70);   // it paints without harm
+        MoveWindow(w, 0, 0, 2000000, 3, TRUE);
+        DestroyWindow(w);
+    }
+    EXPECT_EQ(CreateWindow("NO SUCH CLASS", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(CreateWindow("button", "", WS_CHILD, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr), nullptr);
+}
+
 TEST_F(Windows, TopmostFollowsSetWindowPos) {
     SetWindowPos(gMain, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_EQ(S().TopLevelWindows().front(), gMain);
