@@ -21,7 +21,7 @@ const std::string& FontFilePath() {
     std::call_once(once, [] {
         FcConfig* config = FcInitLoadConfigAndFonts();
         if (config == nullptr) return;
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:style=Book"));
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Condensed:style=Condensed"));
         if (pattern != nullptr) {
             FcConfigSubstitute(config, pattern, FcMatchPattern);
             FcDefaultSubstitute(pattern);

@@ -1,8 +1,11 @@
 // font_stock.cpp - the layer's two fonts and their measures.
 //
-// The system font is DejaVu Sans at 14 px, mono hinted: its average width
-// of the letters is 8 and its line height 16, so the dialog base units are
-// the 8 and 16 that the program's layout was drawn for.  The dialog font
+// The system font is DejaVu Sans Condensed at 14 px, mono hinted: its
+// average width of the letters rounds to 8 and its line height is 16, so the
+// dialog base units are the 8 and 16 that the program's layout was drawn
+// for.  The condensed face is chosen because the layouts were drawn for a
+// narrow bitmap font: in the regular face "TV Drop Frame:" and "Divide by
+// Zero Errors" are wider than the controls that hold them.  The dialog font
 // that "MS Sans Serif" 8 pt maps to is the same 14 px face: dialogs then
 // have the same units (8, 16) as the main window, their controls line up
 // with the sizes the templates were made for, and the text stays legible.
