@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 
 #include "sdl_text.h"
 
@@ -37,10 +38,21 @@ Uint32 WindowFlags(const SurfaceDesc& desc) {
 
 SdlBackend::SdlBackend(int scale) : scale_(scale > 0 ? scale : ScaleFromDisplay()) {
     wakeEvent_ = SDL_RegisterEvents(1);
+    if (const char* trace = std::getenv("KAVR_TRACE")) trace_ = std::fopen(trace, "w");
 }
 
 SdlBackend::~SdlBackend() {
     for (auto& entry : windows_) SDL_DestroyWindow(entry.second.window);
+    if (trace_ != nullptr) std::fclose(trace_);
+}
+
+void SdlBackend::Trace(const char* what, int a, int b, int c, int d, int e) {
+    if (trace_ == nullptr) return;
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(trace_, "%s %lld %d %d %d %d %d\n", what,
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, a, b, c, d, e);
+    std::fflush(trace_);
 }
 
 SdlBackend::Window* SdlBackend::Find(int id) {
@@ -206,6 +218,7 @@ void SdlBackend::Present(int id, const uint32_t* pixels, int width, int height, 
     }
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurfaceRects(w->window, &shown, 1);
+    Trace("present", id, dirtyLeft, dirtyTop, dirtyRight, dirtyBottom);
 }
 
 std::vector<ScreenRect> SdlBackend::Screens() {

@@ -20,6 +20,7 @@
 // always-on-top silently do nothing (SDL cannot do them there).
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <map>
 
@@ -90,6 +91,10 @@ private:
     void TranslateMouse(const SDL_Event& e);
     void TranslateWindow(const SDL_WindowEvent& window);
     void Push(Event ev, Uint32 timestamp);
+    // With KAVR_TRACE=FILE in the environment, each key down taken and each
+    // present shown is written there with its monotonic time, for
+    // bench/bench_desktop.sh to measure reaction times from outside.
+    void Trace(const char* what, int a, int b, int c, int d, int e);
 
     std::map<int, Window> windows_;
     int lastId_ = 0;
@@ -98,6 +103,7 @@ private:
     unsigned lastKeyMods_ = 0;   // modifiers of the last key down: they judge the text after it
     Uint32 lastFocusChange_ = 0x80000000u;  // SDL time of the last focus change (none yet: far back)
     std::deque<Event> pending_;
+    std::FILE* trace_ = nullptr;
 };
 
 }  // namespace plat

@@ -44,7 +44,10 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
     ev.surface = SurfaceOfWindowId(key.windowID);
     ev.mods = ModsOf(key.keysym.mod);
     ev.repeat = key.repeat != 0;
-    if (ev.kind == EventKind::KeyDown) lastKeyMods_ = ev.mods;
+    if (ev.kind == EventKind::KeyDown) {
+        lastKeyMods_ = ev.mods;
+        Trace("key", ev.surface, ev.vk, 0, 0, 0);
+    }
     Push(ev, key.timestamp);
 }
 

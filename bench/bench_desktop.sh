@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Desktop figures of kavr on Xvfb (start-up, memory, idle CPU, key to
+# screen), median of several runs.  A benchmark, not a test.
+# Usage: bench/bench_desktop.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh build desktop test
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target kavr >/dev/null
+exec python3 bench/bench_desktop.py build/shell/kavr "${1:-5}"
