@@ -57,6 +57,14 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_PAINT: Paint(w); return 0;
         case WM_ERASEBKGND: return 1;   // the paint fills what it covers
         case WM_GETDLGCODE: return DLGC_STATIC;
+        case WM_SETTEXT: {
+            // A static shows its new text at once (it alone is painted), so
+            // a display changed by a typed key reaches the screen together
+            // with the key's pressed look, not after the flash.
+            LRESULT result = DefWindowProc(hwnd, msg, wp, lp);
+            UpdateWindow(hwnd);
+            return result;
+        }
         default: return DefWindowProc(hwnd, msg, wp, lp);
     }
 }
