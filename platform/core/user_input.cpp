@@ -145,7 +145,7 @@ void RouteText(const Event& ev) {
     q.mods = ev.mods;
     q.msg.message = (ev.mods & ModAlt) ? WM_SYSCHAR : WM_CHAR;
     q.msg.wParam = ev.ch & 0xFF;
-    q.msg.lParam = 1;
+    q.msg.lParam = (ev.mods & ModAlt) ? static_cast<LPARAM>(1 | (1 << 29)) : 1;   // bit 29: Alt held
     q.msg.time = ev.time;
     PostQueued(q);
 }

@@ -75,7 +75,14 @@ void PostQueued(const QueuedMsg& q) { User()->queue.push_back(q); }
 void WakeIfForeign() {
     UserState* u = User();
     if (u != nullptr && u->pumpThread != std::thread::id() && u->pumpThread != std::this_thread::get_id())
-        CurrentLayer()->backend->Wake();
+        u->foreignWork = true;
+}
+
+bool TakeForeignWork() {
+    UserState* u = User();
+    if (u == nullptr || !u->foreignWork) return false;
+    u->foreignWork = false;
+    return true;
 }
 
 LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp) {

@@ -157,6 +157,7 @@ struct UserState {
     DLGPROC pendingDlgProc = nullptr;   // given to the next dialog-class window created
     Surface scratch;             // what GetDC(0) draws on: measuring only
     std::thread::id pumpThread;  // the thread that takes messages (the program's)
+    bool foreignWork = false;    // another thread left work for it (see WakeIfForeign)
     int paintCalls = 0;          // BeginPaint calls, to catch a WM_PAINT that never validates
     // Modal state.
     int modalDepth = 0;
@@ -231,9 +232,11 @@ void FrameSolid(HDC hdc, const RECT& rc, COLORREF color);
 // ---- Queue and input -------------------------------------------------------
 void PostQueued(const QueuedMsg& q);
 // A call from another thread (a test, while the program is idle) that left
-// work for the program wakes it, so that it runs before the program is
-// idle again.
+// work for the program (a posted message, an invalid window) marks it;
+// the session wakes the program for it before it next waits for idle, so
+// the two threads never run in the layer at once.
 void WakeIfForeign();
+bool TakeForeignWork();
 bool PumpBackend(int timeoutMs);      // converts waiting backend events; false when none came
 void RouteEvent(const Event& ev);
 // The heart of GetMessage and PeekMessage: posted and input messages, then

@@ -122,7 +122,12 @@ Session::~Session() {
     delete impl_;
 }
 
-bool Session::WaitIdle(int timeoutMs) { return impl_->backend.WaitIdle(timeoutMs); }
+// Work the test left for the program (a posted message, a window to paint)
+// is done first.
+bool Session::WaitIdle(int timeoutMs) {
+    if (!Ended() && plat::TakeForeignWork()) impl_->backend.Wake();
+    return impl_->backend.WaitIdle(timeoutMs);
+}
 bool Session::Ended() const { return impl_->backend.Ended(); }
 int Session::ExitCode() const { return impl_->exitCode; }
 
