@@ -158,18 +158,20 @@ void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
         FixLabel(p, (size_t)(pEnd - p), DF_FIX);
 }
 
-/* The display carries the low 24 bits: eight octal digits. */
+/* Octal digits of the count as unsigned 32 bits, no leading zeros; with
+ * FMT_ZEROS at least the eight places of the mask.  Counts of 24 bits and
+ * more show all their digits (up to eleven, 37777777777 for -1): showing
+ * only the low 24 bits, as eight places would, reads a different count back
+ * from the display at the next operation, so 16777216 would silently
+ * become 0. */
 void OctalToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
     (void)iType;
     uint32_t u = (uint32_t)pReg->lCount;
-    int bShow = (wFlags & FMT_ZEROS) != 0;
     char *p = szDigits;
-    for (int iShift = 21; iShift >= 0; iShift -= 3) {
+    for (int iShift = 30; iShift >= 0; iShift -= 3) {
         uint32_t d = (u >> iShift) & 7u;
-        if (d != 0)
-            bShow = 1;
-        if (bShow)
+        if (d != 0 || p != szDigits || (iShift <= 21 && (wFlags & FMT_ZEROS)))
             *p++ = (char)('0' + d);
     }
     *p = '\0';

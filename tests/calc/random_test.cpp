@@ -50,14 +50,6 @@ bool DisplayShowsX()
     return !(EntryState() == ENTRY_IDLE && gView.sDisplay == "0");
 }
 
-/* The part of a count that the display carries: all of it, except that
- * the octal display shows only the low 24 bits (eight octal digits). */
-int32_t ShownPart(int32_t lCount)
-{
-    if (iType != TYPE_OCTAL)
-        return lCount;
-    return (int32_t)((uint32_t)lCount & 0xFFFFFFu);
-}
 
 void CheckState(const std::string &sStep)
 {
@@ -68,7 +60,7 @@ void CheckState(const std::string &sStep)
     for (int iSlot = 0; iSlot < NUM_SLOTS; iSlot++)
         ASSERT_EQ(gView.abKeyEnabled[iSlot], IsKeyEnabled(iSlot) != 0) << sStep << " slot " << iSlot;
     if (DisplayShowsX()) {
-        ASSERT_EQ(DisplayCount(), ShownPart(regX.lCount)) << sStep << ", display " << gView.sDisplay;
+        ASSERT_EQ(DisplayCount(), regX.lCount) << sStep << ", display " << gView.sDisplay;
     }
 }
 

@@ -184,9 +184,9 @@ TEST_F(FormatsTest, EmptyDigitStringsCopyAsZero)
         {TYPE_HEX, 0, 6, "0x0"},
         {TYPE_HEX, 0, 8, "0x0"},                    /* FMT_LEADZERO's '0' is that zero */
         {TYPE_HEX, 0, 10, "0"},
-        {TYPE_OCTAL, 16777216, 0, "0"},
-        {TYPE_OCTAL, 16777216, 2, "0Q"},
-        {TYPE_OCTAL, 16777216, 3, "00000000"},
+        {TYPE_OCTAL, 16777216, 0, "100000000"},
+        {TYPE_OCTAL, 16777216, 2, "100000000Q"},
+        {TYPE_OCTAL, 16777216, 3, "100000000"},
         {TYPE_DECIMAL, 0, 2, "        0"},
         {TYPE_DECIMAL, 0, 3, "0"},
     };

@@ -121,12 +121,9 @@ std::vector<int32_t> SampleCounts()
 
 TEST_F(OutOfRangeTest, EveryCountReadsBackFromItsText)
 {
-    /* Octal is left out: its display carries the low 24 bits by design. */
     static const std::vector<int32_t> al = SampleCounts();
     for (int iStd : {STD_NTSC, STD_PAL})
         for (int t = 0; t < NUM_TYPES; t++) {
-            if (t == TYPE_OCTAL)
-                continue;
             SCOPED_TRACE(std::string(aszTypeLabel[t]) + " " + StdName(iStd));
             iNtscPal = static_cast<int16_t>(iStd);
             int nFailed = 0;
@@ -141,10 +138,11 @@ TEST_F(OutOfRangeTest, EveryCountReadsBackFromItsText)
         }
 }
 
-TEST_F(OutOfRangeTest, OctalShowsTheLow24Bits)
+TEST_F(OutOfRangeTest, OctalShowsAll32Bits)
 {
-    EXPECT_EQ(Display(16777216 + 8, TYPE_OCTAL), "10");
-    EXPECT_EQ(Display(-1, TYPE_OCTAL), "77777777");
+    EXPECT_EQ(Display(16777216 + 8, TYPE_OCTAL), "100000010");
+    EXPECT_EQ(Display(-1, TYPE_OCTAL), "37777777777");
+    EXPECT_EQ(Parse("37777777777", TYPE_OCTAL), -1);
     EXPECT_EQ(Parse("77777777", TYPE_OCTAL), 16777215);
 }
 

@@ -38,8 +38,10 @@ TEST_F(RenderTest, WorkedExamples)
         {TYPE_HEX, STD_NTSC, 0, 0, "", "0"},
         {TYPE_HEX, STD_NTSC, FMT_ZEROS, 0, "", "0"},
         {TYPE_OCTAL, STD_NTSC, 0, 1800, "3410", "3410"},
-        {TYPE_OCTAL, STD_NTSC, 0, 16777216, "", "0"},            /* the display carries 24 bits */
-        {TYPE_OCTAL, STD_NTSC, FMT_ZEROS, 16777216, "00000000", "00000000"},
+        {TYPE_OCTAL, STD_NTSC, 0, 16777216, "100000000", "100000000"}, /* all 32 bits are shown */
+        {TYPE_OCTAL, STD_NTSC, FMT_ZEROS, 16777216, "100000000", "100000000"},
+        {TYPE_OCTAL, STD_NTSC, FMT_ZEROS, 8, "00000010", "00000010"},
+        {TYPE_OCTAL, STD_NTSC, 0, -1, "37777777777", "37777777777"},
         {TYPE_DECIMAL, STD_NTSC, 0, 1800, "1800", "1,800"},
         {TYPE_DECIMAL, STD_NTSC, FMT_ZEROS, 1800, "0001800", "0,001,800"},
         {TYPE_DECIMAL, STD_NTSC, 0, 9999999, "9999999", "9,999,999"},
