@@ -43,7 +43,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Waits until the program is idle again (or has ended); false when it
-    // is still busy after timeoutMs.
+    // is still busy after timeoutMs.  Work that the test's own calls of the
+    // API left for the program (a posted message, a window to repaint) is
+    // done first: the program is woken for it.
     bool WaitIdle(int timeoutMs = 5000);
     bool Ended() const;
     int ExitCode() const;      // the program's return value once it ended
