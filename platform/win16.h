@@ -663,7 +663,9 @@ HANDLE GetClipboardData(UINT uFormat);
 BOOL IsClipboardFormatAvailable(UINT uFormat);
 
 /* Help. */
-BOOL WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, DWORD dwData);
+/* dwData is pointer-sized (as in later Windows versions), so that the key
+ * of HELP_KEY and HELP_PARTIALKEY can travel in it as an LPCSTR. */
+BOOL WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, uintptr_t dwData);
 
 /* ======================================================================
  * GDI

@@ -82,10 +82,8 @@ static const char szEmptyKey[] = "";
 
 static void CmdHelp(HWND hwnd, int iCommand)
 {
-    /* Search opens the help engine's index on an empty key.  The 32-bit
-     * dwData cannot carry a pointer in this 64-bit build; the layer reads
-     * no key from it and searches with the empty key, as asked here. */
-    DWORD dwData = iCommand == HELP_PARTIALKEY ? (DWORD)(uintptr_t)szEmptyKey : 0;
+    /* Search opens the help engine's index on an empty key. */
+    uintptr_t dwData = iCommand == HELP_PARTIALKEY ? (uintptr_t)szEmptyKey : 0;
     WinHelp(hwnd, szHelpPath, (UINT)iCommand, dwData);
 }
 

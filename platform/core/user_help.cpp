@@ -8,16 +8,17 @@
 
 using namespace plat;
 
-// A pointer does not fit in the 32-bit dwData of this 64-bit layer, so the
-// key of HELP_KEY and HELP_PARTIALKEY is never read from it: the search
-// opens on an empty key, which is what the program asks for.
-BOOL WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, DWORD) {
+// The key of HELP_KEY and HELP_PARTIALKEY travels in dwData as an LPCSTR
+// (0 counts as the empty key); the other commands carry no key.
+BOOL WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, uintptr_t dwData) {
     Layer* layer = CurrentLayer();
     if (layer == nullptr) return FALSE;
     const char* file = lpszHelpFile != nullptr ? lpszHelpFile : "";
-    if (layer->backend->Help(file, fuCommand, std::string())) return TRUE;
+    bool keyed = fuCommand == HELP_KEY || fuCommand == HELP_PARTIALKEY;
+    std::string key = keyed && dwData != 0 ? std::string(reinterpret_cast<LPCSTR>(dwData)) : std::string();
+    if (layer->backend->Help(file, fuCommand, key)) return TRUE;
 #ifdef KAVR_HELP_ENGINE
-    return HelpEngineCommand(hwnd, file, fuCommand, "");
+    return HelpEngineCommand(hwnd, file, fuCommand, key.c_str());
 #else
     (void)hwnd;
     return FALSE;

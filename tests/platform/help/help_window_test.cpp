@@ -23,7 +23,7 @@ enum : int {
     kAskHowTo = 13,
     kAskQuit = 14,
     kAskMissing = 15,
-    kAskKey = 16,       // the engine asked directly for a keyword
+    kAskKey = 16,       // WinHelp asked for a keyword
 };
 
 std::string gHelpPath;
@@ -72,11 +72,11 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case kAskContents: WinHelp(hwnd, gHelpPath.c_str(), HELP_CONTENTS, 0); break;
-        case kAskSearch: WinHelp(hwnd, gHelpPath.c_str(), HELP_PARTIALKEY, (DWORD)(uintptr_t) ""); break;
+        case kAskSearch: WinHelp(hwnd, gHelpPath.c_str(), HELP_PARTIALKEY, (uintptr_t) ""); break;
         case kAskHowTo: WinHelp(hwnd, gHelpPath.c_str(), HELP_HELPONHELP, 0); break;
         case kAskQuit: WinHelp(hwnd, gHelpPath.c_str(), HELP_QUIT, 0); break;
         case kAskMissing: WinHelp(hwnd, kMissingPath, HELP_CONTENTS, 0); break;
-        case kAskKey: HelpEngineCommand(hwnd, gHelpPath.c_str(), HELP_PARTIALKEY, gKey.c_str()); break;
+        case kAskKey: WinHelp(hwnd, gHelpPath.c_str(), HELP_PARTIALKEY, (uintptr_t)gKey.c_str()); break;
         }
         return 0;
     case WM_KEYDOWN:
