@@ -124,6 +124,12 @@ int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
     return id;
 }
 
+// Without a window manager the focus falls to nothing when the window that
+// has it goes away: it is handed back to the owner.
+void SdlBackend::GiveFocusToOwner(int owner, bool hadFocus) {
+    if (Window* o = Find(owner); o != nullptr && hadFocus) SDL_SetWindowInputFocus(o->window);
+}
+
 void SdlBackend::DestroySurface(int id) {
     Window* w = Find(id);
     if (w == nullptr) return;
@@ -131,8 +137,7 @@ void SdlBackend::DestroySurface(int id) {
     bool hadFocus = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
     SDL_DestroyWindow(w->window);
     windows_.erase(id);
-    // Without a window manager the focus would fall to nothing: hand it back.
-    if (Window* o = Find(owner); o != nullptr && hadFocus) SDL_SetWindowInputFocus(o->window);
+    GiveFocusToOwner(owner, hadFocus);
 }
 
 void SdlBackend::ShowSurface(int id, bool show) {
@@ -143,7 +148,9 @@ void SdlBackend::ShowSurface(int id, bool show) {
         // A dialog under a window manager is not focused until raised.
         if (w->desc.kind != SurfaceKind::Popup) SDL_RaiseWindow(w->window);
     } else {
+        bool hadFocus = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
         SDL_HideWindow(w->window);
+        GiveFocusToOwner(w->desc.owner, hadFocus);
     }
 }
 

@@ -83,6 +83,7 @@ private:
     // to their owner's shown pixels), and the layer's frame position of a window.
     void PhysicalPoint(const Window& w, int x, int y, int* px, int* py) const;
     void LogicalFrame(const Window& w, int* x, int* y) const;
+    void GiveFocusToOwner(int owner, bool hadFocus);
 
     // Turns one SDL event into none, one or several layer events.
     void Translate(const SDL_Event& e);

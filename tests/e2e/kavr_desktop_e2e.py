@@ -38,9 +38,11 @@ class Kavr:
         self.x.click(self.window, CLIENT_X + cx, CLIENT_Y + cy)
 
     def menu_by_mouse(self, title, item_row):
-        """Opens a menu bar popup with a click and clicks its item_row-th item."""
+        """Opens a menu bar popup with a click and, once it is up, clicks its
+        item_row-th item (items are 20 rows high, from just below the bar)."""
+        before = set(self.x.windows(".*"))
         self.x.click(self.window, MENU_BAR[title], 9)
-        wait_for(lambda: False, 0.2)
+        check(wait_for(lambda: set(self.x.windows(".*")) - before, 3), f"the {title} menu opens on a click")
         self.x.click(self.window, MENU_BAR[title] + 30, 20 + 10 + 20 * item_row)
 
     def copied(self, expected):

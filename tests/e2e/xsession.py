@@ -102,6 +102,8 @@ class XServer:
         # xclip stays in the background to serve the text; it ends with the server.
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True, env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=5)
+        # xclip takes the selection in its background process: wait for it.
+        wait_for(lambda: self.clipboard() == text, 3)
 
     def screenshot(self, window, path):
         self.run("import", "-window", str(window), path)
