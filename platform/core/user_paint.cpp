@@ -138,6 +138,30 @@ void ValidateRect(HWND hwnd, const RECT*) {
     w->invalidRect = RECT{0, 0, 0, 0};
 }
 
+// Siblings created later lie over a child (they are hit-tested first), and
+// children do not clip their siblings: so where a child paints, the later
+// siblings that overlap it are painted again after it.  The display's text
+// thus stays over the white rectangle and the frame that share its place,
+// whichever of them was painted last.
+static void RepaintLaterSiblings(Window* w, const RECT& paint) {
+    Window* parent = WinById(w->parent);
+    if (parent == nullptr || Empty(paint)) return;
+    NcLayout nc = LayoutNonClient(w);
+    RECT inParent = Offset(paint, w->rect.left + nc.client.left, w->rect.top + nc.client.top);
+    std::vector<int> siblings = parent->children;
+    auto self = std::find(siblings.begin(), siblings.end(), w->handle);
+    if (self == siblings.end()) return;
+    for (auto it = self + 1; it != siblings.end(); ++it) {
+        Window* s = WinById(*it);
+        if (s == nullptr || !s->visible) continue;
+        RECT part = Intersect(inParent, s->rect);
+        if (Empty(part)) continue;
+        NcLayout ncs = LayoutNonClient(s);
+        RECT inSibling = Offset(part, -(s->rect.left + ncs.client.left), -(s->rect.top + ncs.client.top));
+        InvalidateWindow(s, &inSibling, true);
+    }
+}
+
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
     Window* w = Win(hwnd);
     if (w == nullptr || lpps == nullptr) return nullptr;
@@ -150,6 +174,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
     RECT clip = Intersect(Offset(paint, o.x, o.y), VisibleClip(w));
     bool erase = w->eraseNeeded;
     ValidateRect(hwnd, nullptr);
+    if (!IsTopLevel(w)) RepaintLaterSiblings(w, paint);
     HDC hdc = CreateSurfaceDC(top->surface.get(), o.x, o.y, clip);
     lpps->hdc = hdc;
     lpps->rcPaint = paint;

@@ -21,6 +21,21 @@ TEST(Startup, FirstStartShowsZeroInTvFramesUnderNtsc) {
     EXPECT_EQ(rc.top, 26);
 }
 
+// The white rectangle and the black frame share the display's place and
+// were created before it: the text must still be drawn over them.
+TEST(Startup, TheDisplayTextIsDrawnOverItsWhiteRectangle) {
+    KavrApp app;
+    HWND hDisp = app.Child(303);
+    ASSERT_NE(hDisp, nullptr);
+    RECT rc;
+    GetClientRect(hDisp, &rc);
+    int nDark = 0;
+    for (int y = rc.top; y < rc.bottom; y++)
+        for (int x = rc.left; x < rc.right; x++)
+            if (app.Session().Pixel(hDisp, x, y) == 0x000000) nDark++;
+    EXPECT_GT(nDark, 10) << "the 0 of the display is not visible";
+}
+
 TEST(Startup, FreshCalculatorHoldsZeroEverywhere) {
     KavrApp app;
     // Swap, the rolls and recalls bring nothing but zeros up.
