@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi_state.h"
+#include "kernel_handles.h"
 
 namespace plat {
 
@@ -22,21 +23,12 @@ void Reselect(HGDIOBJ oldObject, HGDIOBJ newObject) {
     if (GdiObject* n = gdi::Object(newObject)) ++n->selections;
 }
 
-int NextFreeDc(const GdiState& state) {
-    int id = state.lastDc;
-    for (int tries = 0; tries <= kLastHandle - kFirstHandle; ++tries) {
-        id = id >= kLastHandle ? kFirstHandle : id + 1;
-        if (state.dcs.find(id) == state.dcs.end()) return id;
-    }
-    return 0;
-}
-
 }  // namespace
 
 HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const RECT& clip) {
     GdiState* state = gdi::State();
     if (state == nullptr || surface == nullptr) return nullptr;
-    int id = NextFreeDc(*state);
+    int id = NextFreeHandle(state->dcs, state->lastDc, kFirstHandle, kLastHandle);
     if (id == 0) return nullptr;
     state->lastDc = id;
     DeviceContext dc;

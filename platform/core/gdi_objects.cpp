@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi_state.h"
+#include "kernel_handles.h"
 
 namespace plat {
 
@@ -27,17 +28,6 @@ constexpr StockDef kStock[] = {
     {NULL_PEN, GdiKind::Pen, true, RGB(0, 0, 0)},               // draws nothing
 };
 static_assert(sizeof(kStock) / sizeof(kStock[0]) == 9, "six stock brushes and three stock pens");
-
-// The next free handle after last, wrapping round; handles of deleted
-// objects come back only after every other number was used, so a stale
-// handle rarely names a new object.
-int NextFree(const std::map<int, GdiObject>& objects, int last) {
-    for (int tries = 0; tries <= kLastHandle - kFirstHandle; ++tries) {
-        last = last >= kLastHandle ? kFirstHandle : last + 1;
-        if (objects.find(last) == objects.end()) return last;
-    }
-    return 0;
-}
 
 HGDIOBJ ToHandle(int id) { return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(id)); }
 int ToId(const void* handle) { return static_cast<int>(reinterpret_cast<uintptr_t>(handle)); }
@@ -70,7 +60,7 @@ GdiObject* ObjectOf(HGDIOBJ handle, GdiKind kind) {
 }
 
 HGDIOBJ AddObject(GdiState* state, GdiObject object) {
-    int id = NextFree(state->objects, state->lastObject);
+    int id = NextFreeHandle(state->objects, state->lastObject, kFirstHandle, kLastHandle);
     if (id == 0) return nullptr;
     state->lastObject = id;
     state->objects.emplace(id, std::move(object));

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "kernel_handles.h"
 #include "kernel_state.h"
 #include "kernel_test_hooks.h"
 #include "win16.h"
@@ -29,17 +30,6 @@ GlobalBlock* Block(HGLOBAL handle) {
     if (state == nullptr) return nullptr;
     auto it = state->blocks.find(static_cast<int>(reinterpret_cast<uintptr_t>(handle)));
     return it != state->blocks.end() ? &it->second : nullptr;
-}
-
-// Handles count up and wrap, skipping live ones, so a freed handle is not
-// soon given out again.
-int NextHandle(KernelState* state) {
-    int id = state->lastHandle;
-    for (int tries = 0; tries < kLastHandle; ++tries) {
-        id = id >= kLastHandle ? 1 : id + 1;
-        if (state->blocks.find(id) == state->blocks.end()) return state->lastHandle = id;
-    }
-    return 0;
 }
 
 bool ConsumeFailure() {
@@ -71,8 +61,9 @@ HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc) {
     plat::GlobalBlock block;
     block.data.reset(new (std::nothrow) char[cbAlloc > 0 ? cbAlloc : 1]());
     block.size = cbAlloc;
-    int id = block.data ? plat::NextHandle(state) : 0;
+    int id = block.data ? plat::NextFreeHandle(state->blocks, state->lastHandle, 1, plat::kLastHandle) : 0;
     if (id == 0) return nullptr;
+    state->lastHandle = id;
     state->blocks.emplace(id, std::move(block));
     return reinterpret_cast<HGLOBAL>(static_cast<uintptr_t>(id));
 }
