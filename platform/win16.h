@@ -568,6 +568,15 @@ void UpdateWindow(HWND hwnd);
 BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy, UINT fuFlags);
 BOOL MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint);
 void GetWindowRect(HWND hwnd, RECT *lprc);
+typedef struct tagWINDOWPLACEMENT {
+    UINT length;
+    UINT flags;
+    UINT showCmd;              /* SW_SHOWMINIMIZED or SW_SHOWNORMAL */
+    POINT ptMinPosition;       /* the icon's place */
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;     /* the window's rectangle when it is not minimised */
+} WINDOWPLACEMENT;
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT *lpwndpl);
 void GetClientRect(HWND hwnd, RECT *lprc);
 void ClientToScreen(HWND hwnd, POINT *lppt);
 void ScreenToClient(HWND hwnd, POINT *lppt);

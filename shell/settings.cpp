@@ -181,6 +181,12 @@ void SaveSettings(HWND hwnd)
     char szValue[POSITION_LEN];
     RECT rc;
     GetWindowRect(hwnd, &rc);
+    /* A minimised window's rectangle is its icon's: saving it would open the
+     * window at the icon's corner of the screen next time, so the place it
+     * has when restored is saved instead. */
+    WINDOWPLACEMENT wp;
+    if (IsIconic(hwnd) && GetWindowPlacement(hwnd, &wp))
+        rc = wp.rcNormalPosition;
     wsprintf(szValue, "%i %i", rc.left, rc.top);
     WritePrivateProfileString("KAVR", "iPosition", szValue, szIniPath);
     for (const auto &setting : aSetting) {

@@ -385,6 +385,26 @@ void GetWindowRect(HWND hwnd, RECT* lprc) {
     *lprc = RECT{top->rect.left + o.x, top->rect.top + o.y, top->rect.left + o.x + width, top->rect.top + o.y + height};
 }
 
+// The normal rectangle of a top-level window is what GetWindowRect gives
+// while it is not minimised; the icon's place is that of GetWindowRect
+// while it is.
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* lpwndpl) {
+    Window* w = Win(hwnd);
+    if (w == nullptr || lpwndpl == nullptr || !IsTopLevel(w)) return FALSE;
+    bool minimized = w->minimized;
+    w->minimized = true;
+    RECT icon;
+    GetWindowRect(hwnd, &icon);
+    w->minimized = minimized;
+    lpwndpl->length = sizeof(WINDOWPLACEMENT);
+    lpwndpl->flags = 0;
+    lpwndpl->showCmd = minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+    lpwndpl->ptMinPosition = POINT{icon.left, icon.top};
+    lpwndpl->ptMaxPosition = POINT{-1, -1};
+    lpwndpl->rcNormalPosition = w->rect;
+    return TRUE;
+}
+
 void GetClientRect(HWND hwnd, RECT* lprc) {
     Window* w = Win(hwnd);
     if (lprc == nullptr) return;

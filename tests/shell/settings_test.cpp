@@ -169,6 +169,25 @@ TEST(Settings, ChangesSurviveARestart) {
     EXPECT_NE(written.find("bDivideError=1\n"), std::string::npos);
 }
 
+// Minimised, the window's rectangle is its icon's; the place saved is the
+// one the window has when restored, so the next start opens it there.
+TEST(Settings, ClosingWhileMinimisedSavesTheRestoredPlace) {
+    KavrStart start;
+    start.ini = "[KAVR]\r\niPosition=300 200\r\n";
+    KavrApp app(start);
+    HWND hMain = app.Main();
+    ASSERT_NE(hMain, nullptr);
+    RECT rc;
+    GetWindowRect(hMain, &rc);
+    int nWidth = rc.right - rc.left;
+    app.Session().Click(hMain, nWidth - 2 - 19 - 10 - 1, -41 + 10);   /* the minimise box */
+    ASSERT_TRUE(IsIconic(hMain));
+    app.Session().Key(VK_F4, plat::ModAlt);
+    app.Session().WaitIdle();
+    ASSERT_TRUE(app.Session().Ended());
+    EXPECT_NE(Lines(app.IniText()).find("iPosition=300 200\n"), std::string::npos) << app.IniText();
+}
+
 TEST(Settings, OtherContentSurvivesTheExit) {
     KavrStart start;
     start.ini =
