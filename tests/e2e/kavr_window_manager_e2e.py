@@ -62,7 +62,8 @@ def scenario(x, program, artifacts):
 
     x.keys("alt+k", "x")
     status = exit_status(process)
-    check(status == 0, f"Exit ends kavr with status 0 ({status})")
+    output = process.stdout.read()
+    check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
     lines = open(os.path.join(folder, "kavr.INI")).read().splitlines()
     check("iPosition=300 200" in lines, "the position saved is the frame's again, without drifting")
     check("iOnTop=0" in lines, "iOnTop=0 is saved")
