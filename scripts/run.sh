@@ -1,16 +1,36 @@
 #!/usr/bin/env bash
-# Builds KAVR and starts it: the desktop program when a display is there,
-# otherwise the console calculator.
+# Builds KAVR and starts it: the desktop program kavr when a display is
+# there, otherwise the console calculator kavrc, so this always runs the
+# calculator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build desktop
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" >/dev/null
 
-if [ -x build/shell/kavr ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
-  exec build/shell/kavr "$@"
+kavr=build/shell/kavr
+kavrc=build/tools/kavrc/kavrc
+fallback() {
+  echo "No display found ($1): starting the console calculator kavrc instead." >&2
+  exec "$kavrc" "${args[@]}"
+}
+args=("$@")
+
+if [ ! -x "$kavr" ]; then
+  exec "$kavrc" "$@"
 fi
-if [ -x build/shell/kavr ]; then
-  echo "No display found: starting the console calculator kavrc instead." >&2
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  fallback "DISPLAY is not set"
 fi
-exec build/tools/kavrc/kavrc "$@"
+# A DISPLAY that names no reachable server: kavr says so and ends at once.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+status=0
+"$kavr" "$@" 2>"$errors" || status=$?
+if grep -q "no display found" "$errors"; then
+  reason=$(sed -n 's/.*no display found (\(.*\))$/\1/p' "$errors" | head -1)
+  rm -f "$errors"
+  fallback "${reason:-the display cannot be opened}"
+fi
+cat "$errors" >&2
+exit "$status"
