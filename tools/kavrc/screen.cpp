@@ -15,9 +15,11 @@ namespace {
 constexpr int kFieldWidth = 38;
 
 const char *const aszHelp[] = {
-    "digits 0-9 a-f  + - * /  Enter  Backspace=Rub  r=Clr  w=Swap  x=Lst X  m=R&M  s=&SM  <=U  >=D",
-    "^F TV  ^D Drop  ^L Film  F3 35mm  F1 16mm  ^X Hex  ^O Oct  ^E Dec  n NTSC  p PAL",
-    "t time checking  z divide reporting  q quit",
+    /* Each line fits a terminal of 80 columns with its indent. */
+    "0-9 a-f digits  + - * /  Enter  Backspace=Rub  r=Clr  w=Swap  x=Lst X",
+    "m=R&M  s=&SM  <=roll up U  >=roll down D  n=NTSC  p=PAL  q=quit",
+    "^F TV  ^D Drop  ^L Film  F3 35mm  F1 16mm  ^X Hex  ^O Oct  ^E Dec",
+    "t=time checking on/off  z=divide-by-zero reporting on/off",
 };
 
 std::string PadLeft(const std::string &s, size_t nWidth)
