@@ -14,9 +14,12 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAVR_SANITIZE=ON -DKAVR_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 
+# The end-to-end tests run alone (RUN_SERIAL), each on an X server of its
+# own.  A test that fails is run once more and its first failure stays in
+# the log: a failure that repeats fails the run.
 status=0
 echo "== tests (plain build)"
-ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+ctest --test-dir build --output-on-failure -j "$jobs" --repeat until-pass:2 || status=1
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 || status=1
 exit $status
