@@ -2,6 +2,7 @@
 // the layer's accounting at the end of a session.
 #include <cstring>
 
+#include "quiet_backend.h"
 #include "layer.h"
 #include "user_fixture.h"
 
@@ -104,30 +105,7 @@ TEST_F(Clipboard, NoGdiObjectOutlivesTheProgramsOwnDeletes) {
 }
 
 // Without a session: the layer on the test's own thread, pumped with PeekMessage.
-class QuietBackend : public plat::Backend {
-public:
-    int CreateSurface(const plat::SurfaceDesc&) override { return ++surfaces; }
-    void DestroySurface(int) override {}
-    void ShowSurface(int, bool) override {}
-    void MoveSurface(int, int, int) override {}
-    void SetTitle(int, const std::string&) override {}
-    void SetTopmost(int, bool) override {}
-    void Minimize(int) override {}
-    void Restore(int) override {}
-    void FocusSurface(int) override {}
-    void SurfacePosition(int, int* x, int* y) override { *x = *y = 0; }
-    void Present(int, const uint32_t*, int, int, int, int, int, int, int) override { presents++; }
-    bool WaitEvent(plat::Event*, int) override { return false; }
-    void Wake() override {}
-    bool SetClipboardText(const std::string&) override { return true; }
-    bool GetClipboardText(std::string*) override { return false; }
-    bool HasClipboardText() override { return false; }
-    std::vector<plat::ScreenRect> Screens() override { return {{0, 0, 800, 600}}; }
-    uint32_t Milliseconds() override { return 0; }
-    void SleepMs(int) override {}
-    bool Help(const std::string&, unsigned, const std::string&) override { return false; }
-    int surfaces = 0, presents = 0;
-};
+using plattest::QuietBackend;
 
 TEST(LayerWithoutSession, PeekMessagePaintsPostsAndQuits) {
     QuietBackend backend;
