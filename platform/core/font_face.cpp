@@ -1,9 +1,11 @@
-// font_face.cpp - DejaVu Sans through fontconfig and FreeType, mono hinted.
+// font_face.cpp - DejaVu Sans Condensed through fontconfig and FreeType, mono hinted.
 #include "font_face.h"
 
 #include <cmath>
 #include <mutex>
 #include <string>
+
+#include <unistd.h>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -13,12 +15,20 @@ namespace plat {
 
 namespace {
 
+// Where Debian's fonts-dejavu-extra puts the face: found there, the font
+// costs no fontconfig start-up (tens of milliseconds of the program's start).
+constexpr const char* kKnownFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+
 // The font file, looked up once per process: fontconfig's configuration is
 // loaded, asked and freed again, so no layer pays for it twice.
 const std::string& FontFilePath() {
     static std::once_flag once;
     static std::string path;
     std::call_once(once, [] {
+        if (access(kKnownFontFile, R_OK) == 0) {
+            path = kKnownFontFile;
+            return;
+        }
         FcConfig* config = FcInitLoadConfigAndFonts();
         if (config == nullptr) return;
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans Condensed:style=Condensed"));
