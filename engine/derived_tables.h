@@ -13,8 +13,8 @@
 typedef struct tagPLACEDIVISION {
     /* For place value d, M = floor((2^64 - 1) / d) + 1: u / d is then the
      * high 64 bits of M * u, exact for every 32-bit u and every d from 2
-     * up (the direct-remainder method of Lemire, Kaser and Kurz).  A place
-     * worth 1 has 0 here and needs no division. */
+     * up (the direct-remainder method of Lemire, Kaser and Kurz).  The
+     * last place, worth 1, has 0 here: it is never divided by. */
     uint64_t aqwRecip[NUM_ROWS][8];
     /* 1 where place 2k is worth ten of place 2k + 1, so that one division
      * yields both digits: every pair but the drop-frame minutes. */
@@ -22,13 +22,22 @@ typedef struct tagPLACEDIVISION {
 } PLACEDIVISION;
 extern const PLACEDIVISION placeDivision;
 
+/* The two digit characters of 0..99 ("00" to "99"), the first in the low
+ * byte: the order they have in memory on a little-endian machine. */
+typedef struct tagDIGITPAIRS {
+    uint16_t awPair[100];
+} DIGITPAIRS;
+extern const DIGITPAIRS digitPairs;
+
 /* Each type's mask, laid out for MaskDigits. */
 #define MASK_TAIL 16
 typedef struct tagMASKLAYOUT {
     /* the mask right-aligned in MASK_TAIL characters, plain and with
      * FMT_COLON's ':' for ';' and '-'; what is left of it is never text */
     char acTail[NUM_TYPES][2][MASK_TAIL];
-    /* how far before the text's end the k-th '#' from the right lies */
+    /* how far before the text's end the k-th '#' from the right lies;
+     * past the mask's places MASK_TAIL, the tail's first character, which
+     * lies before every text the tail holds */
     int8_t aaiBack[NUM_TYPES][8];
     /* the length of the text of n digits, n up to the mask's places */
     int8_t aaiLength[NUM_TYPES][9];

@@ -67,16 +67,31 @@ static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t w
     return p;
 }
 
-/* The text of nDigits digits, no more than the mask has places: the tail
- * of the mask, copied as one block ending just before pEnd, with each '#'
- * of it given its digit.  Returns the text's first character. */
-static char *FillMask(const char *sDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
+/* Reads the first digits of s, up to eight, into a word with the last of
+ * them in the low byte; returns how many it read.  Only characters of
+ * the string are read: it stops at the NUL. */
+static int GatherDigits(const char *s, uint64_t *pqwDigits)
+{
+    uint64_t qw = 0;
+    int n = 0;
+    for (; n < 8 && s[n] != '\0'; n++)
+        qw = qw << 8 | (unsigned char)s[n];
+    *pqwDigits = qw;
+    return n;
+}
+
+/* The text of nDigits digits, no more than the mask has places, from the
+ * word of GatherDigits: the tail of the mask, copied as one block ending
+ * just before pEnd, with each '#' given its digit.  All eight bytes of the
+ * word are stored: those past the digits land before the text's start.
+ * Returns the text's first character. */
+static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
 {
     const MASKLAYOUT &layout = maskLayout;
     memcpy(pEnd - MASK_TAIL, layout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
     const int8_t *aiBack = layout.aaiBack[iType];
-    for (int k = 0; k < nDigits; k++)
-        pEnd[-aiBack[k]] = sDigits[nDigits - 1 - k];
+    for (int k = 0; k < 8; k++)
+        pEnd[-aiBack[k]] = (char)(qwDigits >> (8 * k));
     return pEnd - layout.aaiLength[iType][nDigits];
 }
 
@@ -104,7 +119,10 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
      * the masked digits instead of filling a place of its own. */
     int bNegative = szDigits[0] == '-';
     const char *sDigits = szDigits + bNegative;
-    int nDigits = DigitCount(sDigits, ENGINE_BUF - 1 - bNegative);
+    uint64_t qwDigits;
+    int nDigits = GatherDigits(sDigits, &qwDigits);
+    if (nDigits == 8 && sDigits[8] != '\0')
+        nDigits = DigitCount(sDigits, ENGINE_BUF - 1 - bNegative);
     if (nDigits > MASK_MAXDIGITS) {
         sDigits += nDigits - MASK_MAXDIGITS;
         nDigits = MASK_MAXDIGITS;
@@ -123,7 +141,7 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
         return MoveToStart(szWork, pText, nText, nPad - nText);
     }
     char *pEnd = szWork + MASK_END + 1;
-    char *pText = nDigits <= aiDigits[iType] ? FillMask(sDigits, nDigits, iType, wFlags, pEnd)
+    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
                                              : BuildMasked(sDigits, nDigits, iType, wFlags, pEnd);
     if (bNegative)
         *--pText = '-';

@@ -36,13 +36,11 @@ static char *PutDecimal(char *p, uint32_t u)
 }
 
 /* u / alPlaceValue[iRow][iPlace], by the place's reciprocal: dividing by
- * a place value is the hot step of rendering. */
+ * a place value is the hot step of rendering.  Never the last place,
+ * which is worth 1 and has no reciprocal. */
 static uint32_t DivPlace(uint32_t u, int iRow, int iPlace)
 {
-    uint64_t qwRecip = placeDivision.aqwRecip[iRow][iPlace];
-    if (qwRecip == 0)                   /* a place worth 1 */
-        return u;
-    return (uint32_t)(((unsigned __int128)qwRecip * u) >> 64);
+    return (uint32_t)(((unsigned __int128)placeDivision.aqwRecip[iRow][iPlace] * u) >> 64);
 }
 
 /* Two digit characters as one 16-bit value, the first in the low byte:
@@ -52,38 +50,41 @@ static uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
     return ('0' + dHigh) | ('0' + dLow) << 8;
 }
 
-/* The digits of places 2k and 2k + 1 (k = iPair) from the remainder *pu,
- * as a CharPair in *pwPair; *pu drops to what the later places hold.
+/* The digits of places 2k and 2k + 1 (k = iPair, 1 or 2) from the
+ * remainder *pu, as a CharPair; *pu drops to what the later places hold.
  * Where place 2k is worth ten of place 2k + 1 (every pair but the drop-
- * frame minutes) one division gives both, just as two divisions would,
- * and the chain of divisions is half as long.  Returns the digit of place
- * 2k, which for the first pair exceeds 9 when the count is ten first
- * places or more (the caller then writes it in decimal). */
-static uint32_t PlacePair(uint32_t *pu, int iRow, int iPair, uint32_t *pwPair)
+ * frame minutes) one division gives both, and their characters come from
+ * one table entry.  The drop-frame minutes take two divisions; their
+ * units digit may be 10, written ':' for FixDropFrame to rewrite. */
+static uint32_t PlacePair(uint32_t *pu, int iRow, int iPair)
 {
     const int32_t *alPlace = alPlaceValue[iRow];
     int iPlace = 2 * iPair;
-    uint32_t dHigh, dLow;
     if (placeDivision.abTens[iRow][iPair]) {
         uint32_t q = DivPlace(*pu, iRow, iPlace + 1);
         *pu -= q * (uint32_t)alPlace[iPlace + 1];
-        dHigh = q / 10;
-        dLow = q % 10;
-    } else {
-        dHigh = DivPlace(*pu, iRow, iPlace);
-        *pu -= dHigh * (uint32_t)alPlace[iPlace];
-        dLow = DivPlace(*pu, iRow, iPlace + 1);
-        *pu -= dLow * (uint32_t)alPlace[iPlace + 1];
+        return digitPairs.awPair[q];
     }
-    *pwPair = CharPair(dHigh > 9 ? 0 : dHigh, dLow);
-    return dHigh;
+    uint32_t dHigh = DivPlace(*pu, iRow, iPlace);
+    *pu -= dHigh * (uint32_t)alPlace[iPlace];
+    uint32_t dLow = DivPlace(*pu, iRow, iPlace + 1);
+    *pu -= dLow * (uint32_t)alPlace[iPlace + 1];
+    return CharPair(dHigh, dLow);
+}
+
+/* How many of the first seven characters of the digits word are leading
+ * '0's: the last place is always shown. */
+static int LeadingZeros(uint64_t qwChars)
+{
+    int n = std::countr_zero(qwChars ^ 0x3030303030303030ull) / 8;
+    return n < 7 ? n : 7;
 }
 
 /* Writes the place digits of magnitude u in rate row iRow at p, NUL
  * included, leading zeros only with bShow; returns the NUL's address.
- * Place 0 may need several digits (u of ten first places or more); every
- * later place is 0..9, or 10 at the drop-frame minute, written as ':' for
- * FixDropFrame to rewrite.  The last place is always written.
+ * Place 0 may need several digits (u of ten first places or more), then
+ * written in decimal; every later place is 0..9, or 10 at the drop-frame
+ * minute.  The last place is always written.
  *
  * The eight characters are gathered in one 64-bit word, first character
  * in the low byte, and stored at once: dropping leading zeros shifts the
@@ -92,20 +93,21 @@ static uint32_t PlacePair(uint32_t *pu, int iRow, int iPair, uint32_t *pwPair)
 static char *PutPlaces(char *p, uint32_t u, int iRow, int bShow)
 {
     static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
-    uint32_t wPair;
-    uint32_t dFirst = PlacePair(&u, iRow, 0, &wPair);
-    uint64_t qwChars = wPair;
-    for (int iPair = 1; iPair < 4; iPair++) {
-        PlacePair(&u, iRow, iPair, &wPair);
-        qwChars |= (uint64_t)wPair << (16 * iPair);
-    }
+    /* places 0 and 1 in units of place 1, worth a tenth of place 0 */
+    uint32_t q = DivPlace(u, iRow, 1);
+    u -= q * (uint32_t)alPlaceValue[iRow][1];
+    uint32_t dFirst = q < 100 ? 0 : q / 10;
+    uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10];
+    qwChars |= (uint64_t)PlacePair(&u, iRow, 1) << 16;
+    qwChars |= (uint64_t)PlacePair(&u, iRow, 2) << 32;
+    /* the last two places are worth 10 and 1: what remains is their pair */
+    qwChars |= (uint64_t)digitPairs.awPair[u] << 48;
     int iFirst = 0;
-    if (dFirst > 9) {
+    if (dFirst != 0) {
         p = PutDecimal(p, dFirst);
         iFirst = 1;
-    } else {
-        while (!bShow && iFirst < 7 && ((qwChars >> (8 * iFirst)) & 0xFF) == '0')
-            iFirst++;
+    } else if (!bShow) {
+        iFirst = LeadingZeros(qwChars);
     }
     uint64_t qwShown = iFirst == 0 ? qwChars : qwChars >> (8 * iFirst);
     memcpy(p, &qwShown, 8);

@@ -56,7 +56,7 @@ constexpr const char *aszMask[NUM_TYPES] = {
 };
 static_assert(sizeof aszMask / sizeof aszMask[0] == NUM_TYPES);
 
-const int16_t aiDigits[NUM_TYPES] = {
+constexpr int16_t aiDigits[NUM_TYPES] = {
     8,                  /* TYPE_TVFRAMES */
     8,                  /* TYPE_TVDROPFRAME */
     8,                  /* TYPE_FILM */
@@ -155,11 +155,47 @@ static constexpr int ConstLength(const char *sz)
 static constexpr bool MaskLengthsMatch()
 {
     for (int t = 0; t < NUM_TYPES; t++)
-        if (ConstLength(aszMask[t]) != aiMaskLength[t] || aiMaskLength[t] > MASK_TAIL)
+        if (ConstLength(aszMask[t]) != aiMaskLength[t] || aiMaskLength[t] + 1 >= MASK_TAIL)
             return false;
     return true;
 }
-static_assert(MaskLengthsMatch(), "aiMaskLength holds each mask's length, no more than MASK_TAIL");
+static_assert(MaskLengthsMatch(),
+              "aiMaskLength holds each mask's length; a masked text and its sign leave the tail's first character free");
+
+static constexpr int ConstCount(const char *sz, char c)
+{
+    int n = 0;
+    for (; *sz != '\0'; sz++)
+        n += *sz == c;
+    return n;
+}
+
+static constexpr bool DigitsFillMasks()
+{
+    for (int t = 0; t < NUM_TYPES; t++)
+        if (ConstCount(aszMask[t], '#') != aiDigits[t] || aiDigits[t] > 8)
+            return false;
+    return true;
+}
+static_assert(DigitsFillMasks(), "aiDigits counts each mask's places, at most eight");
+
+/* The place values render.cpp relies on: place 0 is worth ten of place 1,
+ * the last two places are worth 10 and 1, every other place is at least 2
+ * and each pair of places but the first holds less than 100 of its second
+ * place, so that the digits of such a pair come from one table entry. */
+static constexpr bool PlacesSuitRendering()
+{
+    for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
+        const int32_t *alPlace = alPlaceValue[iRow];
+        if (alPlace[0] != 10 * alPlace[1] || alPlace[6] != 10 || alPlace[7] != 1)
+            return false;
+        for (int iPlace = 0; iPlace < 7; iPlace++)
+            if (alPlace[iPlace] < 2 || (iPlace % 2 == 1 && alPlace[iPlace] > 100 * alPlace[iPlace + 2]))
+                return false;
+    }
+    return true;
+}
+static_assert(PlacesSuitRendering(), "alPlaceValue has the shape rendering relies on");
 
 static constexpr PLACEDIVISION MakePlaceDivision()
 {
@@ -175,12 +211,23 @@ static constexpr PLACEDIVISION MakePlaceDivision()
 }
 constexpr PLACEDIVISION placeDivision = MakePlaceDivision();
 
+static constexpr DIGITPAIRS MakeDigitPairs()
+{
+    DIGITPAIRS pairs = {};
+    for (int n = 0; n < 100; n++)
+        pairs.awPair[n] = (uint16_t)(('0' + n / 10) | ('0' + n % 10) << 8);
+    return pairs;
+}
+constexpr DIGITPAIRS digitPairs = MakeDigitPairs();
+
 static constexpr MASKLAYOUT MakeMaskLayout()
 {
     MASKLAYOUT layout = {};
     for (int t = 0; t < NUM_TYPES; t++) {
         int nMask = aiMaskLength[t];
         int n = 0;
+        for (int k = aiDigits[t]; k < 8; k++)
+            layout.aaiBack[t][k] = MASK_TAIL;
         for (int i = nMask - 1; i >= 0; i--) {
             char c = aszMask[t][i];
             layout.acTail[t][0][MASK_TAIL - nMask + i] = c;
