@@ -109,6 +109,54 @@ static char *MoveToStart(char *szWork, const char *pText, int nText, int nPad)
     return szWork;
 }
 
+/* Puts the sign, if any, in front of the text at pText and ends it at
+ * pEnd; returns its first character. */
+static char *EndText(char *pText, char *pEnd, int bNegative)
+{
+    if (bNegative)
+        *--pText = '-';
+    *pEnd = '\0';
+    return pText;
+}
+
+/* MaskDigits for every digit string but the display's usual one: empty,
+ * more digits than the mask has places, or padded.  Kept out of line so
+ * that the usual case stays short. */
+[[gnu::noinline]] static char *MaskAny(const char *sDigits, int bNegative, char *szWork, int iType, uint16_t wFlags)
+{
+    int nDigits = DigitCount(sDigits, ENGINE_BUF - 1 - bNegative);
+    if (nDigits > MASK_MAXDIGITS) {
+        sDigits += nDigits - MASK_MAXDIGITS;
+        nDigits = MASK_MAXDIGITS;
+    }
+    int nPad = (wFlags & FMT_PAD) ? aiMaskLength[iType] : 0;
+    if (nDigits == 0)                   /* an empty digit string stands for zero */
+        return MoveToStart(szWork, "0", 1, nPad - 1);
+
+    if (nDigits > MASK_INPLACE) {
+        /* too long to end at MASK_END: built aside, then at the start */
+        char acLong[MASK_MAXTEXT + 1];
+        char *pEnd = acLong + MASK_MAXTEXT;
+        char *pText = EndText(BuildMasked(sDigits, nDigits, iType, wFlags, pEnd), pEnd, bNegative);
+        int nText = (int)(pEnd - pText);
+        return MoveToStart(szWork, pText, nText, nPad - nText);
+    }
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText;
+    if (nDigits <= aiDigits[iType]) {
+        uint64_t qwDigits;
+        GatherDigits(sDigits, &qwDigits);
+        pText = FillMask(qwDigits, nDigits, iType, wFlags, pEnd);
+    } else {
+        pText = BuildMasked(sDigits, nDigits, iType, wFlags, pEnd);
+    }
+    pText = EndText(pText, pEnd, bNegative);
+    int nText = (int)(pEnd - pText);
+    if (wFlags & FMT_PAD)               /* padded texts start at the buffer's start */
+        return MoveToStart(szWork, pText, nText, nPad - nText);
+    return pText;
+}
+
 char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
 {
     if (iType < 0 || iType >= NUM_TYPES) {
@@ -121,33 +169,10 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
     const char *sDigits = szDigits + bNegative;
     uint64_t qwDigits;
     int nDigits = GatherDigits(sDigits, &qwDigits);
-    if (nDigits == 8 && sDigits[8] != '\0')
-        nDigits = DigitCount(sDigits, ENGINE_BUF - 1 - bNegative);
-    if (nDigits > MASK_MAXDIGITS) {
-        sDigits += nDigits - MASK_MAXDIGITS;
-        nDigits = MASK_MAXDIGITS;
-    }
-    int nPad = (wFlags & FMT_PAD) ? aiMaskLength[iType] : 0;
-    if (nDigits == 0)                   /* an empty digit string stands for zero */
-        return MoveToStart(szWork, "0", 1, nPad - 1);
-
-    if (nDigits > MASK_INPLACE) {
-        /* too long to end at MASK_END: built aside, then at the start */
-        char acLong[MASK_MAXTEXT + 1];
-        char *pText = BuildMasked(sDigits, nDigits, iType, wFlags, acLong + MASK_MAXTEXT);
-        if (bNegative)
-            *--pText = '-';
-        int nText = (int)(acLong + MASK_MAXTEXT - pText);
-        return MoveToStart(szWork, pText, nText, nPad - nText);
-    }
+    /* the display's usual text: no more digits than places, unpadded;
+     * the string goes on past eight digits when sDigits[8] is not its end */
+    if (nDigits == 0 || nDigits > aiDigits[iType] || sDigits[nDigits] != '\0' || (wFlags & FMT_PAD))
+        return MaskAny(sDigits, bNegative, szWork, iType, wFlags);
     char *pEnd = szWork + MASK_END + 1;
-    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
-                                             : BuildMasked(sDigits, nDigits, iType, wFlags, pEnd);
-    if (bNegative)
-        *--pText = '-';
-    *pEnd = '\0';
-    int nText = (int)(pEnd - pText);
-    if (wFlags & FMT_PAD)               /* padded texts start at the buffer's start */
-        return MoveToStart(szWork, pText, nText, nPad - nText);
-    return pText;
+    return EndText(FillMask(qwDigits, nDigits, iType, wFlags, pEnd), pEnd, bNegative);
 }

@@ -55,8 +55,9 @@ static uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
  * Where place 2k is worth ten of place 2k + 1 (every pair but the drop-
  * frame minutes) one division gives both, and their characters come from
  * one table entry.  The drop-frame minutes take two divisions; their
- * units digit may be 10, written ':' for FixDropFrame to rewrite. */
-static uint32_t PlacePair(uint32_t *pu, int iRow, int iPair)
+ * units digit may be 10, written ':' for FixDropFrame to rewrite.
+ * Inlined, so that the two calls become straight-line code. */
+[[gnu::always_inline]] static inline uint32_t PlacePair(uint32_t *pu, int iRow, int iPair)
 {
     const int32_t *alPlace = alPlaceValue[iRow];
     int iPlace = 2 * iPair;
@@ -80,6 +81,28 @@ static int LeadingZeros(uint64_t qwChars)
     return n < 7 ? n : 7;
 }
 
+/* The characters of places 2 to 7 of u, as three CharPairs in one word,
+ * where q1 is u in units of place 1.  In a row whose odd places nest
+ * (each a whole number of the next) the quotients by places 3 and 5 do
+ * not wait on each other or on q1, and each pair is the difference of two
+ * quotients; else the places are taken off one pair at a time. */
+static uint64_t LaterPlaces(uint32_t u, uint32_t q1, int iRow)
+{
+    if (placeDivision.abNested[iRow]) {
+        const uint32_t *adwNest = placeDivision.adwNest[iRow];
+        uint32_t q3 = DivPlace(u, iRow, 3);
+        uint32_t q5 = DivPlace(u, iRow, 5);
+        return digitPairs.awPair[q3 - q1 * adwNest[0]] |
+               (uint64_t)digitPairs.awPair[q5 - q3 * adwNest[1]] << 16 |
+               (uint64_t)digitPairs.awPair[u - q5 * adwNest[2]] << 32;
+    }
+    u -= q1 * (uint32_t)alPlaceValue[iRow][1];
+    uint64_t qwChars = PlacePair(&u, iRow, 1);
+    qwChars |= (uint64_t)PlacePair(&u, iRow, 2) << 16;
+    /* the last two places are worth 10 and 1: what remains is their pair */
+    return qwChars | (uint64_t)digitPairs.awPair[u] << 32;
+}
+
 /* Writes the place digits of magnitude u in rate row iRow at p, NUL
  * included, leading zeros only with bShow; returns the NUL's address.
  * Place 0 may need several digits (u of ten first places or more), then
@@ -95,13 +118,8 @@ static char *PutPlaces(char *p, uint32_t u, int iRow, int bShow)
     static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
     /* places 0 and 1 in units of place 1, worth a tenth of place 0 */
     uint32_t q = DivPlace(u, iRow, 1);
-    u -= q * (uint32_t)alPlaceValue[iRow][1];
     uint32_t dFirst = q < 100 ? 0 : q / 10;
-    uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10];
-    qwChars |= (uint64_t)PlacePair(&u, iRow, 1) << 16;
-    qwChars |= (uint64_t)PlacePair(&u, iRow, 2) << 32;
-    /* the last two places are worth 10 and 1: what remains is their pair */
-    qwChars |= (uint64_t)digitPairs.awPair[u] << 48;
+    uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10] | LaterPlaces(u, q, iRow) << 16;
     int iFirst = 0;
     if (dFirst != 0) {
         p = PutDecimal(p, dFirst);

@@ -206,6 +206,12 @@ static constexpr PLACEDIVISION MakePlaceDivision()
             div.aqwRecip[iRow][iPlace] = alPlace[iPlace] == 1 ? 0 : UINT64_MAX / (uint64_t)alPlace[iPlace] + 1;
         for (int iPair = 0; iPair < 4; iPair++)
             div.abTens[iRow][iPair] = alPlace[2 * iPair] == 10 * alPlace[2 * iPair + 1];
+        div.abNested[iRow] = 1;
+        for (int k = 0; k < 3; k++) {
+            div.adwNest[iRow][k] = (uint32_t)(alPlace[2 * k + 1] / alPlace[2 * k + 3]);
+            if (alPlace[2 * k + 1] % alPlace[2 * k + 3] != 0)
+                div.abNested[iRow] = 0;
+        }
     }
     return div;
 }
