@@ -16,15 +16,14 @@ typedef struct tagPLACEDIVISION {
      * up (the direct-remainder method of Lemire, Kaser and Kurz).  The
      * last place, worth 1, has 0 here: it is never divided by. */
     uint64_t aqwRecip[NUM_ROWS][8];
-    /* 1 where place 2k is worth ten of place 2k + 1, so that one division
-     * yields both digits: every pair but the drop-frame minutes. */
-    int16_t abTens[NUM_ROWS][4];
     /* 1 where each odd place is a whole number of the next odd place
      * (every row but NTSC drop frame), and those numbers: place 1 in
      * place 3, place 3 in place 5, place 5 in place 7.  The quotients of
      * the count by the odd places then give every pair of places. */
     int16_t abNested[NUM_ROWS];
     uint32_t adwNest[NUM_ROWS][3];
+    /* place 1 in place 2: in NTSC drop frame the one nesting left */
+    uint32_t adwTensInFirst[NUM_ROWS];
 } PLACEDIVISION;
 extern const PLACEDIVISION placeDivision;
 

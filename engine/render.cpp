@@ -50,29 +50,6 @@ static uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
     return ('0' + dHigh) | ('0' + dLow) << 8;
 }
 
-/* The digits of places 2k and 2k + 1 (k = iPair, 1 or 2) from the
- * remainder *pu, as a CharPair; *pu drops to what the later places hold.
- * Where place 2k is worth ten of place 2k + 1 (every pair but the drop-
- * frame minutes) one division gives both, and their characters come from
- * one table entry.  The drop-frame minutes take two divisions; their
- * units digit may be 10, written ':' for FixDropFrame to rewrite.
- * Inlined, so that the two calls become straight-line code. */
-[[gnu::always_inline]] static inline uint32_t PlacePair(uint32_t *pu, int iRow, int iPair)
-{
-    const int32_t *alPlace = alPlaceValue[iRow];
-    int iPlace = 2 * iPair;
-    if (placeDivision.abTens[iRow][iPair]) {
-        uint32_t q = DivPlace(*pu, iRow, iPlace + 1);
-        *pu -= q * (uint32_t)alPlace[iPlace + 1];
-        return digitPairs.awPair[q];
-    }
-    uint32_t dHigh = DivPlace(*pu, iRow, iPlace);
-    *pu -= dHigh * (uint32_t)alPlace[iPlace];
-    uint32_t dLow = DivPlace(*pu, iRow, iPlace + 1);
-    *pu -= dLow * (uint32_t)alPlace[iPlace + 1];
-    return CharPair(dHigh, dLow);
-}
-
 /* How many of the first seven characters of the digits word are leading
  * '0's: the last place is always shown. */
 static int LeadingZeros(uint64_t qwChars)
@@ -81,57 +58,38 @@ static int LeadingZeros(uint64_t qwChars)
     return n < 7 ? n : 7;
 }
 
-/* The characters of places 2 to 7 of u, as three CharPairs in one word,
- * where q1 is u in units of place 1.  In a row whose odd places nest
- * (each a whole number of the next) the quotients by places 3 and 5 do
- * not wait on each other or on q1, and each pair is the difference of two
- * quotients; else the places are taken off one pair at a time. */
-static uint64_t LaterPlaces(uint32_t u, uint32_t q1, int iRow)
+/* The characters of places 2 to 7 of u in a row whose odd places nest
+ * (each a whole number of the next), as three CharPairs in one word; q1
+ * is u in units of place 1.  The quotients by places 3 and 5 do not wait
+ * on each other or on q1, and each pair is the difference of two
+ * quotients, read from the two-digit table. */
+static uint64_t NestedPlaces(uint32_t u, uint32_t q1, int iRow)
 {
-    if (placeDivision.abNested[iRow]) {
-        const uint32_t *adwNest = placeDivision.adwNest[iRow];
-        uint32_t q3 = DivPlace(u, iRow, 3);
-        uint32_t q5 = DivPlace(u, iRow, 5);
-        return digitPairs.awPair[q3 - q1 * adwNest[0]] |
-               (uint64_t)digitPairs.awPair[q5 - q3 * adwNest[1]] << 16 |
-               (uint64_t)digitPairs.awPair[u - q5 * adwNest[2]] << 32;
-    }
-    u -= q1 * (uint32_t)alPlaceValue[iRow][1];
-    uint64_t qwChars = PlacePair(&u, iRow, 1);
-    qwChars |= (uint64_t)PlacePair(&u, iRow, 2) << 16;
-    /* the last two places are worth 10 and 1: what remains is their pair */
-    return qwChars | (uint64_t)digitPairs.awPair[u] << 32;
+    const uint32_t *adwNest = placeDivision.adwNest[iRow];
+    uint32_t q3 = DivPlace(u, iRow, 3);
+    uint32_t q5 = DivPlace(u, iRow, 5);
+    return digitPairs.awPair[q3 - q1 * adwNest[0]] |
+           (uint64_t)digitPairs.awPair[q5 - q3 * adwNest[1]] << 16 |
+           (uint64_t)digitPairs.awPair[u - q5 * adwNest[2]] << 32;
 }
 
-/* Writes the place digits of magnitude u in rate row iRow at p, NUL
- * included, leading zeros only with bShow; returns the NUL's address.
- * Place 0 may need several digits (u of ten first places or more), then
- * written in decimal; every later place is 0..9, or 10 at the drop-frame
- * minute.  The last place is always written.
- *
- * The eight characters are gathered in one 64-bit word, first character
- * in the low byte, and stored at once: dropping leading zeros shifts the
- * word, which brings in the NUL.  So up to eight bytes are stored, never
- * beyond p + 8, which the digit buffer always holds. */
-static char *PutPlaces(char *p, uint32_t u, int iRow, int bShow)
+/* The same for NTSC drop frame, whose minute of 1798 counts is no whole
+ * number of seconds.  Its tens of minutes (place 2) still nest in place
+ * 1, so they come side by side with q1; the units of minutes, then the
+ * seconds, then the frames are taken off one after another.  The units
+ * of minutes reach 10 at the tenth minute, written ':' for FixDropFrame
+ * to rewrite. */
+static uint64_t DropFramePlaces(uint32_t u, uint32_t q1, int iRow)
 {
-    static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
-    /* places 0 and 1 in units of place 1, worth a tenth of place 0 */
-    uint32_t q = DivPlace(u, iRow, 1);
-    uint32_t dFirst = q < 100 ? 0 : q / 10;
-    uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10] | LaterPlaces(u, q, iRow) << 16;
-    int iFirst = 0;
-    if (dFirst != 0) {
-        p = PutDecimal(p, dFirst);
-        iFirst = 1;
-    } else if (!bShow) {
-        iFirst = LeadingZeros(qwChars);
-    }
-    uint64_t qwShown = iFirst == 0 ? qwChars : qwChars >> (8 * iFirst);
-    memcpy(p, &qwShown, 8);
-    p += 8 - iFirst;
-    *p = '\0';
-    return p;
+    const int32_t *alPlace = alPlaceValue[iRow];
+    uint32_t q2 = DivPlace(u, iRow, 2);
+    u -= q2 * (uint32_t)alPlace[2];
+    uint32_t d3 = DivPlace(u, iRow, 3);
+    u -= d3 * (uint32_t)alPlace[3];
+    uint32_t q5 = DivPlace(u, iRow, 5);
+    u -= q5 * (uint32_t)alPlace[5];
+    return CharPair(q2 - q1 * placeDivision.adwTensInFirst[iRow], d3) |
+           (uint64_t)digitPairs.awPair[q5] << 16 | (uint64_t)digitPairs.awPair[u] << 32;
 }
 
 /* A dropped label is minute units m (1..9, or ':' for the ten), seconds 00
@@ -157,6 +115,56 @@ static int FixLabel(char *sz, size_t n, int iMode)
     return 0;
 }
 
+/* FixLabel on the eight place characters of the digits word.  Done before
+ * leading zeros are dropped it gives the text FixLabel gives on the
+ * string: it looks at the last five places only, and a units of minutes
+ * turned '0' in front of the text is then dropped as a leading zero, as
+ * FixLabel's move drops it.  The check runs on a word still in registers
+ * instead of on bytes just stored. */
+static uint64_t FixLabelWord(uint64_t qwChars)
+{
+    char acChars[8];
+    memcpy(acChars, &qwChars, 8);
+    FixLabel(acChars, 8, DF_FIX);
+    memcpy(&qwChars, acChars, 8);
+    return qwChars;
+}
+
+/* Writes the place digits of magnitude u in rate row iRow at p, NUL
+ * included, leading zeros only with bShow; returns the NUL's address.
+ * Place 0 may need several digits (u of ten first places or more), then
+ * written in decimal; every later place is 0..9, or 10 at the drop-frame
+ * minute.  The last place is always written.
+ *
+ * With bDrop the drop-frame fix-up is applied to the places.
+ *
+ * The eight characters are gathered in one 64-bit word, first character
+ * in the low byte, and stored at once: dropping leading zeros shifts the
+ * word, which brings in the NUL.  So up to eight bytes are stored, never
+ * beyond p + 8, which the digit buffer always holds. */
+static char *PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop)
+{
+    static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
+    /* places 0 and 1 in units of place 1, worth a tenth of place 0 */
+    uint32_t q = DivPlace(u, iRow, 1);
+    uint32_t dFirst = q < 100 ? 0 : q / 10;
+    uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10];
+    qwChars |= (placeDivision.abNested[iRow] ? NestedPlaces(u, q, iRow) : DropFramePlaces(u, q, iRow)) << 16;
+    if (bDrop)
+        qwChars = FixLabelWord(qwChars);
+    int iFirst = 0;
+    if (dFirst != 0) {
+        p = PutDecimal(p, dFirst);
+        iFirst = 1;
+    } else if (!bShow) {
+        iFirst = LeadingZeros(qwChars);
+    }
+    uint64_t qwShown = iFirst == 0 ? qwChars : qwChars >> (8 * iFirst);
+    memcpy(p, &qwShown, 8);
+    p += 8 - iFirst;
+    *p = '\0';
+    return p;
+}
 
 void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
@@ -169,13 +177,12 @@ void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
         *p++ = '-';
         u = 0u - u;
     }
-    char *pEnd = PutPlaces(p, u, iRow, (wFlags & FMT_ZEROS) != 0);
     /* Only NTSC drops frame labels.  Under PAL drop frame uses the 25 fps
      * row, where the fix-up would turn frames 00 and 01 of most minutes
      * into labels that read back as other counts; there it renders like
      * TV Frames and only its mask differs. */
-    if (iType == TYPE_TVDROPFRAME && iNtscPal == STD_NTSC)
-        FixLabel(p, (size_t)(pEnd - p), DF_FIX);
+    int bDrop = iType == TYPE_TVDROPFRAME && iNtscPal == STD_NTSC;
+    PutPlaces(p, u, iRow, (wFlags & FMT_ZEROS) != 0, bDrop);
 }
 
 /* Octal digits of the count as unsigned 32 bits, no leading zeros; with

@@ -197,6 +197,23 @@ static constexpr bool PlacesSuitRendering()
 }
 static_assert(PlacesSuitRendering(), "alPlaceValue has the shape rendering relies on");
 
+/* Rows whose odd places do not nest (NTSC drop frame) are rendered place
+ * by place from the tens of minutes on, which needs place 2 to be a whole
+ * number of place 1, the seconds to be worth ten of their units and the
+ * minutes' units to stay within 10 (written ':' for the fix-up). */
+static constexpr bool DropFrameRowsSuitRendering()
+{
+    for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
+        const int32_t *alPlace = alPlaceValue[iRow];
+        bool bNested = alPlace[1] % alPlace[3] == 0 && alPlace[3] % alPlace[5] == 0;
+        if (!bNested && (alPlace[1] % alPlace[2] != 0 || alPlace[4] != 10 * alPlace[5] ||
+                         alPlace[2] > 11 * alPlace[3]))
+            return false;
+    }
+    return true;
+}
+static_assert(DropFrameRowsSuitRendering(), "NTSC drop frame has the shape rendering relies on");
+
 static constexpr PLACEDIVISION MakePlaceDivision()
 {
     PLACEDIVISION div = {};
@@ -204,8 +221,7 @@ static constexpr PLACEDIVISION MakePlaceDivision()
         const int32_t *alPlace = alPlaceValue[iRow];
         for (int iPlace = 0; iPlace < 8; iPlace++)
             div.aqwRecip[iRow][iPlace] = alPlace[iPlace] == 1 ? 0 : UINT64_MAX / (uint64_t)alPlace[iPlace] + 1;
-        for (int iPair = 0; iPair < 4; iPair++)
-            div.abTens[iRow][iPair] = alPlace[2 * iPair] == 10 * alPlace[2 * iPair + 1];
+        div.adwTensInFirst[iRow] = (uint32_t)(alPlace[1] / alPlace[2]);
         div.abNested[iRow] = 1;
         for (int k = 0; k < 3; k++) {
             div.adwNest[iRow][k] = (uint32_t)(alPlace[2 * k + 1] / alPlace[2 * k + 3]);
