@@ -11,7 +11,7 @@ namespace {
 bool IsHelperPopup(const Window* w) { return w->cls->name == kMenuClass || w->cls->name == kComboListClass; }
 }  // namespace
 
-void ActivateTopLevel(Window* top) {
+void ActivateTopLevel(Window* top, bool tellBackend) {
     UserState* u = User();
     if (top == nullptr || u->active == top->handle || IsHelperPopup(top) || top->destroying) return;
     Window* old = WinById(u->active);
@@ -25,7 +25,7 @@ void ActivateTopLevel(Window* top) {
     }
     if ((top = WinById(handle)) == nullptr || u->active != handle) return;
     top->ncDirty = true;
-    CurrentLayer()->backend->FocusSurface(top->surfaceId);
+    if (tellBackend) CurrentLayer()->backend->FocusSurface(top->surfaceId);
     SendTo(top, WM_ACTIVATE, 1, MAKELPARAM(old != nullptr ? old->handle : 0, top->minimized ? 1 : 0));
 }
 

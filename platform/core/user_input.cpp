@@ -164,7 +164,7 @@ void RouteSurfaceEvent(const Event& ev) {
             break;
         case EventKind::FocusGained:
             if (IsHelperPopup(top)) break;
-            if (top->enabled) ActivateTopLevel(top);
+            if (top->enabled) ActivateTopLevel(top, false);
             else if (Window* modal = ModalOver(top)) ActivateTopLevel(modal);
             break;
         case EventKind::Moved: {

@@ -249,7 +249,11 @@ unsigned KeypadCharacter(int vk);
 LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 
 // ---- Focus -----------------------------------------------------------------
-void ActivateTopLevel(Window* top);
+// Makes top the active window.  tellBackend false: the OS itself moved its
+// focus there (a FocusGained event), so the backend is not asked again;
+// asking would answer each stale focus event with a new one, and two
+// windows would pass the focus back and forth for ever.
+void ActivateTopLevel(Window* top, bool tellBackend = true);
 // On activation: the focus goes back to the child that had it, else to
 // fallback (the window itself when 0).
 void FocusOnActivate(Window* w, Window* fallback);

@@ -10,10 +10,17 @@ Exit status 0: passed; 1: failed; 77: the X tools are not installed.
 import os
 import shutil
 import sys
+import time
 
 from xsession import check, exit_status, Failure, fresh_folder, run_scenario, start_program, wait_for
 
 MAIN = "^KAVR"
+
+
+def cpu_seconds(pid):
+    """User and system CPU time of a process so far."""
+    fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 # The shown window starts below the caption (the OS title bar's part): the
 # client area lies inside the 1-pixel frame, under the 20-row menu bar.
 CLIENT_X, CLIENT_Y = 1, 20
@@ -110,6 +117,20 @@ def scenario(x, program, artifacts):
     check(wait_for(lambda: set(x.windows(".")) - before, 3), "PAL asks whether the registers may be cleared")
     x.keys("Return")   # OK
     check(wait_for(lambda: not (set(x.windows(".")) - before), 3), "the question closes with Enter (OK)")
+
+    # Help > Contents opens the help window; the program then idles (no
+    # focus passed back and forth between the two windows) and the help
+    # window takes the keys until it is closed.
+    x.keys("alt+h", "c")
+    help_window = x.window("^KAVR Help$")
+    busy = cpu_seconds(app.process.pid)
+    time.sleep(1.0)
+    busy = cpu_seconds(app.process.pid) - busy
+    check(busy < 0.1, f"with help open kavr idles ({busy * 1000:.0f} ms of CPU in 1 s)")
+    x.screenshot(help_window, os.path.join(artifacts, "kavr-desktop-help.png"))
+    x.keys("alt+o")   # Cl&ose
+    check(x.gone("^KAVR Help$"), "the help window closes with its Close button (Alt+O)")
+    x.run("xdotool", "windowfocus", "--sync", str(app.window))
 
     # Exit through the menu.
     x.keys("alt+k", "x")
