@@ -62,7 +62,7 @@ void PaintPushButton(Window* w, HDC hdc) {
     RECT text{face.left + shift, face.top + shift, face.right + shift, face.bottom + shift};
     SelectObject(hdc, FontOf(w));
     SetBkMode(hdc, TRANSPARENT);
-    SetTextColor(hdc, SysColor(IsReallyEnabled(w) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    SetTextColor(hdc, SysColor(w->enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     DrawText(hdc, w->text.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (User()->focus == w->handle && !w->text.empty()) {
         RECT f = CenteredText(w, text);
@@ -81,7 +81,7 @@ void PaintCheckBox(Window* w, HDC hdc) {
     FillSolid(hdc, b, SysColor(w->ctl.pushed ? COLOR_BTNFACE : COLOR_WINDOW));
     FrameSolid(hdc, b, SysColor(COLOR_WINDOWFRAME));
     if (w->ctl.check) {
-        COLORREF mark = SysColor(IsReallyEnabled(w) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+        COLORREF mark = SysColor(w->enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
         for (int i = 2; i < box - 2; ++i) {
             FillSolid(hdc, RECT{b.left + i, b.top + i, b.left + i + 1, b.top + i + 1}, mark);
             FillSolid(hdc, RECT{b.right - 1 - i, b.top + i, b.right - i, b.top + i + 1}, mark);
@@ -92,7 +92,7 @@ void PaintCheckBox(Window* w, HDC hdc) {
         RECT text{box + 4, 0, rc.right, rc.bottom};
         SelectObject(hdc, FontOf(w));
         SetBkMode(hdc, TRANSPARENT);
-        SetTextColor(hdc, SysColor(IsReallyEnabled(w) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+        SetTextColor(hdc, SysColor(w->enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
         DrawText(hdc, w->text.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         if (focused) {
             int width = TextWidth(FontOf(w), w->text.c_str(), -1, false);

@@ -182,7 +182,7 @@ void PaintFace(Window* w, HDC hdc) {
     FillSolid(hdc, arrow, SysColor(COLOR_BTNFACE));
     Draw3dRect(hdc, arrow, SysColor(COLOR_BTNHIGHLIGHT), SysColor(COLOR_BTNSHADOW));
     FillSolid(hdc, RECT{arrow.left - 1, 1, arrow.left, rc.bottom - 1}, SysColor(COLOR_WINDOWFRAME));
-    COLORREF mark = SysColor(IsReallyEnabled(w) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    COLORREF mark = SysColor(w->enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     DrawArrow(hdc, arrow, false, mark);
     int cx = (arrow.left + arrow.right) / 2, top = (rc.bottom - 6) / 2;
     FillSolid(hdc, RECT{cx - 4, top + 5, cx + 3, top + 6}, mark);
@@ -194,7 +194,7 @@ void PaintFace(Window* w, HDC hdc) {
     if (focused) {
         FillSolid(hdc, text, SysColor(COLOR_HIGHLIGHT));
         SetTextColor(hdc, SysColor(COLOR_HIGHLIGHTTEXT));
-    } else if (!IsReallyEnabled(w)) {
+    } else if (!w->enabled) {
         SetTextColor(hdc, SysColor(COLOR_GRAYTEXT));
     }
     RECT inner{text.left + 2, text.top, text.right, text.bottom};

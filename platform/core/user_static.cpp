@@ -27,7 +27,7 @@ void PaintShape(HDC hdc, const RECT& rc, DWORD kind) {
 void PaintText(Window* w, HDC hdc, const RECT& rc, DWORD kind) {
     HBRUSH brush = ControlColors(w, hdc, CTLCOLOR_STATIC);
     FillRect(hdc, &rc, brush);
-    if (!IsReallyEnabled(w)) SetTextColor(hdc, SysColor(COLOR_GRAYTEXT));
+    if (!w->enabled) SetTextColor(hdc, SysColor(COLOR_GRAYTEXT));
     SelectObject(hdc, FontOf(w));
     UINT format = DT_WORDBREAK | DT_EXPANDTABS;
     if (kind == SS_CENTER) format |= DT_CENTER;

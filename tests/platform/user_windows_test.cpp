@@ -76,6 +76,20 @@ TEST_F(Windows, ADisabledButtonIgnoresClicksAndDrawsItsTextGrey) {
     EnableWindow(gButton, TRUE);
 }
 
+// A disabled owner (a modal box is open) takes input from its controls but
+// does not change their look: a control greys only when it is disabled.
+TEST_F(Windows, AButtonOfADisabledWindowKeepsItsLook) {
+    EnableWindow(gMain, FALSE);
+    InvalidateRect(gButton, nullptr, TRUE);
+    S().WaitIdle();
+    bool grey = false;
+    for (int y = 4; y < 18; ++y)
+        for (int x = 5; x < 38; ++x)
+            if (S().Pixel(gButton, x, y) == 0x808080) grey = true;
+    EXPECT_FALSE(grey);
+    EnableWindow(gMain, TRUE);
+}
+
 TEST_F(Windows, KeysGoToTheFocusWindowAsKeyAndCharacterMessages) {
     SetFocus(gPanel);
     gLog.clear();
