@@ -16,6 +16,10 @@ typedef struct tagPLACEDIVISION {
      * up (the direct-remainder method of Lemire, Kaser and Kurz).  The
      * last place, worth 1, has 0 here: it is never divided by. */
     uint64_t aqwRecip[NUM_ROWS][8];
+    /* The same in 32 bits, m = floor((2^32 - 1) / d) + 1, for u below
+     * 2^16: u / d is the high 32 bits of m * u, a shorter multiplication
+     * for the remainders of drop frame's minutes. */
+    uint32_t adwRecipSmall[NUM_ROWS][8];
     /* 1 where each odd place is a whole number of the next odd place
      * (every row but NTSC drop frame), and those numbers: place 1 in
      * place 3, place 3 in place 5, place 5 in place 7.  The quotients of
@@ -40,10 +44,10 @@ typedef struct tagMASKLAYOUT {
     /* the mask right-aligned in MASK_TAIL characters, plain and with
      * FMT_COLON's ':' for ';' and '-'; what is left of it is never text */
     char acTail[NUM_TYPES][2][MASK_TAIL];
-    /* how far before the text's end the k-th '#' from the right lies;
-     * past the mask's places MASK_TAIL, the tail's first character, which
-     * lies before every text the tail holds */
-    int8_t aaiBack[NUM_TYPES][8];
+    /* where in the tail the k-th '#' from the right lies; past the
+     * mask's places 0, the tail's first character, which lies before
+     * every text the tail holds */
+    uint8_t aabPlace[NUM_TYPES][8];
     /* the length of the text of n digits, n up to the mask's places */
     int8_t aaiLength[NUM_TYPES][9];
 } MASKLAYOUT;

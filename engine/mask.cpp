@@ -88,10 +88,11 @@ static int GatherDigits(const char *s, uint64_t *pqwDigits)
 static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
 {
     const MASKLAYOUT &layout = maskLayout;
-    memcpy(pEnd - MASK_TAIL, layout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
-    const int8_t *aiBack = layout.aaiBack[iType];
+    char *pTail = pEnd - MASK_TAIL;
+    memcpy(pTail, layout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
+    const uint8_t *abPlace = layout.aabPlace[iType];
     for (int k = 0; k < 8; k++)
-        pEnd[-aiBack[k]] = (char)(qwDigits >> (8 * k));
+        pTail[abPlace[k]] = (char)(qwDigits >> (8 * k));
     return pEnd - layout.aaiLength[iType][nDigits];
 }
 

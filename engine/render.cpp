@@ -43,6 +43,12 @@ static uint32_t DivPlace(uint32_t u, int iRow, int iPlace)
     return (uint32_t)(((unsigned __int128)placeDivision.aqwRecip[iRow][iPlace] * u) >> 64);
 }
 
+/* The same for u below 2^16, by a 32-bit reciprocal. */
+static uint32_t DivPlaceSmall(uint32_t u, int iRow, int iPlace)
+{
+    return (uint32_t)(((uint64_t)placeDivision.adwRecipSmall[iRow][iPlace] * u) >> 32);
+}
+
 /* Two digit characters as one 16-bit value, the first in the low byte:
  * the order they have in memory on a little-endian machine. */
 static uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
@@ -76,7 +82,8 @@ static uint64_t NestedPlaces(uint32_t u, uint32_t q1, int iRow)
 /* The same for NTSC drop frame, whose minute of 1798 counts is no whole
  * number of seconds.  Its tens of minutes (place 2) still nest in place
  * 1, so they come side by side with q1; the units of minutes, then the
- * seconds, then the frames are taken off one after another.  The units
+ * seconds, then the frames are taken off one after another, by the
+ * short division since what is left is below place 2.  The units
  * of minutes reach 10 at the tenth minute, written ':' for FixDropFrame
  * to rewrite. */
 static uint64_t DropFramePlaces(uint32_t u, uint32_t q1, int iRow)
@@ -84,50 +91,42 @@ static uint64_t DropFramePlaces(uint32_t u, uint32_t q1, int iRow)
     const int32_t *alPlace = alPlaceValue[iRow];
     uint32_t q2 = DivPlace(u, iRow, 2);
     u -= q2 * (uint32_t)alPlace[2];
-    uint32_t d3 = DivPlace(u, iRow, 3);
+    uint32_t d3 = DivPlaceSmall(u, iRow, 3);
     u -= d3 * (uint32_t)alPlace[3];
-    uint32_t q5 = DivPlace(u, iRow, 5);
+    uint32_t q5 = DivPlaceSmall(u, iRow, 5);
     u -= q5 * (uint32_t)alPlace[5];
     return CharPair(q2 - q1 * placeDivision.adwTensInFirst[iRow], d3) |
            (uint64_t)digitPairs.awPair[q5] << 16 | (uint64_t)digitPairs.awPair[u] << 32;
 }
 
-/* A dropped label is minute units m (1..9, or ':' for the ten), seconds 00
- * and frames 00 or 01.  Characters other than these never match, so a
- * string that is not a digit string is left alone. */
-static int FixLabel(char *sz, size_t n, int iMode)
+/* The last five characters of a label in a word's low five bytes, the
+ * first in the low byte.  A dropped label is minute units m (1..9, or ':'
+ * for the ten), seconds 00 and frames 00 or 01; characters other than
+ * these never match, so a string that is not a digit string is left
+ * alone. */
+static int IsDroppedLabel(uint64_t qwFive)
 {
-    if (n < 5)
-        return 1;
-    char *s = sz + n - 5;
-    if (s[0] < '1' || s[0] > ':' || s[1] != '0' || s[2] != '0' || s[3] != '0' ||
-        (s[4] != '0' && s[4] != '1'))
-        return 1;
-    if (iMode == DF_CHECK)
-        return 0;
-    s[0] = (char)(s[0] - 1);
-    s[1] = '5';
-    s[2] = '9';
-    s[3] = '2';
-    s[4] = (char)(s[4] + 8);
-    if (n == 5 && s[0] == '0')
-        memmove(s, s + 1, 5);
-    return 0;
+    uint32_t m = (uint32_t)(qwFive & 0xFF);
+    return m >= '1' && m <= ':' && ((qwFive >> 8) & 0xFEFFFFFFull) == 0x30303030ull;
 }
 
-/* FixLabel on the eight place characters of the digits word.  Done before
- * leading zeros are dropped it gives the text FixLabel gives on the
- * string: it looks at the last five places only, and a units of minutes
- * turned '0' in front of the text is then dropped as a leading zero, as
- * FixLabel's move drops it.  The check runs on a word still in registers
- * instead of on bytes just stored. */
+/* The label drop frame shows for a dropped one: minute units one less,
+ * seconds 59 and frames 28 or 29.  Each byte moves by a fixed step (-1,
+ * +5, +9, +2, +8) and none leaves its character's range, so one addition
+ * makes them all. */
+static uint64_t DroppedLabel(uint64_t qwFive)
+{
+    return qwFive + 0x0802090500ull - 1;
+}
+
+/* The fix-up on the eight place characters of the digits word, whose
+ * last five places are bytes 3 to 7.  Done before leading zeros are
+ * dropped it gives the text the fix-up gives on the string: a units of
+ * minutes turned '0' in front of the text is then dropped as a leading
+ * zero, as FixDropFrame drops it. */
 static uint64_t FixLabelWord(uint64_t qwChars)
 {
-    char acChars[8];
-    memcpy(acChars, &qwChars, 8);
-    FixLabel(acChars, 8, DF_FIX);
-    memcpy(&qwChars, acChars, 8);
-    return qwChars;
+    return IsDroppedLabel(qwChars >> 24) ? DroppedLabel(qwChars >> 24) << 24 | (qwChars & 0xFFFFFF) : qwChars;
 }
 
 /* Writes the place digits of magnitude u in rate row iRow at p, NUL
@@ -258,5 +257,19 @@ void RenderDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
 
 int FixDropFrame(char *sz, int iMode)
 {
-    return FixLabel(sz, strlen(sz), iMode);
+    size_t n = strlen(sz);
+    if (n < 5)
+        return 1;
+    char *s = sz + n - 5;
+    uint64_t qwFive = 0;
+    memcpy(&qwFive, s, 5);
+    if (!IsDroppedLabel(qwFive))
+        return 1;
+    if (iMode == DF_CHECK)
+        return 0;
+    qwFive = DroppedLabel(qwFive);
+    memcpy(s, &qwFive, 5);
+    if (n == 5 && s[0] == '0')
+        memmove(s, s + 1, 5);
+    return 0;
 }

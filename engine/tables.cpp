@@ -199,15 +199,16 @@ static_assert(PlacesSuitRendering(), "alPlaceValue has the shape rendering relie
 
 /* Rows whose odd places do not nest (NTSC drop frame) are rendered place
  * by place from the tens of minutes on, which needs place 2 to be a whole
- * number of place 1, the seconds to be worth ten of their units and the
- * minutes' units to stay within 10 (written ':' for the fix-up). */
+ * number of place 1, the seconds to be worth ten of their units, the
+ * minutes' units to stay within 10 (written ':' for the fix-up) and what
+ * is left after place 2 to stay below 2^16 for the short division. */
 static constexpr bool DropFrameRowsSuitRendering()
 {
     for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
         const int32_t *alPlace = alPlaceValue[iRow];
         bool bNested = alPlace[1] % alPlace[3] == 0 && alPlace[3] % alPlace[5] == 0;
         if (!bNested && (alPlace[1] % alPlace[2] != 0 || alPlace[4] != 10 * alPlace[5] ||
-                         alPlace[2] > 11 * alPlace[3]))
+                         alPlace[2] > 11 * alPlace[3] || alPlace[2] > 65536))
             return false;
     }
     return true;
@@ -221,6 +222,8 @@ static constexpr PLACEDIVISION MakePlaceDivision()
         const int32_t *alPlace = alPlaceValue[iRow];
         for (int iPlace = 0; iPlace < 8; iPlace++)
             div.aqwRecip[iRow][iPlace] = alPlace[iPlace] == 1 ? 0 : UINT64_MAX / (uint64_t)alPlace[iPlace] + 1;
+        for (int iPlace = 0; iPlace < 8; iPlace++)
+            div.adwRecipSmall[iRow][iPlace] = alPlace[iPlace] == 1 ? 0 : UINT32_MAX / (uint32_t)alPlace[iPlace] + 1;
         div.adwTensInFirst[iRow] = (uint32_t)(alPlace[1] / alPlace[2]);
         div.abNested[iRow] = 1;
         for (int k = 0; k < 3; k++) {
@@ -248,14 +251,12 @@ static constexpr MASKLAYOUT MakeMaskLayout()
     for (int t = 0; t < NUM_TYPES; t++) {
         int nMask = aiMaskLength[t];
         int n = 0;
-        for (int k = aiDigits[t]; k < 8; k++)
-            layout.aaiBack[t][k] = MASK_TAIL;
         for (int i = nMask - 1; i >= 0; i--) {
             char c = aszMask[t][i];
             layout.acTail[t][0][MASK_TAIL - nMask + i] = c;
             layout.acTail[t][1][MASK_TAIL - nMask + i] = c == ';' || c == '-' ? ':' : c;
             if (c == '#') {
-                layout.aaiBack[t][n] = (int8_t)(nMask - i);
+                layout.aabPlace[t][n] = (uint8_t)(MASK_TAIL - nMask + i);
                 layout.aaiLength[t][++n] = (int8_t)(nMask - i);
             }
         }
