@@ -129,8 +129,26 @@ static uint64_t FixLabelWord(uint64_t qwChars)
     return IsDroppedLabel(qwChars >> 24) ? DroppedLabel(qwChars >> 24) << 24 | (qwChars & 0xFFFFFF) : qwChars;
 }
 
+/* Stores the digits word at p without its first iFirst characters, and
+ * the NUL: one 8-byte store, whose shifted-in zero bytes hold the NUL. */
+static void StoreChars(char *p, uint64_t qwChars, int iFirst)
+{
+    uint64_t qwShown = iFirst == 0 ? qwChars : qwChars >> (8 * iFirst);
+    memcpy(p, &qwShown, 8);
+    p[8 - iFirst] = '\0';
+}
+
+/* A first place of ten or more in decimal, then the other seven places
+ * of the word (its first character is the '0' that stood for the place).
+ * Only counts far beyond the day come here, so it is kept out of line and
+ * the usual path short. */
+[[gnu::cold]] [[gnu::noinline]] static void PutLongFirst(char *p, uint32_t dFirst, uint64_t qwChars)
+{
+    StoreChars(PutDecimal(p, dFirst), qwChars, 1);
+}
+
 /* Writes the place digits of magnitude u in rate row iRow at p, NUL
- * included, leading zeros only with bShow; returns the NUL's address.
+ * included, leading zeros only with bShow.
  * Place 0 may need several digits (u of ten first places or more), then
  * written in decimal; every later place is 0..9, or 10 at the drop-frame
  * minute.  The last place is always written.
@@ -141,7 +159,7 @@ static uint64_t FixLabelWord(uint64_t qwChars)
  * in the low byte, and stored at once: dropping leading zeros shifts the
  * word, which brings in the NUL.  So up to eight bytes are stored, never
  * beyond p + 8, which the digit buffer always holds. */
-static char *PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop)
+static void PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop)
 {
     static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
     /* places 0 and 1 in units of place 1, worth a tenth of place 0 */
@@ -151,18 +169,10 @@ static char *PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop)
     qwChars |= (placeDivision.abNested[iRow] ? NestedPlaces(u, q, iRow) : DropFramePlaces(u, q, iRow)) << 16;
     if (bDrop)
         qwChars = FixLabelWord(qwChars);
-    int iFirst = 0;
-    if (dFirst != 0) {
-        p = PutDecimal(p, dFirst);
-        iFirst = 1;
-    } else if (!bShow) {
-        iFirst = LeadingZeros(qwChars);
-    }
-    uint64_t qwShown = iFirst == 0 ? qwChars : qwChars >> (8 * iFirst);
-    memcpy(p, &qwShown, 8);
-    p += 8 - iFirst;
-    *p = '\0';
-    return p;
+    if (dFirst != 0)
+        PutLongFirst(p, dFirst, qwChars);
+    else
+        StoreChars(p, qwChars, bShow ? 0 : LeadingZeros(qwChars));
 }
 
 void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
