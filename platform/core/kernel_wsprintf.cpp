@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t kMaxOutput = 1023;
 
-struct Spec {
+struct Directive {
     bool left = false, zero = false, alternate = false;
     int width = 0;
     int precision = -1;
@@ -26,22 +26,22 @@ struct Spec {
 
 // Reads flags, width, precision and size after a '%'; returns the position
 // of the conversion character.
-const char* ParseSpec(const char* p, Spec* spec) {
+const char* ParseDirective(const char* p, Directive* directive) {
     for (;; ++p) {
-        if (*p == '-') spec->left = true;
-        else if (*p == '0') spec->zero = true;
-        else if (*p == '#') spec->alternate = true;
+        if (*p == '-') directive->left = true;
+        else if (*p == '0') directive->zero = true;
+        else if (*p == '#') directive->alternate = true;
         else break;
     }
     // Widths and precisions beyond the output's size cannot matter.
-    for (; *p >= '0' && *p <= '9'; ++p) spec->width = spec->width < 10000 ? spec->width * 10 + (*p - '0') : 10000;
+    for (; *p >= '0' && *p <= '9'; ++p) directive->width = directive->width < 10000 ? directive->width * 10 + (*p - '0') : 10000;
     if (*p == '.') {
-        spec->precision = 0;
+        directive->precision = 0;
         for (++p; *p >= '0' && *p <= '9'; ++p)
-            spec->precision = spec->precision < 10000 ? spec->precision * 10 + (*p - '0') : 10000;
+            directive->precision = directive->precision < 10000 ? directive->precision * 10 + (*p - '0') : 10000;
     }
     while (*p == 'l' || *p == 'h') ++p;
-    spec->conversion = *p;
+    directive->conversion = *p;
     return p;
 }
 
@@ -56,48 +56,48 @@ std::string Digits(unsigned value, unsigned base, bool upper) {
 }
 
 // Sign or prefix, zeros up to the precision, then the width's padding.
-std::string FormatInteger(const Spec& spec, int arg) {
+std::string FormatInteger(const Directive& directive, int arg) {
     std::string prefix;
     unsigned magnitude = static_cast<unsigned>(arg);
-    switch (spec.conversion) {
+    switch (directive.conversion) {
         case 'd': case 'i':
             if (arg < 0) { prefix = "-"; magnitude = 0u - magnitude; }
             break;
         case 'x': case 'X':
-            if (spec.alternate && magnitude != 0) prefix = spec.conversion == 'x' ? "0x" : "0X";
+            if (directive.alternate && magnitude != 0) prefix = directive.conversion == 'x' ? "0x" : "0X";
             break;
         default: break;
     }
-    bool hex = spec.conversion == 'x' || spec.conversion == 'X';
-    std::string digits = Digits(magnitude, hex ? 16 : 10, spec.conversion == 'X');
-    if (spec.precision >= 0 && static_cast<int>(digits.size()) < spec.precision)
-        digits.insert(0, static_cast<size_t>(spec.precision) - digits.size(), '0');
+    bool hex = directive.conversion == 'x' || directive.conversion == 'X';
+    std::string digits = Digits(magnitude, hex ? 16 : 10, directive.conversion == 'X');
+    if (directive.precision >= 0 && static_cast<int>(digits.size()) < directive.precision)
+        digits.insert(0, static_cast<size_t>(directive.precision) - digits.size(), '0');
     int length = static_cast<int>(prefix.size() + digits.size());
-    if (spec.zero && !spec.left && spec.precision < 0 && length < spec.width)
-        digits.insert(0, static_cast<size_t>(spec.width - length), '0');
+    if (directive.zero && !directive.left && directive.precision < 0 && length < directive.width)
+        digits.insert(0, static_cast<size_t>(directive.width - length), '0');
     return prefix + digits;
 }
 
-void Pad(const Spec& spec, const std::string& body, std::string* out) {
-    size_t fill = static_cast<size_t>(spec.width) > body.size() ? spec.width - body.size() : 0;
-    if (!spec.left) out->append(fill, ' ');
+void Pad(const Directive& directive, const std::string& body, std::string* out) {
+    size_t fill = static_cast<size_t>(directive.width) > body.size() ? directive.width - body.size() : 0;
+    if (!directive.left) out->append(fill, ' ');
     out->append(body);
-    if (spec.left) out->append(fill, ' ');
+    if (directive.left) out->append(fill, ' ');
 }
 
-void Convert(const Spec& spec, va_list* args, std::string* out) {
-    switch (spec.conversion) {
+void Convert(const Directive& directive, va_list* args, std::string* out) {
+    switch (directive.conversion) {
         case 'd': case 'i': case 'u': case 'x': case 'X':
-            Pad(spec, FormatInteger(spec, va_arg(*args, int)), out);
+            Pad(directive, FormatInteger(directive, va_arg(*args, int)), out);
             break;
         case 'c':
-            Pad(spec, std::string(1, static_cast<char>(va_arg(*args, int))), out);
+            Pad(directive, std::string(1, static_cast<char>(va_arg(*args, int))), out);
             break;
         case 's': {
             const char* s = va_arg(*args, const char*);
             if (s == nullptr) s = "(null)";
-            size_t n = spec.precision >= 0 ? strnlen(s, static_cast<size_t>(spec.precision)) : std::strlen(s);
-            Pad(spec, std::string(s, n), out);
+            size_t n = directive.precision >= 0 ? strnlen(s, static_cast<size_t>(directive.precision)) : std::strlen(s);
+            Pad(directive, std::string(s, n), out);
             break;
         }
         default: break;
@@ -117,12 +117,12 @@ int wsprintf(LPSTR lpszOut, LPCSTR lpszFormat, ...) {
             continue;
         }
         const char* start = p;
-        Spec spec;
-        p = ParseSpec(p + 1, &spec);
-        if (spec.conversion == '%') {
+        Directive directive;
+        p = ParseDirective(p + 1, &directive);
+        if (directive.conversion == '%') {
             out.push_back('%');
-        } else if (std::strchr("diuxXcs", spec.conversion) != nullptr && spec.conversion != '\0') {
-            Convert(spec, &args, &out);
+        } else if (std::strchr("diuxXcs", directive.conversion) != nullptr && directive.conversion != '\0') {
+            Convert(directive, &args, &out);
         } else {
             // Not a conversion: copy it, and stop if the format ended inside it.
             out.append(start, p);
