@@ -51,6 +51,17 @@ void PresentSurface(Window* top) {
 
 }  // namespace
 
+// Invalidates the part of child c that lies under r, a rectangle in the
+// client area of c's parent.
+static void InvalidateOverlap(Window* c, const RECT& r) {
+    if (c == nullptr || !c->visible) return;
+    RECT part = Intersect(r, c->rect);
+    if (Empty(part)) return;
+    NcLayout nc = LayoutNonClient(c);
+    RECT inChild = Offset(part, -(c->rect.left + nc.client.left), -(c->rect.top + nc.client.top));
+    InvalidateWindow(c, &inChild, true);
+}
+
 void InvalidateWindow(Window* w, const RECT* rc, bool erase) {
     if (w == nullptr || !IsReallyVisible(w)) return;
     RECT client = ClientRectOf(w);
@@ -60,15 +71,7 @@ void InvalidateWindow(Window* w, const RECT* rc, bool erase) {
     w->invalid = true;
     w->eraseNeeded = w->eraseNeeded || erase;
     WakeIfForeign();
-    for (int child : w->children) {
-        Window* c = WinById(child);
-        if (c == nullptr || !c->visible) continue;
-        RECT part = Intersect(r, c->rect);
-        if (Empty(part)) continue;
-        NcLayout nc = LayoutNonClient(c);
-        RECT inChild = Offset(part, -(c->rect.left + nc.client.left), -(c->rect.top + nc.client.top));
-        InvalidateWindow(c, &inChild, true);
-    }
+    for (int child : w->children) InvalidateOverlap(WinById(child), r);
 }
 
 Window* NextToPaint() {
@@ -151,15 +154,7 @@ static void RepaintLaterSiblings(Window* w, const RECT& paint) {
     std::vector<int> siblings = parent->children;
     auto self = std::find(siblings.begin(), siblings.end(), w->handle);
     if (self == siblings.end()) return;
-    for (auto it = self + 1; it != siblings.end(); ++it) {
-        Window* s = WinById(*it);
-        if (s == nullptr || !s->visible) continue;
-        RECT part = Intersect(inParent, s->rect);
-        if (Empty(part)) continue;
-        NcLayout ncs = LayoutNonClient(s);
-        RECT inSibling = Offset(part, -(s->rect.left + ncs.client.left), -(s->rect.top + ncs.client.top));
-        InvalidateWindow(s, &inSibling, true);
-    }
+    for (auto it = self + 1; it != siblings.end(); ++it) InvalidateOverlap(WinById(*it), inParent);
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
