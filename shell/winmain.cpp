@@ -94,10 +94,7 @@ static HWND CreateMainWindow(void)
  * Z T Lst X and memory 0 in TV Frames, the focus on the "0" key. */
 static void StartCalculator(void)
 {
-    SetDisplayText("0");
-    ResetEntry(0);
-    ClearStack();
-    ClearLastXAndMemory();
+    ResetCalculator();
     SetFocus(ahKey[1]);
     EnableTypeKeys();
 }
