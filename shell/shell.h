@@ -14,6 +14,7 @@
 #include "calc.h"
 #include "calcview.h"
 #include "win16.h"
+#include "kavr_version.h"
 
 /* ---- Start-up and the main window (winmain.cpp, mainwnd.cpp) --------- */
 
@@ -135,8 +136,8 @@ int ValidFormat(int iFormatType, int iFormat);
 #define ID_FIRSTCOMBO  109               /* Copy Formats: combo of type 0 */
 #define ID_DIVIDEBOX   101               /* Error Checking: bDivideError */
 #define ID_TIMEBOX     102               /* Error Checking: bTimeError */
-#define VERSION_MAJOR  1
-#define VERSION_MINOR  39
+#define VERSION_MAJOR  KAVR_VERSION_MAJOR  /* from project(VERSION) */
+#define VERSION_MINOR  KAVR_VERSION_MINOR
 
 BOOL CALLBACK ABOUTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 BOOL CALLBACK KAVFRMTMSGPROC(HWND hDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
