@@ -1,7 +1,7 @@
 /*
- * settings.cpp - the settings file beside the program: its path and the
- * help file's, reading every setting when the main window is created and
- * writing them all back when it is destroyed.
+ * settings.cpp - the settings file (found by filepaths.cpp): reading every
+ * setting when the main window is created and writing them all back when
+ * it is destroyed.
  */
 #include <errno.h>
 #include <stdlib.h>
@@ -9,45 +9,7 @@
 
 #include "shell.h"
 
-char szIniPath[PATH_LEN];
-char szHelpPath[PATH_LEN];
-
 #define POSITION_LEN 256
-
-/* ---- File paths ---------------------------------------------------------- */
-
-/* Overwrites szPath's extension with szExt.  The extension starts at the
- * first '.' of the file name, not of the whole path: on Linux directories
- * with a '.' are common (~/.local/bin, /tmp/tmp.XXXX), and the first '.' of
- * the path would put the files outside the program's folder under that
- * directory's name.  A dot that begins the file name (a hidden file) is
- * part of the name, and a name without an extension gets szExt appended.
- * A path too long to take the extension loses the end of its name
- * instead, so the result always fits. */
-static void ReplaceExtension(char *szPath, const char *szExt)
-{
-    size_t nLen = strlen(szPath);
-    size_t nName = nLen;
-    while (nName > 0 && szPath[nName - 1] != '/' && szPath[nName - 1] != '\\')
-        nName--;
-    size_t nDot = nName + (szPath[nName] == '.' ? 1 : 0);
-    while (nDot < nLen && szPath[nDot] != '.')
-        nDot++;
-    size_t nExt = strlen(szExt);
-    if (nDot + nExt + 1 > PATH_LEN)
-        nDot = PATH_LEN - nExt - 1;
-    memcpy(szPath + nDot, szExt, nExt + 1);
-}
-
-void BuildFilePaths(HINSTANCE hInstance)
-{
-    szHelpPath[0] = '\0';
-    GetModuleFileName(hInstance, szHelpPath, PATH_LEN);
-    szHelpPath[PATH_LEN - 1] = '\0';
-    lstrcpy(szIniPath, szHelpPath);
-    ReplaceExtension(szIniPath, ".INI");
-    ReplaceExtension(szHelpPath, ".HLP");
-}
 
 /* ---- The integer settings ------------------------------------------------ */
 
@@ -188,6 +150,7 @@ void SaveSettings(HWND hwnd)
     if (IsIconic(hwnd) && GetWindowPlacement(hwnd, &wp))
         rc = wp.rcNormalPosition;
     wsprintf(szValue, "%i %i", rc.left, rc.top);
+    MakeSettingsFolder();
     WritePrivateProfileString("KAVR", "iPosition", szValue, szIniPath);
     for (const auto &setting : aSetting) {
         wsprintf(szValue, "%i", (int)*setting.piValue);

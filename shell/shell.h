@@ -114,15 +114,22 @@ void CopyToClipboard(HWND hwnd);
 void PasteFromClipboard(HWND hwnd);
 int FilterPasteChar(int ch);
 
-/* ---- Settings (settings.cpp) ------------------------------------------- */
+/* ---- Where the files are (filepaths.cpp) ------------------------------- */
 
 extern char szIniPath[PATH_LEN];
 extern char szHelpPath[PATH_LEN];
+/* The help file in the folder kavr was installed to, its last place to
+ * look; set by the kavr executable (NULL: none). */
+extern const char *pszInstalledHelp;
+
+void BuildFilePaths(HINSTANCE hInstance);
+void MakeSettingsFolder(void);
+
+/* ---- Settings (settings.cpp) ------------------------------------------- */
 
 #define DEFAULT_LEFT 180
 #define DEFAULT_TOP  26
 
-void BuildFilePaths(HINSTANCE hInstance);
 void LoadSettings(HWND hwnd);
 void SaveSettings(HWND hwnd);
 

@@ -138,8 +138,10 @@ def scenario(x, program, artifacts):
     output = app.process.stdout.read()
     check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
 
-    ini = open(os.path.join(folder, "kavr.INI")).read()
-    shutil.copy2(os.path.join(folder, "kavr.INI"), os.path.join(artifacts, "kavr-desktop.INI"))
+    # No settings file stood beside the program: the user's own was written.
+    check(not os.path.exists(os.path.join(folder, "kavr.INI")), "nothing is written beside the program")
+    ini = open(x.user_settings()).read()
+    shutil.copy2(x.user_settings(), os.path.join(artifacts, "kavr-desktop.INI"))
     for line in ["[KAVR]", "iPosition=180 26", "iType=0", "[Option]", "iFormatOn=1", "iNtscPal=1",
                  "[Error]", "bTimeError=1", "[Formats]", "iTVFrames=7"]:
         check(line in ini.splitlines(), f"the settings file holds {line}")

@@ -42,7 +42,11 @@ class XServer:
         if not number or self.server.poll() is not None:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
-        self.env = dict(os.environ, DISPLAY=self.display)
+        # A home of its own: the program's per-user settings never touch
+        # the real ones (XDG_CONFIG_HOME/kavr/kavr.INI).
+        self.home = tempfile.mkdtemp(prefix="kavr-e2e-home-")
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
+                        XDG_CONFIG_HOME=os.path.join(self.home, "config"))
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("SDL_VIDEODRIVER", None)
         self.wm = None
@@ -59,6 +63,11 @@ class XServer:
                     process.wait(5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def user_settings(self):
+        """The path of the program's per-user settings file on this server."""
+        return os.path.join(self.env["XDG_CONFIG_HOME"], "kavr", "kavr.INI")
 
     def run(self, *args, stdin=None, timeout=10):
         done = subprocess.run(list(args), env=self.env, input=stdin, capture_output=True, text=True,

@@ -57,8 +57,13 @@ std::string ReadFile(const std::string& path) {
 }
 
 KavrApp::KavrApp(const KavrStart& start) : folder_(MakeFolder()) {
-    if (!start.ini.empty() || start.withIni) WriteFile(IniPath(), start.ini);
+    setenv("HOME", (folder_ + "/home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
+    bool besideIni = !start.ini.empty() || start.withIni;
+    iniPath_ = folder_ + (besideIni ? "/kavr.INI" : "/config/kavr/kavr.INI");
+    if (besideIni) WriteFile(iniPath_, start.ini);
     std::filesystem::copy_file(KAVR_HELP_SOURCE, folder_ + "/kavr.HLP");
+    if (start.prepare) start.prepare(folder_);
     headless::Options options;
     options.resources = &resKavr;
     options.modulePath = folder_ + "/" + start.moduleName;

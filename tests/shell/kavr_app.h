@@ -1,10 +1,12 @@
 // kavr_app.h - the desktop program kavr started headless in a fresh
 // folder of its own, driven as a person would: clicks on its keys, typed
-// keys, menus, dialogs and the clipboard.
+// keys, menus, dialogs and the clipboard.  HOME and XDG_CONFIG_HOME point
+// into that folder, so the user's settings file is the folder's own too.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend.h"   // plat::ModCtrl and the other modifiers
@@ -18,6 +20,9 @@ struct KavrStart {
     std::string moduleName = "kavr";   // the program file's name in its folder
     // What runs on the program thread; empty: WinMain as the program starts it.
     std::function<int()> program;
+    // Runs before the start with the program's folder, once HOME and
+    // XDG_CONFIG_HOME are set: files to put there, variables to change.
+    std::function<void(const std::string& folder)> prepare;
 };
 
 class KavrApp {
@@ -47,11 +52,14 @@ public:
     void Quit();
 
     std::string Folder() const { return folder_; }
-    std::string IniPath() const { return folder_ + "/kavr.INI"; }
+    // The settings file kavr uses: kavr.INI beside it when the start gave
+    // one, else the user's (config/kavr/kavr.INI in the folder).
+    std::string IniPath() const { return iniPath_; }
     std::string IniText() const;             // the settings file now, "" when missing
 
 private:
     std::string folder_;
+    std::string iniPath_;
     headless::Session* session_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
-// settings_test.cpp - the settings file beside the program: a first start,
-// changes that survive a restart, damaged values, other content, and where
-// the file goes.
+// settings_test.cpp - the settings file: a first start, changes that
+// survive a restart, damaged values and other content (where the file is
+// found: filepaths_test.cpp).
 #include <gtest/gtest.h>
 
 #include "kavr_app.h"
@@ -209,44 +209,6 @@ TEST(Settings, OtherContentSurvivesTheExit) {
         EXPECT_NE(written.find(kept), std::string::npos) << written;
     }
     EXPECT_LT(written.find("colour=blue"), written.find("[KAVR]")) << "order kept";
-}
-
-struct ModulePath {
-    const char* name;
-    std::string module;      // relative to the test's folder
-    std::string ini, help;   // expected, relative to the test's folder
-};
-
-const ModulePath kModulePaths[] = {
-    {"name without a dot", "kavr", "kavr.INI", "kavr.HLP"},
-    {"name with an extension", "kavr.exe", "kavr.INI", "kavr.HLP"},
-    {"first dot of the name", "kavr.app.bin", "kavr.INI", "kavr.HLP"},
-    {"dotted folder", "my.tools/kavr", "my.tools/kavr.INI", "my.tools/kavr.HLP"},
-    {"hidden folder", ".local/bin/kavr", ".local/bin/kavr.INI", ".local/bin/kavr.HLP"},
-    {"hidden file", ".kavr", ".kavr.INI", ".kavr.HLP"},
-};
-
-TEST(Settings, FilesSitBesideTheProgramUnderItsName) {
-    for (const ModulePath& row : kModulePaths) {
-        SCOPED_TRACE(row.name);
-        KavrStart start;
-        start.moduleName = row.module;
-        KavrApp app(start);
-        EXPECT_EQ(std::string(szIniPath), app.Folder() + "/" + row.ini);
-        EXPECT_EQ(std::string(szHelpPath), app.Folder() + "/" + row.help);
-    }
-}
-
-TEST(Settings, OverlongModulePathStillEndsInTheExtension) {
-    KavrStart start;
-    start.moduleName = std::string(300, 'k');
-    KavrApp app(start);
-    std::string ini = szIniPath, help = szHelpPath;
-    EXPECT_LT(ini.size(), static_cast<size_t>(PATH_LEN));
-    EXPECT_EQ(ini.substr(ini.size() - 4), ".INI");
-    EXPECT_EQ(help.substr(help.size() - 4), ".HLP");
-    app.PressKeys("5");
-    EXPECT_EQ(app.Display(), "5");
 }
 
 }  // namespace

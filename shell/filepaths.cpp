@@ -1,0 +1,165 @@
+/*
+ * filepaths.cpp - where kavr finds its files.
+ *
+ * The settings file: a kavr.INI beside the program (a portable copy, and
+ * every installation from before there were per-user settings) is used
+ * when it is there; otherwise each user has one of their own,
+ * $XDG_CONFIG_HOME/kavr/kavr.INI (~/.config/kavr/kavr.INI when the
+ * variable is unset, empty or not an absolute path), whose folder is made
+ * on the first save.
+ *
+ * The help file: beside the program, else ../share/kavr/kavr.HLP from the
+ * folder of the program's real path (an installed tree that was moved),
+ * else the one in the folder kavr was installed to.
+ */
+#include <errno.h>
+#include <limits.h>
+#include <pwd.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shell.h"
+
+char szIniPath[PATH_LEN];
+char szHelpPath[PATH_LEN];
+
+/* Set when szIniPath is the user's own file, whose folder may not exist. */
+static BOOL fUserSettings;
+
+const char *pszInstalledHelp;
+
+#define SHARED_HELP "/share/kavr/kavr.HLP"
+#define USER_SETTINGS "/kavr/kavr.INI"
+
+/* Overwrites szPath's extension with szExt.  The extension starts at the
+ * first '.' of the file name, not of the whole path: on Linux directories
+ * with a '.' are common (~/.local/bin, /tmp/tmp.XXXX), and the first '.' of
+ * the path would put the files outside the program's folder under that
+ * directory's name.  A dot that begins the file name (a hidden file) is
+ * part of the name, and a name without an extension gets szExt appended.
+ * A path too long to take the extension loses the end of its name
+ * instead, so the result always fits. */
+static void ReplaceExtension(char *szPath, const char *szExt)
+{
+    size_t nLen = strlen(szPath);
+    size_t nName = nLen;
+    while (nName > 0 && szPath[nName - 1] != '/' && szPath[nName - 1] != '\\')
+        nName--;
+    size_t nDot = nName + (szPath[nName] == '.' ? 1 : 0);
+    while (nDot < nLen && szPath[nDot] != '.')
+        nDot++;
+    size_t nExt = strlen(szExt);
+    if (nDot + nExt + 1 > PATH_LEN)
+        nDot = PATH_LEN - nExt - 1;
+    memcpy(szPath + nDot, szExt, nExt + 1);
+}
+
+static BOOL FileExists(const char *szPath)
+{
+    struct stat st;
+    return stat(szPath, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+/* szDir followed by szTail into szOut, when the whole fits. */
+static BOOL JoinPath(char *szOut, const char *szDir, const char *szTail)
+{
+    size_t nDir = strlen(szDir), nTail = strlen(szTail);
+    if (nDir + nTail + 1 > PATH_LEN)
+        return FALSE;
+    memcpy(szOut, szDir, nDir);
+    memcpy(szOut + nDir, szTail, nTail + 1);
+    return TRUE;
+}
+
+/* The user's settings file into szOut; FALSE when there is no home folder
+ * to put it in.  A relative $XDG_CONFIG_HOME is ignored, as the base
+ * directory rules ask: it would name a different file in every working
+ * folder. */
+static BOOL UserSettingsPath(char *szOut)
+{
+    const char *szConfig = getenv("XDG_CONFIG_HOME");
+    if (szConfig != NULL && szConfig[0] == '/')
+        return JoinPath(szOut, szConfig, USER_SETTINGS);
+    const char *szHome = getenv("HOME");
+    if (szHome == NULL || szHome[0] != '/') {
+        struct passwd *pw = getpwuid(getuid());
+        szHome = pw != NULL ? pw->pw_dir : NULL;
+    }
+    if (szHome == NULL || szHome[0] != '/')
+        return FALSE;
+    char szDir[PATH_LEN];
+    return JoinPath(szDir, szHome, "/.config") && JoinPath(szOut, szDir, USER_SETTINGS);
+}
+
+/* ../share/kavr/kavr.HLP from the folder of szModule's real path (the
+ * installation prefix is the folder above bin/) into szOut. */
+static BOOL SharedHelpPath(char *szOut, const char *szModule)
+{
+    char szReal[PATH_MAX];
+    if (realpath(szModule, szReal) == NULL)
+        return FALSE;
+    for (int iLevel = 0; iLevel < 2; iLevel++) {
+        char *pSlash = strrchr(szReal, '/');
+        if (pSlash == NULL)
+            return FALSE;
+        *pSlash = '\0';                 /* the file name, then its folder */
+    }
+    return JoinPath(szOut, szReal, SHARED_HELP);
+}
+
+void BuildFilePaths(HINSTANCE hInstance)
+{
+    char szModule[PATH_LEN];
+    char szFound[PATH_LEN];
+    szModule[0] = '\0';
+    GetModuleFileName(hInstance, szModule, PATH_LEN);
+    szModule[PATH_LEN - 1] = '\0';
+
+    lstrcpy(szIniPath, szModule);
+    ReplaceExtension(szIniPath, ".INI");
+    fUserSettings = FALSE;
+    if (!FileExists(szIniPath) && UserSettingsPath(szFound)) {
+        lstrcpy(szIniPath, szFound);
+        fUserSettings = TRUE;
+    }
+
+    /* When no help file is found at all, the message names the one beside
+     * the program, as it did before help files were installed. */
+    lstrcpy(szHelpPath, szModule);
+    ReplaceExtension(szHelpPath, ".HLP");
+    if (FileExists(szHelpPath))
+        return;
+    if (SharedHelpPath(szFound, szModule) && FileExists(szFound))
+        lstrcpy(szHelpPath, szFound);
+    else if (pszInstalledHelp != NULL && strlen(pszInstalledHelp) < PATH_LEN &&
+             FileExists(pszInstalledHelp))
+        lstrcpy(szHelpPath, pszInstalledHelp);
+}
+
+/* Makes every missing folder above the user's settings file, each
+ * readable by its owner alone (settings are nobody else's business).  A
+ * folder that cannot be made leaves the save to fail and report it. */
+void MakeSettingsFolder(void)
+{
+    if (!fUserSettings)
+        return;
+    char szDir[PATH_LEN];
+    lstrcpy(szDir, szIniPath);
+    char *pSlash = strrchr(szDir, '/');
+    if (pSlash == NULL)
+        return;
+    *pSlash = '\0';
+    for (char *p = szDir + 1; ; p++) {
+        if (*p != '/' && *p != '\0')
+            continue;
+        char ch = *p;
+        *p = '\0';
+        if (mkdir(szDir, 0700) != 0 && errno != EEXIST)
+            return;
+        *p = ch;
+        if (ch == '\0')
+            return;
+    }
+}
