@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever of the named package groups is missing.
-# Usage: scripts/deps.sh build|desktop|test ...
+# Usage: scripts/deps.sh build|desktop|test|package ...
 set -euo pipefail
 
 build_pkgs="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev"
 desktop_pkgs="libsdl2-dev"
-test_pkgs="python3 xvfb xdotool xclip x11-utils imagemagick openbox"
+test_pkgs="python3 xvfb xdotool xclip x11-utils imagemagick openbox desktop-file-utils groff-base man-db"
+# cpack -G DEB reads the packages' dependencies off the programs with
+# dpkg-shlibdeps.
+package_pkgs="dpkg-dev"
 
 want=""
 for group in "$@"; do
@@ -14,6 +17,7 @@ for group in "$@"; do
     build) want="$want $build_pkgs" ;;
     desktop) want="$want $desktop_pkgs" ;;
     test) want="$want $test_pkgs" ;;
+    package) want="$want $package_pkgs" ;;
     *) echo "deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done
