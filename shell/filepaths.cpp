@@ -156,8 +156,10 @@ void MakeSettingsFolder(void)
             continue;
         char ch = *p;
         *p = '\0';
-        if (mkdir(szDir, 0700) != 0 && errno != EEXIST)
-            return;
+        struct stat st;
+        if (mkdir(szDir, 0700) != 0 && errno != EEXIST &&
+            !(stat(szDir, &st) == 0 && S_ISDIR(st.st_mode)))
+            return;                     /* (a folder there already is fine) */
         *p = ch;
         if (ch == '\0')
             return;
