@@ -260,6 +260,10 @@ static constexpr MASKLAYOUT MakeMaskLayout()
                 layout.aaiLength[t][++n] = (int8_t)(nMask - i);
             }
         }
+        const char *pComma = aszMask[t];
+        while (*pComma != '\0' && *pComma != ',')
+            pComma++;
+        layout.aiLeftGroup[t] = (int8_t)(*pComma == ',' ? ConstCount(aszMask[t], '#') - ConstCount(pComma, '#') : -1);
     }
     return layout;
 }
