@@ -25,29 +25,10 @@ int32_t DayOf(int iType)
     return alWrap[iRow < 0 ? 0 : iRow];
 }
 
-void BM_RenderAndMask(benchmark::State &state)
+/* Renders and masks the counts lFirst .. lEnd - 1 of iType, round and
+ * round, one count an iteration. */
+void RenderAndMaskRange(benchmark::State &state, int iType, int32_t lFirst, int32_t lEnd)
 {
-    int iType = static_cast<int>(state.range(0));
-    int32_t lDay = DayOf(iType);
-    CALCREG reg = {0, static_cast<int16_t>(iType)};
-    char szDigits[ENGINE_BUF];
-    char szWork[ENGINE_BUF];
-    for (auto _ : state) {
-        RenderDigits(&reg, szDigits, iType, 0);
-        benchmark::DoNotOptimize(MaskDigits(szDigits, szWork, iType, 0));
-        if (++reg.lCount == lDay)
-            reg.lCount = 0;
-    }
-    state.SetLabel(aszTypeLabel[iType]);
-}
-
-/* The same for the day of counts that starts at 100 hours (100000 feet):
- * the first place takes three digits. */
-void BM_RenderAndMaskLong(benchmark::State &state)
-{
-    int iType = static_cast<int>(state.range(0));
-    int32_t lFirst = 10 * alPlaceValue[RateRow(iType)][0];
-    int32_t lEnd = lFirst + DayOf(iType);
     CALCREG reg = {lFirst, static_cast<int16_t>(iType)};
     char szDigits[ENGINE_BUF];
     char szWork[ENGINE_BUF];
@@ -58,6 +39,21 @@ void BM_RenderAndMaskLong(benchmark::State &state)
             reg.lCount = lFirst;
     }
     state.SetLabel(aszTypeLabel[iType]);
+}
+
+void BM_RenderAndMask(benchmark::State &state)
+{
+    int iType = static_cast<int>(state.range(0));
+    RenderAndMaskRange(state, iType, 0, DayOf(iType));
+}
+
+/* The same for the day of counts that starts at 100 hours (100000 feet):
+ * the first place takes three digits. */
+void BM_RenderAndMaskLong(benchmark::State &state)
+{
+    int iType = static_cast<int>(state.range(0));
+    int32_t lFirst = 10 * alPlaceValue[RateRow(iType)][0];
+    RenderAndMaskRange(state, iType, lFirst, lFirst + DayOf(iType));
 }
 
 void BM_Parse(benchmark::State &state)
