@@ -1,7 +1,11 @@
 /*
  * bench_engine.cpp - how fast the engine renders, masks and parses, per
- * count, over every count of a day; beside two baselines in the same run:
- * a formatted print of the same labels, and a bare division digit loop.
+ * count, over every count of a day and over a day of counts from 100
+ * hours on; beside baselines in the same run: a formatted print of the
+ * same labels, a digit loop dividing by the place values of the table,
+ * and the floor: per time type, a digit loop whose divisors are
+ * compile-time constants, writing the type's zero-padded label (the way a
+ * converter written for one rate would).
  * Each iteration is one count, so the time per iteration is ns per count.
  */
 #include <benchmark/benchmark.h>
@@ -21,20 +25,35 @@ int32_t DayOf(int iType)
     return alWrap[iRow < 0 ? 0 : iRow];
 }
 
-void BM_RenderAndMask(benchmark::State &state)
+/* Renders and masks the counts lFirst .. lEnd - 1 of iType, round and
+ * round, one count an iteration. */
+void RenderAndMaskRange(benchmark::State &state, int iType, int32_t lFirst, int32_t lEnd)
 {
-    int iType = static_cast<int>(state.range(0));
-    int32_t lDay = DayOf(iType);
-    CALCREG reg = {0, static_cast<int16_t>(iType)};
+    CALCREG reg = {lFirst, static_cast<int16_t>(iType)};
     char szDigits[ENGINE_BUF];
     char szWork[ENGINE_BUF];
     for (auto _ : state) {
         RenderDigits(&reg, szDigits, iType, 0);
         benchmark::DoNotOptimize(MaskDigits(szDigits, szWork, iType, 0));
-        if (++reg.lCount == lDay)
-            reg.lCount = 0;
+        if (++reg.lCount == lEnd)
+            reg.lCount = lFirst;
     }
     state.SetLabel(aszTypeLabel[iType]);
+}
+
+void BM_RenderAndMask(benchmark::State &state)
+{
+    int iType = static_cast<int>(state.range(0));
+    RenderAndMaskRange(state, iType, 0, DayOf(iType));
+}
+
+/* The same for the day of counts that starts at 100 hours (100000 feet):
+ * the first place takes three digits. */
+void BM_RenderAndMaskLong(benchmark::State &state)
+{
+    int iType = static_cast<int>(state.range(0));
+    int32_t lFirst = 10 * alPlaceValue[RateRow(iType)][0];
+    RenderAndMaskRange(state, iType, lFirst, lFirst + DayOf(iType));
 }
 
 void BM_Parse(benchmark::State &state)
@@ -75,7 +94,8 @@ void BM_SnprintfLabel(benchmark::State &state)
     }
 }
 
-/* Baseline: the eight place digits of the day by bare divisions. */
+/* Baseline: the eight place digits of the day by divisions by the place
+ * values of the table, loaded from memory. */
 void BM_DigitLoop(benchmark::State &state)
 {
     uint32_t u = 0;
@@ -94,9 +114,80 @@ void BM_DigitLoop(benchmark::State &state)
     }
 }
 
+/* ---- The floor: constant divisors, one label per rate ---------------- */
+
+char *PutTwo(char *p, uint32_t n)
+{
+    p[0] = static_cast<char>('0' + n / 10);
+    p[1] = static_cast<char>('0' + n % 10);
+    return p + 2;
+}
+
+/* HH:MM:SS?FF at kFps frames a second, ? being kFrameSep. */
+template <uint32_t kFps, char kFrameSep>
+void TimeLabel(uint32_t u, char *p)
+{
+    p = PutTwo(p, u / (3600 * kFps));
+    *p++ = ':';
+    p = PutTwo(p, u / (60 * kFps) % 60);
+    *p++ = ':';
+    p = PutTwo(p, u / kFps % 60);
+    *p++ = kFrameSep;
+    p = PutTwo(p, u % kFps);
+    *p = '\0';
+}
+
+/* Drop frame: the count renumbered as 30 fps labels (two frame numbers
+ * skipped in each minute but every tenth), then HH:MM:SS;FF. */
+void DropFrameLabel(uint32_t u, char *p)
+{
+    uint32_t uTens = u / 17982, uRest = u % 17982;
+    uint32_t uLabel = u + 18 * uTens + (uRest > 2 ? 2 * ((uRest - 2) / 1798) : 0);
+    TimeLabel<30, ';'>(uLabel, p);
+}
+
+/* ###,###-## (35mm) or ##,###-## (16mm) at kPerFoot frames a foot. */
+template <uint32_t kPerFoot, int kFeetDigits>
+void FeetLabel(uint32_t u, char *p)
+{
+    uint32_t uFeet = u / kPerFoot;
+    static constexpr uint32_t aPower[] = {1, 10, 100, 1000, 10000, 100000};
+    for (int i = kFeetDigits - 1; i >= 0; i--) {
+        *p++ = static_cast<char>('0' + uFeet / aPower[i] % 10);
+        if (i == 3)
+            *p++ = ',';
+    }
+    *p++ = '-';
+    p = PutTwo(p, u % kPerFoot);
+    *p = '\0';
+}
+
+/* The floor of the time type in range(0) under NTSC, over its day. */
+template <void (*Label)(uint32_t, char *)>
+void BM_Floor(benchmark::State &state)
+{
+    int iType = static_cast<int>(state.range(0));
+    uint32_t uDay = static_cast<uint32_t>(DayOf(iType));
+    uint32_t u = 0;
+    char szText[ENGINE_BUF];
+    for (auto _ : state) {
+        Label(u, szText);
+        benchmark::DoNotOptimize(szText);
+        if (++u == uDay)
+            u = 0;
+    }
+    state.SetLabel(aszTypeLabel[iType]);
+}
+
 }  // namespace
 
 BENCHMARK(BM_RenderAndMask)->DenseRange(0, NUM_TYPES - 1);
+BENCHMARK(BM_RenderAndMaskLong)->DenseRange(0, NUM_TIME_TYPES - 1);
+BENCHMARK_TEMPLATE(BM_Floor, TimeLabel<30, ':'>)->Arg(TYPE_TVFRAMES);
+BENCHMARK_TEMPLATE(BM_Floor, DropFrameLabel)->Arg(TYPE_TVDROPFRAME);
+BENCHMARK_TEMPLATE(BM_Floor, TimeLabel<24, '-'>)->Arg(TYPE_FILM);
+BENCHMARK_TEMPLATE(BM_Floor, FeetLabel<16, 6>)->Arg(TYPE_35MM);
+BENCHMARK_TEMPLATE(BM_Floor, FeetLabel<40, 5>)->Arg(TYPE_16MM);
 BENCHMARK(BM_Parse)->DenseRange(0, NUM_TYPES - 1);
 BENCHMARK(BM_SnprintfLabel);
 BENCHMARK(BM_DigitLoop);

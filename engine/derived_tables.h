@@ -50,6 +50,9 @@ typedef struct tagMASKLAYOUT {
     uint8_t aabPlace[NUM_TYPES][8];
     /* the length of the text of n digits, n up to the mask's places */
     int8_t aaiLength[NUM_TYPES][9];
+    /* in a mask that groups digits by three behind ',', the places left
+     * of its first ','; -1 in a mask that does not group */
+    int8_t aiLeftGroup[NUM_TYPES];
 } MASKLAYOUT;
 extern const MASKLAYOUT maskLayout;
 

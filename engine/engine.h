@@ -82,8 +82,15 @@ extern const int32_t alPlaceValue[NUM_ROWS][8];
 extern const int32_t alWrap[NUM_ROWS];
 
 /* The rate row of time type iType (0..4) under the current standard; -1
- * for any other type. */
-int RateRow(int iType);
+ * for any other type.  Any standard other than NTSC counts as PAL, the
+ * same reading CheckTime gives iNtscPal.  Defined here so that rendering,
+ * which asks it for every count, needs no call. */
+inline int RateRow(int iType)
+{
+    if (iType < 0 || iType >= NUM_TIME_TYPES)
+        return -1;
+    return iNtscPal == STD_NTSC ? iType : aiPalRow[iType];
+}
 
 /* 1 when the first non-blank character of szText is '-': a negative time
  * or decimal text, as the display shows such counts. */

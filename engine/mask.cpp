@@ -1,5 +1,21 @@
 /*
  * mask.cpp - MaskDigits: a digit string laid into its type's display mask.
+ *
+ * The rule is a walk: the mask from its right end leftwards, each '#' taking
+ * the next digit from the right, a separator written only while a digit is
+ * left to place, the mask going on leftwards (in groups of three behind ','
+ * where it groups digits) for digits it has no place for.  BuildMasked
+ * walks so, for the long strings pasting can bring.
+ *
+ * The fast path, and why: the display masks every count it shows, so the
+ * usual text (unpadded, up to MASK_INPLACE digits) is made without the walk.
+ * The digits are read once into a 64-bit word; the mask's right end, laid
+ * out when the engine is compiled (derived_tables.h), is copied as one
+ * block; each digit is stored at its place from a table; the text's length
+ * for that many digits comes from a table too.  Digits beyond the mask's
+ * places (a hundred hours or feet and more) go in front one by one, with
+ * the grouping ',' the walk would give them.  Padded texts and longer
+ * strings take MaskAny, out of line.
  */
 #include <string.h>
 
@@ -67,14 +83,14 @@ static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t w
     return p;
 }
 
-/* Reads the first digits of s, up to eight, into a word with the last of
- * them in the low byte; returns how many it read.  Only characters of
- * the string are read: it stops at the NUL. */
+/* Reads the digits of s, up to MASK_INPLACE, into a word that keeps the
+ * last eight of them, the last in the low byte; returns how many it read.
+ * Only characters of the string are read: it stops at the NUL. */
 static int GatherDigits(const char *s, uint64_t *pqwDigits)
 {
     uint64_t qw = 0;
     int n = 0;
-    for (; n < 8 && s[n] != '\0'; n++)
+    for (; n < MASK_INPLACE && s[n] != '\0'; n++)
         qw = qw << 8 | (unsigned char)s[n];
     *pqwDigits = qw;
     return n;
@@ -94,6 +110,28 @@ static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags
     for (int k = 0; k < 8; k++)
         pTail[abPlace[k]] = (char)(qwDigits >> (8 * k));
     return pEnd - layout.aaiLength[iType][nDigits];
+}
+
+/* The text of more digits than the mask has places, up to MASK_INPLACE (a
+ * time count of a hundred hours or feet and more, a long number): the mask
+ * filled at once with the last digits, from the word of GatherDigits, then
+ * the first digits in front of it, each with the separator that the
+ * mask's run leftwards gives it.  Returns the text's first character. */
+static char *FillLonger(const char *sDigits, int nDigits, uint64_t qwLast, int iType, uint16_t wFlags, char *pEnd)
+{
+    int nExtra = nDigits - aiDigits[iType];
+    char *p = FillMask(qwLast, aiDigits[iType], iType, wFlags, pEnd);
+    int nGroup = maskLayout.aiLeftGroup[iType];
+    while (nExtra > 0) {
+        if (nGroup == 3) {
+            *--p = ',';
+            nGroup = 0;
+        }
+        *--p = sDigits[--nExtra];
+        if (nGroup >= 0)
+            nGroup++;
+    }
+    return p;
 }
 
 /* Puts nPad blanks and the text at the buffer's start.  The text may lie
@@ -143,14 +181,10 @@ static char *EndText(char *pText, char *pEnd, int bNegative)
         return MoveToStart(szWork, pText, nText, nPad - nText);
     }
     char *pEnd = szWork + MASK_END + 1;
-    char *pText;
-    if (nDigits <= aiDigits[iType]) {
-        uint64_t qwDigits;
-        GatherDigits(sDigits, &qwDigits);
-        pText = FillMask(qwDigits, nDigits, iType, wFlags, pEnd);
-    } else {
-        pText = BuildMasked(sDigits, nDigits, iType, wFlags, pEnd);
-    }
+    uint64_t qwDigits;
+    GatherDigits(sDigits, &qwDigits);
+    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
+                                             : FillLonger(sDigits, nDigits, qwDigits, iType, wFlags, pEnd);
     pText = EndText(pText, pEnd, bNegative);
     int nText = (int)(pEnd - pText);
     if (wFlags & FMT_PAD)               /* padded texts start at the buffer's start */
@@ -170,10 +204,12 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
     const char *sDigits = szDigits + bNegative;
     uint64_t qwDigits;
     int nDigits = GatherDigits(sDigits, &qwDigits);
-    /* the display's usual text: no more digits than places, unpadded;
-     * the string goes on past eight digits when sDigits[8] is not its end */
-    if (nDigits == 0 || nDigits > aiDigits[iType] || sDigits[nDigits] != '\0' || (wFlags & FMT_PAD))
+    /* the display's usual text: unpadded, built in place; the string goes
+     * on past MASK_INPLACE digits when sDigits[MASK_INPLACE] is not its end */
+    if (nDigits == 0 || sDigits[nDigits] != '\0' || (wFlags & FMT_PAD))
         return MaskAny(sDigits, bNegative, szWork, iType, wFlags);
     char *pEnd = szWork + MASK_END + 1;
-    return EndText(FillMask(qwDigits, nDigits, iType, wFlags, pEnd), pEnd, bNegative);
+    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
+                                             : FillLonger(sDigits, nDigits, qwDigits, iType, wFlags, pEnd);
+    return EndText(pText, pEnd, bNegative);
 }

@@ -12,6 +12,20 @@
  *     grow to the left), and ParseTime reads such texts back;
  *   - the mask is extended leftwards for the extra digits: more '#' places,
  *     and groups of three behind ',' in the masks that group digits.
+ *
+ * The fast path, and why: every key press, every copy and every kavr-tc
+ * request renders, so a time count is rendered without a division
+ * instruction and without a loop over its places.  The plain rule is a
+ * digit per place, each the remainder divided by the place's value, leading
+ * zeros dropped, then the drop-frame fix-up on the string (the tests hold a
+ * renderer written that way against this one for every count of the day).
+ * Here instead: the count is divided by reciprocals made when the engine
+ * is compiled (derived_tables.h), pairs of places come from one quotient
+ * and a two-digit table, the eight digit characters are gathered in one
+ * 64-bit word, the fix-up is one addition on that word, and leading zeros
+ * are dropped by shifting it before a single store.  A first place of ten
+ * or more (a hundred hours or feet and beyond) writes its extra digits in
+ * front and stores the same word behind them.
  */
 #include <string.h>
 

@@ -121,15 +121,6 @@ const int32_t alWrap[NUM_ROWS] = {
 };
 static_assert(sizeof alWrap / sizeof alWrap[0] == NUM_ROWS);
 
-/* Any standard other than NTSC counts as PAL, the same reading CheckTime
- * gives iNtscPal.  Types outside 0..4 have no row: -1. */
-int RateRow(int iType)
-{
-    if (iType < 0 || iType >= NUM_TIME_TYPES)
-        return -1;
-    return iNtscPal == STD_NTSC ? iType : aiPalRow[iType];
-}
-
 constexpr int16_t aiMaskLength[NUM_TYPES] = {
     11,                 /* TYPE_TVFRAMES: ##:##:##:## */
     11,                 /* TYPE_TVDROPFRAME: ##:##:##;## */
@@ -260,6 +251,10 @@ static constexpr MASKLAYOUT MakeMaskLayout()
                 layout.aaiLength[t][++n] = (int8_t)(nMask - i);
             }
         }
+        const char *pComma = aszMask[t];
+        while (*pComma != '\0' && *pComma != ',')
+            pComma++;
+        layout.aiLeftGroup[t] = (int8_t)(*pComma == ',' ? ConstCount(aszMask[t], '#') - ConstCount(pComma, '#') : -1);
     }
     return layout;
 }

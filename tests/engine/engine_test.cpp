@@ -3,6 +3,8 @@
  */
 #include "engine_test.h"
 
+#include "reference_render.h"
+
 std::string Digits(int32_t lCount, int iType, uint16_t wFlags)
 {
     CALCREG reg = {lCount, static_cast<int16_t>(iType)};
@@ -15,6 +17,20 @@ std::string Display(int32_t lCount, int iType, uint16_t wFlags)
 {
     char szWork[ENGINE_BUF];
     return MaskDigits(Digits(lCount, iType, wFlags).c_str(), szWork, iType, wFlags);
+}
+
+std::string ReferenceDigitsOf(int32_t lCount, int iType, uint16_t wFlags)
+{
+    char szDigits[ENGINE_BUF];
+    ReferenceDigits(lCount, iType, wFlags, szDigits);
+    return szDigits;
+}
+
+std::string ReferenceDisplayOf(int32_t lCount, int iType, uint16_t wFlags)
+{
+    char szText[ENGINE_BUF];
+    ReferenceMask(ReferenceDigitsOf(lCount, iType, wFlags).c_str(), iType, wFlags, szText);
+    return szText;
 }
 
 int32_t Parse(const std::string &sText, int iType, int32_t lStart)

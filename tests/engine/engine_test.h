@@ -32,6 +32,11 @@ private:
 std::string Digits(int32_t lCount, int iType, uint16_t wFlags = 0);
 std::string Display(int32_t lCount, int iType, uint16_t wFlags = 0);
 
+/* The same by the plain reference renderer (reference_render.h), which
+ * the worked examples pin as they pin the engine. */
+std::string ReferenceDigitsOf(int32_t lCount, int iType, uint16_t wFlags = 0);
+std::string ReferenceDisplayOf(int32_t lCount, int iType, uint16_t wFlags = 0);
+
 /* The count ParseDigits reads from a text; lStart is what the register
  * held before. */
 int32_t Parse(const std::string &sText, int iType, int32_t lStart = 0);

@@ -45,6 +45,7 @@ TEST_F(OutOfRangeTest, ChosenTexts)
         iNtscPal = static_cast<int16_t>(row.iStd);
         std::string sText = Display(row.lCount, row.iType, row.wFlags);
         EXPECT_EQ(sText, row.szText);
+        EXPECT_EQ(ReferenceDisplayOf(row.lCount, row.iType, row.wFlags), row.szText);
         EXPECT_EQ(Parse(sText, row.iType), row.lCount);
     }
 }

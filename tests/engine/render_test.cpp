@@ -1,6 +1,7 @@
 /*
  * render_test.cpp - counts to digit strings and display texts: the worked
- * examples, drop frame's fix-up, the masks' flags.
+ * examples (which pin the reference renderer too), drop frame's fix-up,
+ * the masks' flags.
  */
 #include <string.h>
 
@@ -53,6 +54,8 @@ TEST_F(RenderTest, WorkedExamples)
         iNtscPal = static_cast<int16_t>(row.iStd);
         EXPECT_EQ(Digits(row.lCount, row.iType, row.wFlags), row.szDigits);
         EXPECT_EQ(Display(row.lCount, row.iType, row.wFlags), row.szText);
+        EXPECT_EQ(ReferenceDigitsOf(row.lCount, row.iType, row.wFlags), row.szDigits);
+        EXPECT_EQ(ReferenceDisplayOf(row.lCount, row.iType, row.wFlags), row.szText);
     }
 }
 

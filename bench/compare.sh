@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# compare.sh - KAVR's programs and engine side by side with their peers and
+# floors, in one run on one machine, as one table of ratios with the goal
+# each should meet.  Measures only; asserts nothing.
+#
+#   bash bench/compare.sh [RUNS]     (RUNS timed runs of each process, default 5)
+#
+# Builds a Release tree of its own (build-release) with the engine
+# benchmark, kavr-tc, kavrc and, where libavutil-dev is installed, the
+# FFmpeg peer of kavr-tc.  A peer that is missing (libavutil-dev, bc) skips
+# its line and says so.  Process times are CPU seconds (user + system) of
+# the whole process, medians of RUNS runs taken in turn with the peer's;
+# the machine may be busy, so read the ratios rather than the figures.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-5}"
+build="$here/build-release"
+timeproc="python3 $here/bench/timeproc.py"
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAVR_BENCH=ON >/dev/null
+targets="bench_engine kavr-tc kavrc"
+if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^tc_peer_ffmpeg:'; then
+  targets="$targets tc_peer_ffmpeg"
+fi
+# shellcheck disable=SC2086
+cmake --build "$build" -j8 --target $targets >/dev/null
+
+kavr_tc="$build/tools/kavr-tc/kavr-tc"
+kavrc="$build/tools/kavrc/kavrc"
+peer_tc="$build/bench/tc_peer_ffmpeg"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# A day of drop-frame requests, and 250,000 lines of the same sum for
+# kavrc and bc.
+seq 0 2589407 | sed 's/^/render df ntsc /' >"$work/df_day.txt"
+awk 'BEGIN { for (i = 0; i < 250000; i++) print "12 enter 34 +" }' >"$work/kavrc.txt"
+awk 'BEGIN { for (i = 0; i < 250000; i++) print "12+34" }' >"$work/bc.txt"
+: >"$work/empty.txt"
+
+rows=()   # what|kavr|peer|ratio|goal|met
+row() { rows+=("$1|$2|$3|$4|$5|$6"); }
+# met RATIO OP LIMIT: yes or no
+met() { python3 -c "import sys; r, op, l = float(sys.argv[1]), sys.argv[2], float(sys.argv[3]); print('yes' if (r <= l if op == '<=' else r < l) else 'no')" "$@"; }
+per_request_ns() { python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]) * 1e9:.0f} ns/req')" "$@"; }
+
+# kavr-tc against the FFmpeg line driver: at least 1.5x faster, so the
+# ratio KAVR / peer at most 0.667.
+if [ -x "$peer_tc" ]; then
+  read -r a_cpu _ a_lines b_cpu _ b_lines ratio < <($timeproc "$runs" "$work/df_day.txt" "$kavr_tc" --vs "$peer_tc")
+  [ "$a_lines" = 2589408 ] && [ "$b_lines" = 2589408 ] || echo "compare.sh: kavr-tc gave $a_lines lines, the peer $b_lines" >&2
+  row "kavr-tc, a day of render df ntsc N (2,589,408 requests)" "$(per_request_ns "$a_cpu" 2589408)" \
+      "FFmpeg av_timecode_make_string driver: $(per_request_ns "$b_cpu" 2589408)" "$(printf '%.2f' "$ratio")" "<= 0.667 (1.5x faster)" \
+      "$(met "$ratio" '<=' 0.667)"
+else
+  row "kavr-tc, a day of render df ntsc N" "-" "skipped: libavutil-dev not installed" "-" "<= 0.667" "-"
+fi
+
+# kavrc against bc: at least as fast.
+if command -v bc >/dev/null; then
+  read -r a_cpu _ a_lines b_cpu _ b_lines ratio < <($timeproc "$runs" "$work/kavrc.txt" "$kavrc" --vs "bc -q" "$work/bc.txt")
+  [ "$a_lines" = 250000 ] && [ "$b_lines" = 250000 ] || echo "compare.sh: kavrc gave $a_lines lines, bc $b_lines" >&2
+  row "kavrc, 250,000 lines of 12 enter 34 +" "$(printf '%.3f s' "$a_cpu")" "bc, 12+34: $(printf '%.3f s' "$b_cpu")" \
+      "$(printf '%.2f' "$ratio")" "<= 1.0" "$(met "$ratio" '<=' 1.0)"
+else
+  row "kavrc, 250,000 lines of 12 enter 34 +" "-" "skipped: bc not installed" "-" "<= 1.0" "-"
+fi
+
+# Start-up: a whole run on empty input, under 1 ms of CPU.
+startup_runs=$((runs * 6))
+for prog in kavrc kavr-tc; do
+  bin="$kavrc"; [ "$prog" = kavr-tc ] && bin="$kavr_tc"
+  read -r cpu _ _ < <($timeproc "$startup_runs" "$work/empty.txt" "$bin")
+  peer="-"
+  if command -v bc >/dev/null; then
+    read -r bcpu _ _ < <($timeproc "$startup_runs" "$work/empty.txt" "bc -q")
+    peer="bc: $(python3 -c "import sys; print(f'{float(sys.argv[1]) * 1e3:.2f} ms')" "$bcpu")"
+  fi
+  ms="$(python3 -c "import sys; print(f'{float(sys.argv[1]) * 1e3:.2f}')" "$cpu")"
+  row "$prog start-up, CPU of a run on empty input" "$ms ms" "$peer" "-" "< 1 ms" "$(met "$ms" '<' 1.0)"
+done
+
+# The engine against its floor: render+mask of every time type within 2x
+# of the constant-divisor digit loop of its rate, over a day and over a
+# day from 100 hours (100000 feet).
+"$build/bench/bench_engine" --benchmark_filter='BM_RenderAndMask|BM_Floor' --benchmark_repetitions="$runs" \
+  --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/engine.json" 2>/dev/null
+while IFS='|' read -r what kavr floor ratio; do
+  row "$what" "$kavr" "$floor" "$ratio" "<= 2.0" "$(met "$ratio" '<=' 2.0)"
+done < <(python3 - "$work/engine.json" <<'EOF'
+import json, re, sys
+names = ["TV Frames", "TV Drop Frame", "Film (HMS)", "35mm Film", "16mm Film"]
+median = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") == "median":
+        median[b["run_name"]] = b["cpu_time"]
+floor = {int(re.search(r"/(\d+)$", k).group(1)): v for k, v in median.items() if k.startswith("BM_Floor")}
+for prefix, what in (("BM_RenderAndMask/", "a day"), ("BM_RenderAndMaskLong/", "a day from 100 hours")):
+    for t, name in enumerate(names):
+        ns = median[f"{prefix}{t}"]
+        print(f"engine render+mask, {name}, {what}|{ns:.1f} ns|floor {floor[t]:.1f} ns|{ns / floor[t]:.2f}")
+EOF
+)
+
+echo
+echo "KAVR side by side ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors, load $(cut -d' ' -f1 /proc/loadavg); CPU medians of $runs runs)"
+echo
+echo "| What | KAVR | Peer or floor | Ratio KAVR/peer | Goal | Met |"
+echo "|---|---|---|---|---|---|"
+for r in "${rows[@]}"; do
+  IFS='|' read -r a b c d e f <<<"$r"
+  echo "| $a | $b | $c | $d | $e | $f |"
+done

@@ -1,0 +1,153 @@
+/*
+ * reference_test.cpp - the engine's renderer against the plain one of
+ * reference_render.h: every count of the day in every display type under
+ * both standards, with every set of the flags rendering reads (FMT_ZEROS,
+ * FMT_PAD, FMT_COLON), gives the same digit string and the same display
+ * text; so do counts beyond the day, sampled across the 32 bits.
+ *
+ * The number types take the TV day under NTSC, the counts their display
+ * holds in full.  The sanitizer build, many times slower, takes every
+ * kSanitizerStride-th count of the day (a stride prime to every place
+ * value, so it still meets every frame, second and minute digit) and
+ * every count around each minute's start, where drop frame skips labels;
+ * beyond the day it takes shorter runs and a longer step.
+ *
+ * The loops count failures and report the first few rather than assert
+ * per count, so that they stay fast.
+ */
+#include <string.h>
+
+#include <climits>
+
+#include "engine_test.h"
+#include "reference_render.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSanitized = 1;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSanitized = 1;
+#else
+constexpr int kSanitized = 0;
+#endif
+#else
+constexpr int kSanitized = 0;
+#endif
+constexpr int32_t kSanitizerStride = 41;
+
+/* The flag sets, every combination of the three bits rendering reads. */
+constexpr uint16_t awFlagSets[] = {
+    0, FMT_ZEROS, FMT_PAD, FMT_ZEROS | FMT_PAD,
+    FMT_COLON, FMT_ZEROS | FMT_COLON, FMT_PAD | FMT_COLON, FMT_ZEROS | FMT_PAD | FMT_COLON,
+};
+
+struct Comparison {
+    int nCounts = 0;
+    int nFailed = 0;
+    std::string sFirst;   /* the first few failures, one per line */
+};
+
+/* Renders and masks lCount with every flag set, by the engine and by the
+ * reference, and notes where they differ. */
+void Compare(int32_t lCount, int iType, Comparison *pResult)
+{
+    pResult->nCounts++;
+    CALCREG reg = {lCount, static_cast<int16_t>(iType)};
+    char aszWant[2][ENGINE_BUF];   /* the reference digits without and with FMT_ZEROS */
+    ReferenceDigits(lCount, iType, 0, aszWant[0]);
+    ReferenceDigits(lCount, iType, FMT_ZEROS, aszWant[1]);
+    for (uint16_t wFlags : awFlagSets) {
+        char szDigits[ENGINE_BUF];
+        char szWork[ENGINE_BUF];
+        char szWantText[ENGINE_BUF];
+        const char *szWantDigits = aszWant[(wFlags & FMT_ZEROS) != 0];
+        RenderDigits(&reg, szDigits, iType, wFlags);
+        const char *szText = MaskDigits(szDigits, szWork, iType, wFlags);
+        ReferenceMask(szWantDigits, iType, wFlags, szWantText);
+        if ((strcmp(szDigits, szWantDigits) != 0 || strcmp(szText, szWantText) != 0) && pResult->nFailed++ < 5)
+            pResult->sFirst += std::to_string(lCount) + " flags " + std::to_string(wFlags) + ": digits " + szDigits +
+                               " text \"" + szText + "\", the reference: " + szWantDigits + " \"" + szWantText + "\"\n";
+    }
+}
+
+/* The counts of a day in iType's row (the NTSC TV day for number types). */
+int32_t DayOf(int iType)
+{
+    int iRow = RateRow(iType);
+    return alWrap[iRow < 0 ? 0 : iRow];
+}
+
+/* The value of a minute in iType's row (the NTSC TV minute for number
+ * types): place 3. */
+int32_t MinuteOf(int iType)
+{
+    int iRow = RateRow(iType);
+    return alPlaceValue[iRow < 0 ? 0 : iRow][3];
+}
+
+class ReferenceTest : public EngineTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        iType_ = std::get<0>(GetParam());
+        iNtscPal = static_cast<int16_t>(std::get<1>(GetParam()));
+    }
+    int iType_ = 0;
+};
+
+std::string ParamName(const ::testing::TestParamInfo<std::tuple<int, int>> &info)
+{
+    static const char *const aszName[NUM_TYPES] = {"TvFrames", "TvDropFrame", "Film",  "Film35mm",
+                                                   "Film16mm", "Hex",         "Octal", "Decimal"};
+    return std::string(aszName[std::get<0>(info.param)]) + StdName(std::get<1>(info.param));
+}
+
+}  // namespace
+
+TEST_P(ReferenceTest, EveryCountOfTheDay)
+{
+    int32_t lDay = DayOf(iType_);
+    int32_t lMinute = MinuteOf(iType_);
+    Comparison result;
+    for (int32_t l = 0; l < lDay; l++) {
+        /* sanitized: the stride, and the first and last three counts of each minute */
+        int32_t lInMinute = l % lMinute;
+        if (kSanitized && l % kSanitizerStride != 0 && lInMinute >= 3 && lInMinute < lMinute - 3)
+            continue;
+        Compare(l, iType_, &result);
+    }
+    EXPECT_EQ(result.nFailed, 0) << "of " << result.nCounts << " counts\n" << result.sFirst;
+}
+
+TEST_P(ReferenceTest, CountsBeyondTheDay)
+{
+    Comparison result;
+    int32_t lDay = DayOf(iType_);
+    int iRow = RateRow(iType_);
+    /* ten first places: where the first place grows a second digit */
+    int32_t lTenFirst = 10 * alPlaceValue[iRow < 0 ? 0 : iRow][0];
+    int32_t lNear = kSanitized ? 2000 : 20000;
+    const struct { int32_t lFrom, lTo; } aRanges[] = {
+        {lDay, lDay + lNear},                 /* just past the day */
+        {-lNear, -1},                         /* just below zero */
+        {-lDay - lNear, -lDay + lNear},       /* around minus one day */
+        {lTenFirst - lNear, lTenFirst + lNear},
+        {INT_MAX - 2000, INT_MAX - 1},
+        {INT_MIN, INT_MIN + 2000},
+    };
+    for (const auto &range : aRanges)
+        for (int32_t l = range.lFrom; l <= range.lTo; l++)
+            Compare(l, iType_, &result);
+    /* across all 32 bits in steps prime to every place value */
+    for (int64_t ll = INT_MIN; ll <= INT_MAX; ll += 65537 * (kSanitized ? 7 : 1))
+        Compare(static_cast<int32_t>(ll), iType_, &result);
+    Compare(INT_MAX, iType_, &result);
+    EXPECT_EQ(result.nFailed, 0) << "of " << result.nCounts << " counts\n" << result.sFirst;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, ReferenceTest,
+    ::testing::Combine(::testing::Range(0, NUM_TYPES), ::testing::Values(STD_NTSC, STD_PAL)),
+    ParamName);
