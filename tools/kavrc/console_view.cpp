@@ -24,6 +24,11 @@ bool ConsoleKeyEnabled(int iId)
     return iSlot < 0 || gConsole.abKeyEnabled[iSlot];
 }
 
+std::string TraceLine()
+{
+    return gConsole.sDisplay + " | " + gConsole.sTypeLabel + " | " + gConsole.sRateLabel;
+}
+
 void PressConsoleKey(int iId)
 {
     if (ConsoleKeyEnabled(iId))

@@ -251,13 +251,10 @@ void PrintLine(const std::string &sLine)
 void PrintState()
 {
     Output &out = gpScript->out;
-    out.Write(gConsole.sDisplay);
-    if (gpScript->options.bTrace) {
-        out.Write(" | ");
-        out.Write(gConsole.sTypeLabel);
-        out.Write(" | ");
-        out.Write(gConsole.sRateLabel);
-    }
+    if (gpScript->options.bTrace)
+        out.Write(TraceLine());
+    else
+        out.Write(gConsole.sDisplay);
     if (gpScript->options.bStack) {
         out.Write(" | ");
         out.Write(StackAsCounts());
