@@ -33,7 +33,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartOnTerminal(KAVRC_PATH, 30, 100, child));
-        ASSERT_EQ(tcgetattr(child.fdSlave, &before), 0);
         ASSERT_TRUE(WaitForScreenText(child, "TV Frames:")) << child.sOutput;
     }
     void TearDown() override { CloseTerminal(child); }
@@ -41,12 +40,11 @@ protected:
     /* The terminal is back in the mode it had before kavrc started. */
     void ExpectRestored()
     {
-        ExpectModeRestored(child.fdSlave, before);
+        ExpectModeRestored(child.fdSlave, child.modeBefore);
         EXPECT_NE(child.sOutput.rfind("\x1b[?1049l"), std::string::npos) << "normal screen back";
     }
 
     TerminalChild child;
-    struct termios before;
 };
 
 }  // namespace
@@ -157,8 +155,6 @@ TEST(KavrcPlainTerminal, DumbUnsetAndUnknownTerminalsGetLines)
         SCOPED_TRACE(szTerm ? szTerm : "TERM unset");
         TerminalChild child;
         ASSERT_TRUE(StartOnTerminal(KAVRC_PATH, 24, 80, child, szTerm));
-        struct termios before;
-        ASSERT_EQ(tcgetattr(child.fdSlave, &before), 0);
         EXPECT_TRUE(WaitForOutputEnd(child, "0 | TV Frames: | 30 fps\r\n")) << child.sOutput;
         SendToTerminal(child, "10000\r5+");
         EXPECT_TRUE(WaitForOutputEnd(child, "5 | TV Frames: | 30 fps\r\n"
@@ -175,7 +171,7 @@ TEST(KavrcPlainTerminal, DumbUnsetAndUnknownTerminalsGetLines)
         int iStatus = WaitForExit(child);
         EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0) << iStatus;
         EXPECT_EQ(child.sOutput.find('\x1b'), std::string::npos) << child.sOutput;
-        ExpectModeRestored(child.fdSlave, before);
+        ExpectModeRestored(child.fdSlave, child.modeBefore);
         CloseTerminal(child);
     }
 }

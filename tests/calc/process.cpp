@@ -118,6 +118,9 @@ bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &ch
     ws.ws_col = (unsigned short)nCols;
     if (openpty(&child.fdMaster, &child.fdSlave, nullptr, nullptr, &ws) != 0)
         return false;
+    /* Read now: once started, the child may switch the mode at any moment. */
+    if (tcgetattr(child.fdSlave, &child.modeBefore) != 0)
+        return false;
     std::vector<char *> argv = ArgvOf(szPath, {});
     child.pid = fork();
     if (child.pid == 0) {

@@ -6,6 +6,7 @@
 #define KAVR_TESTS_PROCESS_H
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct TerminalChild {
     int fdMaster = -1;
     int fdSlave = -1;
     std::string sOutput;                 /* everything the child has written */
+    struct termios modeBefore;           /* the terminal's mode before the child started */
 };
 
 /* Starts szPath on a new nRows x nCols pseudo-terminal with TERM=szTerm
