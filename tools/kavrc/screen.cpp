@@ -77,7 +77,7 @@ std::vector<std::string> Flow(const std::vector<std::string> &items, size_t nCol
     std::vector<std::string> lines;
     std::string sLine;
     for (const std::string &sItem : items) {
-        if (sIndent.size() + sItem.size() > nCols && sItem.find(' ') != std::string::npos) {
+        if (sItem.size() > nCols && sItem.find(' ') != std::string::npos) {
             if (!sLine.empty())          /* an item too long for a line: its words flow */
                 lines.push_back(sLine);
             sLine.clear();
