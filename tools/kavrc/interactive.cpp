@@ -10,9 +10,12 @@
  */
 #include "interactive.h"
 
+#include <string.h>
+
 #include <string>
 
 #include "calc.h"
+#include "cli.h"
 #include "console_view.h"
 #include "screen.h"
 #include "terminal.h"
@@ -176,7 +179,7 @@ int RunInteractive()
         PlainLine(TraceLine());
     int iStatus = 0;
     try {
-        while (!gbQuit) {
+        while (!gbQuit && TerminalWriteError() == 0) {
             Redraw();
             int iKey = ReadKey();
             if (iKey == KEY_NONE)
@@ -188,5 +191,10 @@ int RunInteractive()
         iStatus = 1;
     }
     LeaveFullScreen();
+    if (TerminalWriteError() != 0) {     /* nothing shown can be seen: say so and stop */
+        ErrorLine((std::string("kavrc: cannot write to the terminal: ") +
+                   strerror(TerminalWriteError())).c_str());
+        return EXIT_TROUBLE;
+    }
     return iStatus;
 }

@@ -22,6 +22,7 @@ struct termios gSaved;
 volatile sig_atomic_t gbRaw = 0;
 volatile sig_atomic_t gbResized = 0;
 volatile sig_atomic_t gbScreen = 0;      /* the alternate screen is shown */
+int giWriteErrno = 0;                    /* the errno of the first failed write */
 
 const char kEnterScreen[] = "\x1b[?1049h\x1b[?25l";   /* alternate screen, no cursor */
 const char kLeaveScreen[] = "\x1b[?25h\x1b[?1049l";   /* cursor back, normal screen */
@@ -32,8 +33,11 @@ void WriteAll(const char *p, size_t n)
         ssize_t nDone = write(STDOUT_FILENO, p, n);
         if (nDone < 0 && errno == EINTR)
             continue;
-        if (nDone <= 0)
+        if (nDone <= 0) {
+            if (giWriteErrno == 0)
+                giWriteErrno = nDone < 0 ? errno : EIO;
             return;
+        }
         p += nDone;
         n -= (size_t)nDone;
     }
@@ -262,4 +266,9 @@ int ReadKey()
 void WriteTerminal(const char *pText, unsigned long nLen)
 {
     WriteAll(pText, nLen);
+}
+
+int TerminalWriteError()
+{
+    return giWriteErrno;
 }

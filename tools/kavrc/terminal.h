@@ -40,4 +40,7 @@ int ReadKey();
 /* Writes the whole text to the terminal. */
 void WriteTerminal(const char *pText, unsigned long nLen);
 
+/* The errno of the first write to the terminal that failed, else 0. */
+int TerminalWriteError();
+
 #endif
