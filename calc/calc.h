@@ -9,6 +9,8 @@
 #ifndef KAVR_CALC_H
 #define KAVR_CALC_H
 
+#include <stddef.h>
+
 #include "engine.h"
 
 /* ---- State ----------------------------------------------------------- */
@@ -131,5 +133,31 @@ int IsKeyEnabled(int iSlot);
  * 'D' is keypad 2's digit, never the roll key) whatever the current type,
  * or 0. */
 int DigitKeyId(int ch);
+
+/* ---- Paste ------------------------------------------------------------
+ * A pasted text enters the first run of the current type's digits in it:
+ * ',' '-' ':' ';' are skipped everywhere, other characters before the
+ * first digit are skipped, and the first other character after it ends
+ * the run.  The last aiDigits[iType] kept digits become the new X, checked
+ * with CheckTime first, the stack lifted when a result is pending or digits
+ * are being typed. */
+
+#define PASTE_LEN 40                     /* 39 kept digits and the NUL */
+#define PASTE_STOP 255
+
+/* One character for the paste scan: ch itself when it is kept, 0 when it
+ * is skipped, PASTE_STOP when the scan ends at it. */
+int FilterPasteChar(int ch);
+
+/* Scans the text (nSize bytes at most, ending at a NUL) and keeps its
+ * digits; nothing is shown or asked yet, so a clipboard can be closed
+ * before EnterPastedDigits. */
+void CollectPasteDigits(const unsigned char *pText, size_t nSize);
+
+/* Enters the digits the last scan kept as the new X, as Paste does. */
+void EnterPastedDigits(void);
+
+/* Both steps at once, for a text that needs no closing in between. */
+void PasteText(const char *pText, size_t nSize);
 
 #endif

@@ -7,11 +7,6 @@
 
 #include "shell.h"
 
-#define PASTE_LEN 40                     /* 39 kept characters and the NUL */
-
-static char szPaste[PASTE_LEN];
-static int16_t bDigitSeen;
-
 /* The user asked for something that did not happen: say so, with the
  * clipboard already closed. */
 static void ClipboardUnavailable(HWND hwnd)
@@ -58,39 +53,9 @@ void CopyToClipboard(HWND hwnd)
         ClipboardUnavailable(hwnd);
 }
 
-int FilterPasteChar(int ch)
-{
-    if (ch == ',' || ch == '-' || ch == ':' || ch == ';')
-        return 0;
-    /* A digit of the current type: the type's own keys (0..7 always, 8 and
-     * 9 but in Octal, A..F in either case only in Hexadecimal). */
-    int iId = DigitKeyId(ch);
-    if (iId != 0 && IsKeyEnabled(SlotOfId(iId))) {
-        bDigitSeen = 1;
-        return ch;
-    }
-    return bDigitSeen ? PASTE_STOP : 0;
-}
-
-/* Collects the first run of digits of the text into szPaste; the scan
- * never reads past the block, even when its text lacks the NUL. */
-static void CollectDigits(const unsigned char *pText, DWORD dwSize)
-{
-    int nKept = 0;
-    bDigitSeen = 0;
-    memset(szPaste, 0, sizeof szPaste);
-    for (DWORD i = 0; i < dwSize && pText[i] != '\0' && nKept < PASTE_LEN - 1; i++) {
-        int iResult = FilterPasteChar(pText[i]);
-        if (iResult == PASTE_STOP)
-            break;
-        if (iResult != 0)
-            szPaste[nKept++] = (char)iResult;
-    }
-}
-
-/* Reads the clipboard's text into szPaste; 0 (clipboard closed again)
- * when it cannot be opened, holds no text or cannot be locked: the
- * clipboard changed since the menu offered Paste. */
+/* Collects the digits of the clipboard's text (CollectPasteDigits); 0
+ * (clipboard closed again) when it cannot be opened, holds no text or
+ * cannot be locked: the clipboard changed since the menu offered Paste. */
 static int ReadClipboardDigits(HWND hwnd)
 {
     if (!OpenClipboard(hwnd))
@@ -101,40 +66,17 @@ static int ReadClipboardDigits(HWND hwnd)
         CloseClipboard();
         return 0;
     }
-    CollectDigits(pText, GlobalSize(hText));
+    CollectPasteDigits(pText, GlobalSize(hText));
     GlobalUnlock(hText);
     CloseClipboard();
     return 1;
 }
 
-/* Only the last aiDigits[iType] characters are a value of the type. */
-static void KeepLastDigits(void)
-{
-    size_t nLen = strlen(szPaste);
-    size_t nMax = (size_t)aiDigits[iType];
-    if (nLen > nMax)
-        memmove(szPaste, szPaste + nLen - nMax, nMax + 1);
-}
-
 void PasteFromClipboard(HWND hwnd)
 {
-    char szSaved[ENGINE_BUF];
     if (!ReadClipboardDigits(hwnd)) {
         ClipboardUnavailable(hwnd);
         return;
     }
-    KeepLastDigits();
-    GetDisplayText(szSaved);
-    ShowDigits(szPaste);
-    if (!CheckTime(szPaste, iType)) {
-        SetDisplayText(szSaved);         /* refused: nothing else has changed */
-        return;
-    }
-    if (bLift == 1 || nKeys != 0)
-        StackLift(0);
-    regX.iType = iType;
-    regX.lCount = 0;                     /* no usable digit gives 0 */
-    ParseDigits(szPaste, &regX, iType);
-    RefreshDisplay();
-    ResetEntry(1);
+    EnterPastedDigits();                 /* the clipboard is closed again */
 }

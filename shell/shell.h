@@ -109,10 +109,8 @@ void DelayMs(LONG lMs);
 /* ---- Clipboard (clipboard.cpp) ----------------------------------------- */
 
 #define SZ_CLIPBOARD_BUSY "Clipboard not available"
-#define PASTE_STOP 255
 void CopyToClipboard(HWND hwnd);
 void PasteFromClipboard(HWND hwnd);
-int FilterPasteChar(int ch);
 
 /* ---- Where the files are (filepaths.cpp) ------------------------------- */
 

@@ -157,3 +157,37 @@ TEST(KavrcScript, HugeAndStrangeInputDoesNotCrashIt)
         EXPECT_EQ(result.iExitStatus, row.iStatus);
     }
 }
+
+/* A time code written with its separators enters as pasting that text
+ * would: its first run of the type's digits, the last digits kept, the
+ * stack lifted after a result or while typing, the time checked. */
+TEST(KavrcScript, TimeCodeWordsEnterAsAPasteWould)
+{
+    const std::vector<ScriptRow> aRows = {
+        {"one hour and ten seconds", {}, "01:00:00:00 enter 00:00:10:00 +\n", "1:00:10:00\n", 0},
+        {"drop frame separator", {}, "01:00:00;00\n", "1:00:00:00\n", 0},
+        {"feet and frames separator", {}, "1:00-12\n", "1:00:12\n", 0},
+        {"thousands in Decimal", {}, "decimal 12,345\n", "12,345\n", 0},
+        {"a point ends the digits", {}, "12.50\n", "12\n", 0},
+        {"a leading minus is a separator", {}, "-5\n", "5\n", 0},
+        {"a lone minus still subtracts", {}, "10 enter 3 -\n", "7\n", 0},
+        {"hexadecimal letters in Hexadecimal", {}, "hex ff:0a\n", "FF0A\n", 0},
+        {"letters outside Hexadecimal are skipped", {}, "ab:12\n", "12\n", 0},
+        {"8 ends the digits in Octal", {}, "oct 7:89\n", "7\n", 0},
+        {"the last eight digits in TV Frames", {}, "123:456:789\n", "23:46:09:29\n", 0},
+        {"after a result the stack lifts", {}, "5 enter 7 + 1:00 +\n", "1:12\n", 0},
+        {"while typing the stack lifts", {}, "5 1:00 +\n", "1:05\n", 0},
+        {"a time refused keeps the display", {}, "timecheck on 00:00:75:00 no\n",
+         "? Invalid time.  Ok to use?\n0\n", 0},
+        {"a time accepted", {}, "timecheck on 75:00 yes\n", "? Invalid time.  Ok to use?\n1:15:00\n", 0},
+        {"digit words keep their meaning", {}, "hex add\n", "ADD\n", 0},
+        {"other characters make no time code", {}, "1:00:00x\n", "0\n", 1},
+        {"separators alone make no time code", {}, ":\n", "0\n", 1},
+    };
+    for (const ScriptRow &row : aRows) {
+        SCOPED_TRACE(row.szName);
+        ProcessResult result = Kavrc(row.sInput, row.args);
+        EXPECT_EQ(result.sOut, row.sOut);
+        EXPECT_EQ(result.iExitStatus, row.iStatus) << result.sErr;
+    }
+}

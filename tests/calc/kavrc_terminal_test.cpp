@@ -8,18 +8,31 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "process.h"
 
 namespace {
 
+/* The terminal's mode is the one it had before kavrc started. */
+void ExpectModeRestored(int fdSlave, const struct termios &before)
+{
+    struct termios after;
+    ASSERT_EQ(tcgetattr(fdSlave, &after), 0);
+    EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG | IEXTEN),
+              before.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
+    EXPECT_EQ(after.c_iflag & (ICRNL | IXON), before.c_iflag & (ICRNL | IXON));
+    EXPECT_EQ(after.c_oflag & OPOST, before.c_oflag & OPOST);
+}
+
 class KavrcTerminal : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(StartOnTerminal(KAVRC_PATH, 30, 100, child));
-        ASSERT_EQ(tcgetattr(child.fdSlave, &before), 0);
         ASSERT_TRUE(WaitForScreenText(child, "TV Frames:")) << child.sOutput;
     }
     void TearDown() override { CloseTerminal(child); }
@@ -27,17 +40,11 @@ protected:
     /* The terminal is back in the mode it had before kavrc started. */
     void ExpectRestored()
     {
-        struct termios after;
-        ASSERT_EQ(tcgetattr(child.fdSlave, &after), 0);
-        EXPECT_EQ(after.c_lflag & (ICANON | ECHO | ISIG | IEXTEN),
-                  before.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
-        EXPECT_EQ(after.c_iflag & (ICRNL | IXON), before.c_iflag & (ICRNL | IXON));
-        EXPECT_EQ(after.c_oflag & OPOST, before.c_oflag & OPOST);
+        ExpectModeRestored(child.fdSlave, child.modeBefore);
         EXPECT_NE(child.sOutput.rfind("\x1b[?1049l"), std::string::npos) << "normal screen back";
     }
 
     TerminalChild child;
-    struct termios before;
 };
 
 }  // namespace
@@ -93,4 +100,78 @@ TEST_F(KavrcTerminal, ResizeRedrawsTheScreen)
     SendToTerminal(child, "q");
     ASSERT_NE(WaitForExit(child), -1);
     ExpectRestored();
+}
+
+/* Every line of the screen fits nCols, and sText stands whole on one. */
+void ExpectFitsWithWhole(const std::vector<std::string> &lines, int nCols, const std::string &sText)
+{
+    ASSERT_FALSE(lines.empty()) << "no screen showed " << sText;
+    bool bWhole = false;
+    for (const std::string &sLine : lines) {
+        EXPECT_LE((int)sLine.size(), nCols) << sLine;
+        bWhole = bWhole || sLine.find(sText) != std::string::npos;
+    }
+    EXPECT_TRUE(bWhole) << sText;
+}
+
+/* From 20 columns up the whole screen fits: the display text is never cut,
+ * both labels show, and a question stays readable when rows are few. */
+TEST(KavrcNarrowTerminal, TwentyThirtyAndThirtySixColumns)
+{
+    for (int nCols : {20, 30, 36}) {
+        SCOPED_TRACE(std::to_string(nCols) + " columns");
+        TerminalChild child;
+        ASSERT_TRUE(StartOnTerminal(KAVRC_PATH, 12, nCols, child));
+        ASSERT_FALSE(WaitForScreen(child, "TV Frames:").empty());   /* raw mode is on */
+        SendToTerminal(child, "10000\r5+");
+        std::vector<std::string> lines = WaitForScreen(child, "1:00:05 |");
+        ExpectFitsWithWhole(lines, nCols, "1:00:05 |");
+        ExpectFitsWithWhole(lines, nCols, "TV Frames:");
+        ExpectFitsWithWhole(lines, nCols, "30 fps");
+
+        SendToTerminal(child, "\x05" "0\r99999999-99*");   /* Ctrl+E: Decimal */
+        ExpectFitsWithWhole(WaitForScreen(child, "-989,999,901 |"), nCols, "Base 10");
+
+        SendToTerminal(child, "r\x04");               /* Clr, Ctrl+D: TV Drop Frame */
+        lines = WaitForScreen(child, "29.97 fps");
+        ExpectFitsWithWhole(lines, nCols, "TV Drop Frame:");
+
+        SendToTerminal(child, "t75\r");
+        lines = WaitForScreen(child, "[y/n]");
+        for (const char *szWord : {"Invalid time.", "Ok", "use?"})
+            ExpectFitsWithWhole(lines, nCols, szWord);
+        SendToTerminal(child, "nq");
+        int iStatus = WaitForExit(child);
+        EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0) << iStatus;
+        CloseTerminal(child);
+    }
+}
+
+/* A terminal that cannot move the cursor gets lines: one after every key,
+ * as script mode's --trace prints them, and never an escape sequence. */
+TEST(KavrcPlainTerminal, DumbUnsetAndUnknownTerminalsGetLines)
+{
+    for (const char *szTerm : {"dumb", "no-such-terminal", (const char *)nullptr}) {
+        SCOPED_TRACE(szTerm ? szTerm : "TERM unset");
+        TerminalChild child;
+        ASSERT_TRUE(StartOnTerminal(KAVRC_PATH, 24, 80, child, szTerm));
+        EXPECT_TRUE(WaitForOutputEnd(child, "0 | TV Frames: | 30 fps\r\n")) << child.sOutput;
+        SendToTerminal(child, "10000\r5+");
+        EXPECT_TRUE(WaitForOutputEnd(child, "5 | TV Frames: | 30 fps\r\n"
+                                            "1:00:05 | TV Frames: | 30 fps\r\n")) << child.sOutput;
+        SendToTerminal(child, "t");
+        EXPECT_TRUE(WaitForOutputEnd(child, "time checking on\r\n"));
+        SendToTerminal(child, "75\r");
+        EXPECT_TRUE(WaitForOutputEnd(child, "? Invalid time.  Ok to use?  [y/n]\r\n"));
+        SendToTerminal(child, "y");
+        EXPECT_TRUE(WaitForOutputEnd(child, "2:15 | TV Frames: | 30 fps\r\n")) << child.sOutput;
+        SendToTerminal(child, "\x0c");                 /* Ctrl+L: Film (HMS) */
+        EXPECT_TRUE(WaitForOutputEnd(child, " | Film (HMS): | 24 fps\r\n")) << child.sOutput;
+        SendToTerminal(child, "q");
+        int iStatus = WaitForExit(child);
+        EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0) << iStatus;
+        EXPECT_EQ(child.sOutput.find('\x1b'), std::string::npos) << child.sOutput;
+        ExpectModeRestored(child.fdSlave, child.modeBefore);
+        CloseTerminal(child);
+    }
 }

@@ -110,12 +110,16 @@ ProcessResult RunWithInput(const char *szPath, const std::vector<std::string> &a
     return result;
 }
 
-bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &child)
+bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &child,
+                     const char *szTerm)
 {
     struct winsize ws = {};
     ws.ws_row = (unsigned short)nRows;
     ws.ws_col = (unsigned short)nCols;
     if (openpty(&child.fdMaster, &child.fdSlave, nullptr, nullptr, &ws) != 0)
+        return false;
+    /* Read now: once started, the child may switch the mode at any moment. */
+    if (tcgetattr(child.fdSlave, &child.modeBefore) != 0)
         return false;
     std::vector<char *> argv = ArgvOf(szPath, {});
     child.pid = fork();
@@ -126,7 +130,10 @@ bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &ch
         for (int fd = 0; fd <= 2; fd++)
             dup2(child.fdSlave, fd);
         close(child.fdSlave);
-        setenv("TERM", "xterm", 1);
+        if (szTerm)
+            setenv("TERM", szTerm, 1);
+        else
+            unsetenv("TERM");
         execv(szPath, argv.data());
         _exit(127);
     }
@@ -178,6 +185,48 @@ bool WaitForScreenText(TerminalChild &child, const std::string &sWanted, int iMs
     long lEnd = NowMs() + iMs;
     for (;;) {
         if (RecentScreens(child.sOutput).find(sWanted) != std::string::npos)
+            return true;
+        if (NowMs() >= lEnd)
+            return false;
+        ReadTerminal(child, 50);
+    }
+}
+
+std::vector<std::string> WaitForScreen(TerminalChild &child, const std::string &sWanted, int iMs)
+{
+    static const std::string sHome = "\x1b[H", sEnd = "\x1b[J";
+    long lEnd = NowMs() + iMs;
+    for (;;) {
+        const std::string &sOut = child.sOutput;
+        size_t nStart = sOut.rfind(sHome);
+        bool bWhole = sOut.size() >= sEnd.size() &&
+                      sOut.compare(sOut.size() - sEnd.size(), sEnd.size(), sEnd) == 0;
+        if (bWhole && nStart != std::string::npos) {
+            std::string sText = WithoutEscapes(sOut.substr(nStart));
+            if (sText.find(sWanted) != std::string::npos) {
+                std::vector<std::string> lines;
+                size_t i = 0, iEnd;
+                while ((iEnd = sText.find("\r\n", i)) != std::string::npos) {
+                    lines.push_back(sText.substr(i, iEnd - i));
+                    i = iEnd + 2;
+                }
+                lines.push_back(sText.substr(i));
+                return lines;
+            }
+        }
+        if (NowMs() >= lEnd)
+            return {};
+        ReadTerminal(child, 50);
+    }
+}
+
+bool WaitForOutputEnd(TerminalChild &child, const std::string &sWanted, int iMs)
+{
+    long lEnd = NowMs() + iMs;
+    for (;;) {
+        const std::string &sOut = child.sOutput;
+        if (sOut.size() >= sWanted.size() &&
+            sOut.compare(sOut.size() - sWanted.size(), sWanted.size(), sWanted) == 0)
             return true;
         if (NowMs() >= lEnd)
             return false;

@@ -6,6 +6,7 @@
 #define KAVR_TESTS_PROCESS_H
 
 #include <sys/types.h>
+#include <termios.h>
 
 #include <string>
 #include <vector>
@@ -28,13 +29,26 @@ struct TerminalChild {
     int fdMaster = -1;
     int fdSlave = -1;
     std::string sOutput;                 /* everything the child has written */
+    struct termios modeBefore;           /* the terminal's mode before the child started */
 };
 
-bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &child);
+/* Starts szPath on a new nRows x nCols pseudo-terminal with TERM=szTerm
+ * (left unset when szTerm is null). */
+bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &child,
+                     const char *szTerm = "xterm");
 
 /* Reads the child's output until sWanted appears in the text of the latest
  * screens (the output with its escape sequences removed), or iMs pass. */
 bool WaitForScreenText(TerminalChild &child, const std::string &sWanted, int iMs = 5000);
+
+/* Reads the child's output until a whole screen has come whose text holds
+ * sWanted; gives that screen's lines (escape sequences removed), or none
+ * when no such screen came within iMs. */
+std::vector<std::string> WaitForScreen(TerminalChild &child, const std::string &sWanted,
+                                       int iMs = 5000);
+
+/* Reads the child's output until it ends with sWanted, or iMs pass. */
+bool WaitForOutputEnd(TerminalChild &child, const std::string &sWanted, int iMs = 5000);
 
 void SendToTerminal(TerminalChild &child, const std::string &sKeys);
 

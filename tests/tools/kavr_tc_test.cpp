@@ -1,9 +1,13 @@
 /*
  * kavr_tc_test.cpp - the engine driver kavr-tc run as a process: its
- * answers, its errors, and input it must survive.
+ * answers, its errors, its command line, a peer that waits for each answer,
+ * output that cannot be written, and input it must survive.
  */
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "kavr_version.h"
 #include "run_tool.h"
 
 namespace {
@@ -170,4 +174,111 @@ TEST(KavrTc, MegabyteLinesNeverCrashIt)
                         "error: unknown request '" + sCut + "' (render parse wrap convert format)\n"
                         "1:00:00\n");
     EXPECT_EQ(run.iStatus, 1);
+}
+
+TEST(KavrTc, HelpAndVersionGoToStandardOutput)
+{
+    ToolRun run = RunTool(KAVR_TC_PATH, {"--help"}, "");
+    EXPECT_EQ(run.sOut.rfind("usage: kavr-tc", 0), 0u) << run.sOut;
+    EXPECT_NE(run.sOut.find("render TYPE STD COUNT"), std::string::npos);
+    EXPECT_EQ(run.sErr, "");
+    EXPECT_EQ(run.iStatus, 0);
+    EXPECT_EQ(RunTool(KAVR_TC_PATH, {"-h"}, "").sOut, run.sOut);
+
+    run = RunTool(KAVR_TC_PATH, {"--version"}, "render tv ntsc 1\n");
+    EXPECT_EQ(run.sOut, std::string("kavr-tc ") + KAVR_VERSION + "\n");
+    EXPECT_EQ(run.iStatus, 0);
+}
+
+TEST(KavrTc, UnknownOptionsAreRefusedInOneLine)
+{
+    const struct { std::vector<std::string> args; const char *szErr; } aRows[] = {
+        {{"--frobnicate"}, "kavr-tc: unknown option --frobnicate (kavr-tc --help lists them)\n"},
+        {{"-x", "render"}, "kavr-tc: unknown option -x (kavr-tc --help lists them)\n"},
+        {{"--version=2"}, "kavr-tc: option --version takes no argument (kavr-tc --help lists them)\n"},
+    };
+    for (const auto &row : aRows) {
+        SCOPED_TRACE(row.args[0]);
+        ToolRun run = RunTool(KAVR_TC_PATH, row.args, "render tv ntsc 1\n");
+        EXPECT_EQ(run.sErr, row.szErr);
+        EXPECT_EQ(run.sOut, "");
+        EXPECT_EQ(run.iStatus, 2);
+    }
+}
+
+TEST(KavrTc, WordsOfARequestMayStartWithAMinus)
+{
+    /* Options stand only before the request, so a negative count is a word. */
+    ToolRun run = RunTool(KAVR_TC_PATH, {"wrap", "tv", "ntsc", "-1"}, "");
+    EXPECT_EQ(run.sOut, "2591999\n");
+    EXPECT_EQ(run.iStatus, 0);
+    run = RunTool(KAVR_TC_PATH, {"--", "render", "dec", "pal", "-1234"}, "");
+    EXPECT_EQ(run.sOut, "-1,234\n");
+}
+
+/* Answers that cannot be written are an error, said once, whatever the
+ * way the request came. */
+TEST(KavrTc, OutputThatCannotBeWrittenFails)
+{
+    const char szFull[] = "kavr-tc: cannot write standard output: No space left on device\n";
+    TempFile requests("render tv ntsc 1800\nrender tv ntsc 1\nrender tv ntsc 2\n");
+    const std::vector<std::vector<std::string>> aArgs = {{}, {"render", "tv", "ntsc", "1"}, {"--help"},
+                                                         {"--version"}};
+    for (const auto &args : aArgs) {
+        SCOPED_TRACE(args.empty() ? "requests on standard input" : args[0]);
+        ToolRun run = RunToolWithFiles(KAVR_TC_PATH, args, requests.c_str(), "/dev/full");
+        EXPECT_EQ(run.sErr, szFull);
+        EXPECT_EQ(run.iStatus, 2);
+    }
+}
+
+TEST(KavrTc, InputThatCannotBeReadFails)
+{
+    ToolRun run = RunToolWithFiles(KAVR_TC_PATH, {}, "/", "/dev/null");
+    EXPECT_EQ(run.sErr, "kavr-tc: cannot read standard input: Is a directory\n");
+    EXPECT_EQ(run.iStatus, 2);
+}
+
+/* A peer that sends one request and waits gets its answer at once,
+ * although answers are written in blocks. */
+TEST(KavrTc, OneRequestAtATimeIsAnsweredAtOnce)
+{
+    LinePeer peer(KAVR_TC_PATH, {});
+    const struct { const char *szRequest, *szAnswer; } aRows[] = {
+        {"render df ntsc 1800\n", "1:00;02\n"},
+        {"nonsense\n", "error: unknown request 'nonsense' (render parse wrap convert format)\n"},
+        {"parse tv pal 1:00:00\r\n", "1500\n"},
+        {"\n", ""},                                     /* no request, no answer */
+        {"wrap tv ntsc -1\n", "2591999\n"},
+    };
+    for (const auto &row : aRows) {
+        SCOPED_TRACE(row.szRequest);
+        peer.Send(row.szRequest);
+        if (*row.szAnswer) {
+            EXPECT_EQ(peer.WaitFor(row.szAnswer), row.szAnswer);
+        }
+    }
+    /* two at once, then a wait: both answers, in order */
+    peer.Send("render tv ntsc 30\nrender tv ntsc 60\n");
+    EXPECT_EQ(peer.WaitFor("1:00\n2:00\n"), "1:00\n2:00\n");
+    EXPECT_EQ(peer.Finish(), 1);
+}
+
+/* Many answers cross the blocks they are written in; each is whole and in
+ * its place. */
+TEST(KavrTc, ManyAnswersComeWholeAndInOrder)
+{
+    std::string sInput, sWant;
+    for (int i = 0; i < 120000; i++) {
+        sInput += "render dec ntsc " + std::to_string(i) + "\n";
+        std::string sDigits = std::to_string(i);
+        for (int iAt = (int)sDigits.size() - 3; iAt > 0; iAt -= 3)
+            sDigits.insert((size_t)iAt, ",");
+        sWant += sDigits + "\n";
+    }
+    ToolRun run = Requests(sInput);
+    EXPECT_TRUE(run.sOut == sWant) << "first difference at byte "
+                                   << std::mismatch(run.sOut.begin(), run.sOut.end(), sWant.begin(),
+                                                    sWant.end()).first - run.sOut.begin();
+    EXPECT_EQ(run.iStatus, 0);
 }

@@ -1,39 +1,112 @@
 /*
  * main.cpp - kavr-tc, the engine driver: one request per line on standard
- * input and one answer line per request, flushed; or, with arguments, the
- * one request they make joined by single blanks.  Exits 1 when any request
- * failed.
+ * input and one answer line per request; or, with arguments, the one
+ * request they make joined by single blanks.  Exits 1 when any request
+ * failed, 2 for a refused option or output that cannot be written.
+ *
+ * Answers collect in a block that goes out whenever the input has no more
+ * bytes ready, so a pipeline is answered in large writes and a peer that
+ * sends one request and waits is answered at once.
  */
-#include <iostream>
-#include <string>
+#include <getopt.h>
+#include <string.h>
 
+#include <string>
+#include <string_view>
+
+#include "cli.h"
+#include "input.h"
+#include "output.h"
 #include "request.h"
+
+static const char szProgram[] = "kavr-tc";
+
+static const char szUsage[] =
+    "usage: kavr-tc [REQUEST WORD...]\n"
+    "       kavr-tc --help | --version\n"
+    "The KAVR time code engine for scripts.  Without arguments it reads requests\n"
+    "from standard input, one per line, and writes one answer line per request;\n"
+    "with arguments it runs the one request they make.\n"
+    "Requests (TYPE: tv df film 35mm 16mm hex oct dec; STD: ntsc pal):\n"
+    "  render TYPE STD COUNT        the display text of COUNT\n"
+    "  parse TYPE STD TEXT          the count read from TEXT\n"
+    "  wrap TYPE STD COUNT          COUNT wrapped into one day\n"
+    "  convert FROM TO STD COUNT    COUNT after a change of display type\n"
+    "  format TYPE STD N COUNT      copy format N of COUNT\n"
+    "A malformed request is answered \"error: ...\".  Exit status: 0 all answered,\n"
+    "1 a request failed, 2 a refused option or output that cannot be written.\n";
 
 /* Writes the answer of one line; false when the request failed.  A line
  * that holds no request gets no answer. */
-static bool Answer1(std::string sLine)
+static bool Answer1(std::string_view sLine, Output &out)
 {
     if (!sLine.empty() && sLine.back() == '\r')   /* CR LF line ends */
-        sLine.pop_back();
+        sLine.remove_suffix(1);
     if (IsBlankLine(sLine))
         return true;
     Answer answer = RunRequest(sLine);
-    std::cout << answer.sText << '\n' << std::flush;
+    out.Line(answer.sText);
     return answer.bOk;
+}
+
+/* The status at the end: output that could not be written outweighs a
+ * failed request. */
+static int Finish(Output &out, bool bAllOk)
+{
+    if (!out.Flush())
+        return ReportWriteError(szProgram, out.Error());
+    return bAllOk ? 0 : 1;
+}
+
+static int AnswerArguments(int argc, char **argv)
+{
+    std::string sLine = argv[0];
+    for (int i = 1; i < argc; i++)
+        (sLine += ' ') += argv[i];
+    Output out(1);
+    bool bOk = Answer1(sLine, out);
+    return Finish(out, bOk);
+}
+
+static int AnswerInput()
+{
+    Output out(1);
+    Input in(0, &out);
+    bool bAllOk = true;
+    std::string_view sLine;
+    while (in.NextLine(sLine)) {
+        bAllOk = Answer1(sLine, out) && bAllOk;
+        if (out.Failed())                /* every further answer would be lost */
+            break;
+    }
+    if (in.Error() != 0) {
+        out.Flush();
+        ErrorLine((std::string(szProgram) + ": cannot read standard input: " +
+                   strerror(in.Error())).c_str());
+        return EXIT_TROUBLE;
+    }
+    return Finish(out, bAllOk);
 }
 
 int main(int argc, char **argv)
 {
-    std::ios::sync_with_stdio(false);
-    if (argc > 1) {
-        std::string sLine = argv[1];
-        for (int i = 2; i < argc; i++)
-            sLine += std::string(" ") + argv[i];
-        return Answer1(sLine) ? 0 : 1;
+    static const struct option aLong[] = {
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {nullptr, 0, nullptr, 0},
+    };
+    /* '+': options only before the request, whose words may start with '-'
+     * (a negative count). */
+    opterr = 0;
+    int iOpt;
+    while ((iOpt = getopt_long(argc, argv, "+:h", aLong, nullptr)) != -1) {
+        switch (iOpt) {
+        case 'h': return PrintAndExit(szProgram, szUsage);
+        case 'V': return PrintVersion(szProgram);
+        default: return RefuseOption(szProgram, argv, iOpt);
+        }
     }
-    bool bAllOk = true;
-    std::string sLine;
-    while (std::getline(std::cin, sLine))
-        bAllOk = Answer1(sLine) && bAllOk;
-    return bAllOk ? 0 : 1;
+    if (optind < argc)
+        return AnswerArguments(argc - optind, argv + optind);
+    return AnswerInput();
 }

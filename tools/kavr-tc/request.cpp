@@ -188,14 +188,14 @@ Answer Format(WordReader &words)
 
 }  // namespace
 
-bool IsBlankLine(const std::string &sLine)
+bool IsBlankLine(std::string_view sLine)
 {
-    return sLine.find_first_not_of(" \t") == std::string::npos;
+    return sLine.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-Answer RunRequest(const std::string &sLine)
+Answer RunRequest(std::string_view sLine)
 {
-    if (sLine.find('\0') != std::string::npos)
+    if (sLine.find('\0') != std::string_view::npos)
         return Fail("NUL byte in request");
     std::string_view sRest = sLine;
     std::string_view sVerb = NextWord(sRest);

@@ -5,6 +5,7 @@
 #define KAVR_TC_REQUEST_H
 
 #include <string>
+#include <string_view>
 
 struct Answer {
     bool bOk;            /* false: sText is an "error: ..." line */
@@ -13,9 +14,9 @@ struct Answer {
 
 /* True for a line that holds no request (empty or only blanks): it gets
  * no answer. */
-bool IsBlankLine(const std::string &sLine);
+bool IsBlankLine(std::string_view sLine);
 
 /* Runs one request line (no newline, a trailing CR already removed). */
-Answer RunRequest(const std::string &sLine);
+Answer RunRequest(std::string_view sLine);
 
 #endif

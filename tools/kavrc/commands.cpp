@@ -19,8 +19,8 @@ static const char *const aszTypeWord[NUM_TYPES] = {
 };
 static_assert(sizeof aszTypeWord / sizeof aszTypeWord[0] == NUM_TYPES, "one word per type");
 
-static const struct {
-    const char *szWord;
+static constexpr struct {
+    std::string_view sWord;
     int16_t iId;
 } aWordKey[] = {
     {"enter", 121},                      /* "Enter" */
@@ -46,7 +46,7 @@ const char *TypeWord(int iDisplayType)
     return aszTypeWord[iDisplayType];
 }
 
-int TypeOfWord(const std::string &sWord)
+int TypeOfWord(std::string_view sWord)
 {
     for (int i = 0; i < NUM_TYPES; i++)
         if (sWord == aszTypeWord[i])
@@ -54,12 +54,39 @@ int TypeOfWord(const std::string &sWord)
     return -1;
 }
 
-int KeyOfWord(const std::string &sWord)
+int KeyOfWord(std::string_view sWord)
 {
     for (const auto &key : aWordKey)
-        if (sWord == key.szWord)
+        if (sWord == key.sWord)
             return key.iId;
     return 0;
+}
+
+bool IsDigitWord(std::string_view sWord)
+{
+    for (char ch : sWord)
+        if (DigitKeyId(ch) == 0)
+            return false;
+    return !sWord.empty();
+}
+
+static bool IsTimeCodeSeparator(char ch)
+{
+    return ch == ':' || ch == ';' || ch == '-' || ch == ',' || ch == '.';
+}
+
+bool IsTimeCodeWord(std::string_view sWord)
+{
+    bool bDigit = false, bSeparator = false;
+    for (char ch : sWord) {
+        if (DigitKeyId(ch) != 0)
+            bDigit = true;
+        else if (IsTimeCodeSeparator(ch))
+            bSeparator = true;
+        else
+            return false;
+    }
+    return bDigit && bSeparator;
 }
 
 static std::string CountWithType(const char *szName, const CALCREG &reg)

@@ -7,6 +7,7 @@
 #define KAVRC_COMMANDS_H
 
 #include <string>
+#include <string_view>
 
 #include "calc.h"
 
@@ -15,10 +16,19 @@
 const char *TypeWord(int iDisplayType);
 
 /* The display type named by a script word, or -1. */
-int TypeOfWord(const std::string &sWord);
+int TypeOfWord(std::string_view sWord);
 
 /* The button named by a script word ("enter", "+", "up", ...), or 0. */
-int KeyOfWord(const std::string &sWord);
+int KeyOfWord(std::string_view sWord);
+
+/* A word of digit characters only (0-9, a-f): typed key by key. */
+bool IsDigitWord(std::string_view sWord);
+
+/* A time code as text: digit characters and at least one of the
+ * separators : ; - , . (such as 01:00:00;00, 1:00-12 or 12,345).  It is
+ * entered as pasting the text enters it.  A lone "-" is the subtraction
+ * key, not a time code. */
+bool IsTimeCodeWord(std::string_view sWord);
 
 /* The registers as counts with their types:
  * "x=1805/tv y=0/tv z=0/tv t=0/tv lastx=5/tv mem=0/tv". */

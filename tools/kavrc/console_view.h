@@ -34,6 +34,10 @@ void InitConsoleView(const ConsolePrompts &prompts);
  * buttons without a slot (the roll-down key) are always enabled. */
 bool ConsoleKeyEnabled(int iId);
 
+/* "DISPLAY | TYPE LABEL | RATE LABEL": the line of script mode's --trace
+ * and of the plain terminal mode. */
+std::string TraceLine();
+
 /* Presses button iId as a click would: a greyed button does nothing. */
 void PressConsoleKey(int iId);
 

@@ -3,12 +3,19 @@
  * keyboard, the type accelerators, and kavrc's own keys for the rolls, the
  * standards and the options.  The questions and the warning take over the
  * status line until they are answered.
+ *
+ * On a terminal that moves no cursor (TERM dumb, unset or unknown) the same
+ * keys work in a plain line mode: a line after every key, as script mode's
+ * --trace prints it, and the questions and warnings as lines of their own.
  */
 #include "interactive.h"
+
+#include <string.h>
 
 #include <string>
 
 #include "calc.h"
+#include "cli.h"
 #include "console_view.h"
 #include "screen.h"
 #include "terminal.h"
@@ -17,9 +24,19 @@ namespace {
 
 std::string gsStatus;
 bool gbQuit = false;
+bool gbPlain = false;                    /* the plain line mode */
+
+/* A line of the plain mode (raw mode writes no CR by itself). */
+void PlainLine(const std::string &sLine)
+{
+    std::string sOut = sLine + "\r\n";
+    WriteTerminal(sOut.data(), sOut.size());
+}
 
 void Redraw()
 {
+    if (gbPlain)
+        return;
     int nRows, nCols;
     TerminalSize(nRows, nCols);
     std::string sScreen = DrawScreen(nRows, nCols, gsStatus);
@@ -32,6 +49,8 @@ int WaitForKey(const std::string &sPrompt, const char *szKeys, int iRefuse)
 {
     std::string sOld = gsStatus;
     gsStatus = sPrompt;
+    if (gbPlain)
+        PlainLine("? " + sPrompt);
     int iChosen = -1;
     while (iChosen < 0) {
         Redraw();
@@ -62,6 +81,8 @@ void ScreenWarn(const char *szText)
 {
     std::string sOld = gsStatus;
     gsStatus = std::string("! ") + szText + "  (press a key)";
+    if (gbPlain)
+        PlainLine(gsStatus);
     int iKey;
     do {
         Redraw();
@@ -105,16 +126,21 @@ int ButtonOfKey(int iKey)
     }
 }
 
-/* kavrc's own keys; false when iKey is not one of them. */
-bool RunOwnKey(int iKey)
+/* kavrc's own keys: what the plain mode prints after them ("" for the
+ * display line), or nullptr when iKey is not one of them. */
+const char *RunOwnKey(int iKey)
 {
     switch (iKey) {
-    case 'n': SelectStandard(STD_NTSC); return true;
-    case 'p': SelectStandard(STD_PAL); return true;
-    case 't': bTimeError = (int16_t)!bTimeError; return true;
-    case 'z': bDivideError = (int16_t)!bDivideError; return true;
-    case 'q': gbQuit = true; return true;
-    default: return false;
+    case 'n': SelectStandard(STD_NTSC); return "";
+    case 'p': SelectStandard(STD_PAL); return "";
+    case 't':
+        bTimeError = (int16_t)!bTimeError;
+        return bTimeError ? "time checking on" : "time checking off";
+    case 'z':
+        bDivideError = (int16_t)!bDivideError;
+        return bDivideError ? "divide reporting on" : "divide reporting off";
+    case 'q': gbQuit = true; return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -122,6 +148,7 @@ void HandleKey(int iKey)
 {
     int iId = ButtonOfKey(iKey);
     int iNewType = TypeOfKey(iKey);
+    const char *szOwn = nullptr;
     if (iId != 0) {
         PressConsoleKey(iId);
         for (const KEYDEF &key : aKeyDef)
@@ -130,24 +157,29 @@ void HandleKey(int iKey)
     } else if (iNewType >= 0) {
         ChooseDisplayType(iNewType);
         gsStatus.clear();
-    } else {
-        RunOwnKey(iKey);
+    } else if ((szOwn = RunOwnKey(iKey)) == nullptr) {
+        return;                          /* not a key of kavrc's: nothing to show */
     }
+    if (gbPlain && !gbQuit)
+        PlainLine(szOwn && *szOwn ? szOwn : TraceLine());
 }
 
 }  // namespace
 
 int RunInteractive()
 {
-    if (!EnterFullScreen())
+    gbPlain = !TerminalDrawsScreens();
+    if (!EnterFullScreen(!gbPlain))
         return 1;
     InitConsoleView({ScreenAskYesNo, ScreenWarn, ScreenAskOkCancel});
     ResetCalculator();
     EnableTypeKeys();
     SetDisplayType(iType);
+    if (gbPlain)
+        PlainLine(TraceLine());
     int iStatus = 0;
     try {
-        while (!gbQuit) {
+        while (!gbQuit && TerminalWriteError() == 0) {
             Redraw();
             int iKey = ReadKey();
             if (iKey == KEY_NONE)
@@ -159,5 +191,10 @@ int RunInteractive()
         iStatus = 1;
     }
     LeaveFullScreen();
+    if (TerminalWriteError() != 0) {     /* nothing shown can be seen: say so and stop */
+        ErrorLine((std::string("kavrc: cannot write to the terminal: ") +
+                   strerror(TerminalWriteError())).c_str());
+        return EXIT_TROUBLE;
+    }
     return iStatus;
 }

@@ -1,38 +1,80 @@
 /*
- * main.cpp - kavrc, the console calculator: full screen when standard input
- * and output are a terminal, script mode when standard input is not.
+ * main.cpp - kavrc, the console calculator: full screen when it is given
+ * no script and standard input and output are a terminal; otherwise script
+ * mode, over the files and -e words of the command line in order, or over
+ * standard input.
  */
-#include <stdio.h>
-#include <string.h>
+#include <getopt.h>
 #include <unistd.h>
 
+#include <vector>
+
+#include "cli.h"
 #include "interactive.h"
+#include "output.h"
 #include "script.h"
 
+static const char szProgram[] = "kavrc";
+
 static const char szUsage[] =
-    "usage: kavrc [--trace] [--stack]\n"
-    "  On a terminal: the full-screen calculator.\n"
-    "  With standard input from a file or a pipe: script mode, one line of\n"
-    "  output (the display) per input line; --trace prints a line after every\n"
-    "  word with the type and rate labels, --stack adds the registers.\n";
+    "usage: kavrc [--trace] [--stack] [-e WORDS] [FILE...]\n"
+    "       kavrc --help | --version\n"
+    "The KAVR calculator in a terminal.  Without FILE or -e, and with standard\n"
+    "input and output on a terminal, it takes the whole terminal; otherwise it\n"
+    "runs script words and prints one line (the display) per input line.\n"
+    "  FILE          run the words of FILE; - is standard input\n"
+    "  -e WORDS      run WORDS (repeatable; in order with the files)\n"
+    "  --trace       a line after every word, with the type and rate labels\n"
+    "  --stack       the registers as counts on every line\n"
+    "  --            the arguments after it are files\n"
+    "  -h, --help    this text\n"
+    "  --version     the version\n"
+    "Script words: digits (0-9 a-f), time codes such as 01:00:00;00 (entered as\n"
+    "a paste), + - * / enter rub clr swap up down lastx rm sm, tv drop film 35mm\n"
+    "16mm hex oct decimal, ntsc pal, timecheck on|off, divcheck on|off, and the\n"
+    "answers yes no ok cancel.  # starts a comment.\n"
+    "Exit status: 0 done, 1 a word was in error, 2 a refused option, a file\n"
+    "that cannot be read or output that cannot be written.\n";
 
 int main(int argc, char **argv)
 {
+    static const struct option aLong[] = {
+        {"trace", no_argument, nullptr, 't'},
+        {"stack", no_argument, nullptr, 's'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {nullptr, 0, nullptr, 0},
+    };
     ScriptOptions options;
-    for (int i = 1; i < argc; i++) {
-        if (strcmp(argv[i], "--trace") == 0) {
-            options.bTrace = true;
-        } else if (strcmp(argv[i], "--stack") == 0) {
-            options.bStack = true;
-        } else if (strcmp(argv[i], "--help") == 0) {
-            fputs(szUsage, stdout);
-            return 0;
-        } else {
-            fprintf(stderr, "kavrc: unknown option %s\n%s", argv[i], szUsage);
-            return 2;
+    std::vector<ScriptSource> sources;
+    /* '-': the files come back in their places among the -e options, so
+     * that both run in the order given. */
+    opterr = 0;
+    int iOpt;
+    while ((iOpt = getopt_long(argc, argv, "-:e:h", aLong, nullptr)) != -1) {
+        switch (iOpt) {
+        case 1:
+            sources.push_back({ScriptSource::FILE, optarg});
+            break;
+        case 'e': sources.push_back({ScriptSource::WORDS, optarg}); break;
+        case 't': options.bTrace = true; break;
+        case 's': options.bStack = true; break;
+        case 'h': return PrintAndExit(szProgram, szUsage);
+        case 'V': return PrintVersion(szProgram);
+        default: return RefuseOption(szProgram, argv, iOpt);
         }
     }
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && !options.bTrace && !options.bStack)
-        return RunInteractive();
-    return RunScript(stdin, stdout, stderr, options);
+    for (int i = optind; i < argc; i++)     /* behind "--" */
+        sources.push_back({ScriptSource::FILE, argv[i]});
+    for (ScriptSource &source : sources)
+        if (source.kind == ScriptSource::FILE && source.sText == "-")
+            source.kind = ScriptSource::STDIN;
+
+    if (sources.empty()) {
+        if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && !options.bTrace && !options.bStack)
+            return RunInteractive();
+        sources.push_back({ScriptSource::STDIN, ""});
+    }
+    Output out(STDOUT_FILENO), err(STDERR_FILENO);
+    return RunScript(sources, out, err, options);
 }

@@ -1,7 +1,7 @@
 /*
  * screen.h - what kavrc's full screen shows: the display text right-aligned,
  * the type and rate labels beneath it, the whole stack in the current type,
- * the options, a status line and the help lines.
+ * the options, a status line and the key list.
  */
 #ifndef KAVRC_SCREEN_H
 #define KAVRC_SCREEN_H

@@ -8,11 +8,19 @@
  */
 #include "script.h"
 
-#include <string>
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <memory>
 
 #include "calc.h"
+#include "cli.h"
 #include "commands.h"
 #include "console_view.h"
+#include "input.h"
+#include "output.h"
 
 namespace {
 
@@ -24,23 +32,45 @@ struct Token {
     std::string sWord;                   /* lower-cased */
     bool bTooLong = false;
     long lLine = 0;
+    size_t iSource = 0;                  /* where the word stands */
+
+    void Clear()
+    {
+        bEndOfLine = false;
+        sWord.clear();                   /* keeps its memory for the next word */
+        bTooLong = false;
+    }
 };
 
+/* The words of the sources one after the other.  A source that cannot be
+ * opened or read ends the words, with sFailure saying why. */
 class WordReader {
 public:
-    explicit WordReader(FILE *pIn) : m_pIn(pIn) {}
+    WordReader(const std::vector<ScriptSource> &sources, Output &out)
+        : sources_(sources), out_(out) {}
 
-    /* The next word, or the end of a line that held words; false at the end. */
+    ~WordReader() { CloseSource(); }
+
+    /* The next word, or the end of a line that held words; false at the end
+     * of the last source, or at a failure. */
     bool Next(Token &tok)
     {
-        tok = Token();
+        tok.Clear();
         for (;;) {
-            int ch = getc(m_pIn);
-            if (ch == EOF)
-                return FinishLine(tok);
+            if (!pIn_ && !OpenNext())
+                return false;
+            int ch = pIn_->Get();
+            if (ch < 0) {
+                bool bHadWords = FinishLine(tok);
+                if (!CloseSource())
+                    return false;
+                if (bHadWords)
+                    return true;
+                continue;
+            }
             if (ch == '\n') {
                 bool bHadWords = FinishLine(tok);
-                m_lLine++;
+                lLine_++;
                 if (bHadWords)
                     return true;
                 continue;
@@ -56,58 +86,122 @@ public:
         }
     }
 
+    /* How an error names the place of a word: by the source's name when
+     * there are several sources or the only one is a file. */
+    std::string Place(const Token &tok) const
+    {
+        std::string sLine = "line " + std::to_string(tok.lLine);
+        if (sources_.size() == 1 && sources_[0].kind != ScriptSource::FILE)
+            return sLine;
+        return SourceName(tok.iSource) + ": " + sLine;
+    }
+
+    std::string sFailure;                /* "FILE: reason" once a source failed */
+
 private:
     static bool IsBlank(int ch)
     {
         return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
     }
 
-    static int Lower(int ch) { return (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch; }
+    static char Lower(int ch) { return (char)((ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch); }
+
+    std::string SourceName(size_t i) const
+    {
+        switch (sources_[i].kind) {
+        case ScriptSource::STDIN: return "(standard input)";
+        case ScriptSource::WORDS: return "-e";
+        default: return sources_[i].sText;
+        }
+    }
+
+    /* Opens the next source; false when none is left or it cannot be had. */
+    bool OpenNext()
+    {
+        if (!sFailure.empty() || iNext_ >= sources_.size())
+            return false;
+        iSource_ = iNext_++;
+        lLine_ = 1;
+        const ScriptSource &source = sources_[iSource_];
+        if (source.kind == ScriptSource::WORDS) {
+            pIn_ = std::make_unique<Input>(source.sText);
+            return true;
+        }
+        fd_ = 0;
+        if (source.kind == ScriptSource::FILE) {
+            fd_ = open(source.sText.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd_ < 0) {
+                sFailure = SourceName(iSource_) + ": " + strerror(errno);
+                return false;
+            }
+        }
+        pIn_ = std::make_unique<Input>(fd_, &out_);
+        return true;
+    }
+
+    /* Ends the current source; false when it ended by a failed read. */
+    bool CloseSource()
+    {
+        if (!pIn_)
+            return true;
+        if (pIn_->Error() != 0)
+            sFailure = SourceName(iSource_) + ": " + strerror(pIn_->Error());
+        pIn_.reset();
+        if (fd_ > 0)
+            close(fd_);
+        fd_ = -1;
+        return sFailure.empty();
+    }
 
     bool FinishLine(Token &tok)
     {
-        if (!m_bWords)
+        if (!bWords_)
             return false;
-        m_bWords = false;
+        bWords_ = false;
         tok.bEndOfLine = true;
-        tok.lLine = m_lLine;
+        tok.lLine = lLine_;
+        tok.iSource = iSource_;
         return true;
     }
 
     void SkipComment()
     {
         int ch;
-        while ((ch = getc(m_pIn)) != EOF && ch != '\n') {
-        }
-        if (ch == '\n')
-            ungetc(ch, m_pIn);
+        while ((ch = pIn_->Peek()) >= 0 && ch != '\n')
+            pIn_->Get();
     }
 
     void ReadWord(int ch, Token &tok)
     {
-        m_bWords = true;
-        tok.lLine = m_lLine;
-        for (; ch != EOF; ch = getc(m_pIn)) {
-            if (ch == '\n' || ch == '#' || IsBlank(ch)) {
-                ungetc(ch, m_pIn);
-                return;
-            }
+        bWords_ = true;
+        tok.lLine = lLine_;
+        tok.iSource = iSource_;
+        for (;;) {
             if (tok.sWord.size() < kMaxWord)
-                tok.sWord.push_back((char)Lower(ch));
+                tok.sWord.push_back(Lower(ch));
             else
                 tok.bTooLong = true;
+            ch = pIn_->Peek();
+            if (ch < 0 || ch == '\n' || ch == '#' || IsBlank(ch))
+                return;
+            pIn_->Get();
         }
     }
 
-    FILE *m_pIn;
-    long m_lLine = 1;
-    bool m_bWords = false;
+    const std::vector<ScriptSource> &sources_;
+    Output &out_;
+    std::unique_ptr<Input> pIn_;
+    int fd_ = -1;
+    size_t iNext_ = 0;                   /* the source to open next */
+    size_t iSource_ = 0;                 /* the source being read */
+    long lLine_ = 1;
+    bool bWords_ = false;                /* the current line has held a word */
 };
 
 struct Script {
     WordReader reader;
-    FILE *pOut;
-    FILE *pErr;
+    Output &out;
+    Output &err;
     ScriptOptions options;
     bool bFailed = false;
     int nLinesDone = 0;                  /* ends of lines met while waiting for an answer */
@@ -130,36 +224,42 @@ std::string Shown(const std::string &sWord)
         if (ch >= 0x20 && ch < 0x7F) {
             sOut.push_back((char)ch);
         } else {
-            char szHex[8];
-            snprintf(szHex, sizeof szHex, "\\x%02X", ch);
-            sOut += szHex;
+            static const char acHex[] = "0123456789ABCDEF";
+            sOut += "\\x";
+            sOut.push_back(acHex[ch >> 4]);
+            sOut.push_back(acHex[ch & 15]);
         }
     }
     return "\"" + sOut + "\"";
 }
 
-void Error(long lLine, const std::string &sWhat)
+/* An error line, after all output so far, so that the two streams read in
+ * order when they go to one place. */
+void Error(const Token &tok, const std::string &sWhat)
 {
-    fflush(gpScript->pOut);
-    fprintf(gpScript->pErr, "error: line %ld: %s\n", lLine, sWhat.c_str());
-    fflush(gpScript->pErr);
+    gpScript->out.Flush();
+    gpScript->err.Line("error: " + gpScript->reader.Place(tok) + ": " + sWhat);
+    gpScript->err.Flush();
     gpScript->bFailed = true;
 }
 
 void PrintLine(const std::string &sLine)
 {
-    fprintf(gpScript->pOut, "%s\n", sLine.c_str());
-    fflush(gpScript->pOut);
+    gpScript->out.Line(sLine);
 }
 
 void PrintState()
 {
-    std::string sLine = gConsole.sDisplay;
+    Output &out = gpScript->out;
     if (gpScript->options.bTrace)
-        sLine += " | " + gConsole.sTypeLabel + " | " + gConsole.sRateLabel;
-    if (gpScript->options.bStack)
-        sLine += " | " + StackAsCounts();
-    PrintLine(sLine);
+        out.Write(TraceLine());
+    else
+        out.Write(gConsole.sDisplay);
+    if (gpScript->options.bStack) {
+        out.Write(" | ");
+        out.Write(StackAsCounts());
+    }
+    out.Put('\n');
 }
 
 /* The next word of the input, passing over the ends of lines (each is
@@ -182,8 +282,9 @@ int Answer(const char *szText, const char *szYes, const char *szNo)
     PrintLine(std::string("? ") + szText);
     Token tok;
     if (!NextWord(tok)) {
-        Error(gpScript->current.lLine, "end of input while " + Shown(gpScript->current.sWord) +
-                                           " waits for an answer; counted as " + szNo);
+        if (gpScript->reader.sFailure.empty())
+            Error(gpScript->current, "end of input while " + Shown(gpScript->current.sWord) +
+                                         " waits for an answer; counted as " + szNo);
         return 0;
     }
     if (tok.sWord == szYes)
@@ -192,9 +293,8 @@ int Answer(const char *szText, const char *szYes, const char *szNo)
         return 0;
     bool bOtherAnswer = tok.sWord == "yes" || tok.sWord == "no" || tok.sWord == "ok" ||
                         tok.sWord == "cancel";
-    Error(tok.lLine, Shown(tok.sWord) + (bOtherAnswer ? " is the wrong answer" : " is no answer") +
-                         " to \"" + szText + "\" (" + szYes + " or " + szNo + "); counted as " +
-                         szNo);
+    Error(tok, Shown(tok.sWord) + (bOtherAnswer ? " is the wrong answer" : " is no answer") +
+                   " to \"" + szText + "\" (" + szYes + " or " + szNo + "); counted as " + szNo);
     return 0;
 }
 
@@ -213,15 +313,6 @@ void ScriptWarn(const char *szText)
     PrintLine(std::string("! ") + szText);
 }
 
-/* A word of digit characters: typed key by key on the digit buttons. */
-bool IsDigitWord(const std::string &sWord)
-{
-    for (char ch : sWord)
-        if (DigitKeyId(ch) == 0)
-            return false;
-    return !sWord.empty();
-}
-
 /* "timecheck on|off" and "divcheck on|off": the argument is the next word
  * on the same line. */
 void RunSwitch(const Token &tok, int16_t *pbFlag)
@@ -230,13 +321,16 @@ void RunSwitch(const Token &tok, int16_t *pbFlag)
     if (!gpScript->reader.Next(arg) || arg.bEndOfLine) {
         if (arg.bEndOfLine)
             gpScript->nLinesDone++;
-        Error(tok.lLine, Shown(tok.sWord) + " needs on or off");
+        else
+            gpScript->bEnded = true;
+        if (gpScript->reader.sFailure.empty())
+            Error(tok, Shown(tok.sWord) + " needs on or off");
         return;
     }
     if (arg.sWord == "on" || arg.sWord == "off")
         *pbFlag = arg.sWord == "on" ? 1 : 0;
     else
-        Error(arg.lLine, Shown(tok.sWord) + " takes on or off, not " + Shown(arg.sWord));
+        Error(arg, Shown(tok.sWord) + " takes on or off, not " + Shown(arg.sWord));
 }
 
 void RunWord(const Token &tok)
@@ -244,12 +338,14 @@ void RunWord(const Token &tok)
     const std::string &sWord = tok.sWord;
     int iKey, iNewType;
     if (tok.bTooLong) {
-        Error(tok.lLine, "word too long (more than 1 MiB)");
+        Error(tok, "word too long (more than 1 MiB)");
     } else if (IsDigitWord(sWord)) {
         for (char ch : sWord)
             PressConsoleKey(DigitKeyId(ch));
     } else if ((iKey = KeyOfWord(sWord)) != 0) {
         PressConsoleKey(iKey);
+    } else if (IsTimeCodeWord(sWord)) {
+        PasteText(sWord.data(), sWord.size());
     } else if ((iNewType = TypeOfWord(sWord)) >= 0) {
         ChooseDisplayType(iNewType);
     } else if (sWord == "ntsc" || sWord == "pal") {
@@ -259,9 +355,9 @@ void RunWord(const Token &tok)
     } else if (sWord == "divcheck") {
         RunSwitch(tok, &bDivideError);
     } else if (sWord == "yes" || sWord == "no" || sWord == "ok" || sWord == "cancel") {
-        Error(tok.lLine, Shown(sWord) + " answers no question: none is open");
+        Error(tok, Shown(sWord) + " answers no question: none is open");
     } else {
-        Error(tok.lLine, "unknown word " + Shown(sWord));
+        Error(tok, "unknown word " + Shown(sWord));
     }
 }
 
@@ -273,19 +369,31 @@ void FinishLines()
             PrintState();
 }
 
-}  // namespace
-
-int RunScript(FILE *pIn, FILE *pOut, FILE *pErr, const ScriptOptions &options)
+/* The state every run starts from: TV Frames under NTSC, both checks off,
+ * the registers cleared. */
+void StartCalculator()
 {
-    Script script{WordReader(pIn), pOut, pErr, options};
-    gpScript = &script;
-    InitConsoleView({ScriptAskYesNo, ScriptWarn, ScriptAskOkCancel});
+    iType = TYPE_TVFRAMES;
+    iNtscPal = STD_NTSC;
+    bTimeError = 0;
+    bDivideError = 0;
     ResetCalculator();
     EnableTypeKeys();
     SetDisplayType(iType);
+}
+
+}  // namespace
+
+int RunScript(const std::vector<ScriptSource> &sources, Output &out, Output &err,
+              const ScriptOptions &options)
+{
+    Script script{WordReader(sources, out), out, err, options};
+    gpScript = &script;
+    InitConsoleView({ScriptAskYesNo, ScriptWarn, ScriptAskOkCancel});
+    StartCalculator();
 
     Token tok;
-    while (!script.bEnded && script.reader.Next(tok)) {
+    while (!script.bEnded && !out.Failed() && script.reader.Next(tok)) {
         if (tok.bEndOfLine) {
             script.nLinesDone++;
         } else {
@@ -298,5 +406,21 @@ int RunScript(FILE *pIn, FILE *pOut, FILE *pErr, const ScriptOptions &options)
     }
     FinishLines();
     gpScript = nullptr;
+    bool bWritten = out.Flush();
+    if (!script.reader.sFailure.empty()) {
+        err.Line("kavrc: " + script.reader.sFailure);
+        err.Flush();
+        return EXIT_TROUBLE;
+    }
+    if (!bWritten) {
+        err.Line(CannotWriteText("kavrc", out.Error()));
+        err.Flush();
+        return EXIT_TROUBLE;
+    }
     return script.bFailed ? 1 : 0;
+}
+
+int RunScriptText(std::string_view sText, Output &out, Output &err, const ScriptOptions &options)
+{
+    return RunScript({{ScriptSource::WORDS, std::string(sText)}}, out, err, options);
 }

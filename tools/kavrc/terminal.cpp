@@ -7,8 +7,10 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,6 +21,8 @@ namespace {
 struct termios gSaved;
 volatile sig_atomic_t gbRaw = 0;
 volatile sig_atomic_t gbResized = 0;
+volatile sig_atomic_t gbScreen = 0;      /* the alternate screen is shown */
+int giWriteErrno = 0;                    /* the errno of the first failed write */
 
 const char kEnterScreen[] = "\x1b[?1049h\x1b[?25l";   /* alternate screen, no cursor */
 const char kLeaveScreen[] = "\x1b[?25h\x1b[?1049l";   /* cursor back, normal screen */
@@ -29,8 +33,11 @@ void WriteAll(const char *p, size_t n)
         ssize_t nDone = write(STDOUT_FILENO, p, n);
         if (nDone < 0 && errno == EINTR)
             continue;
-        if (nDone <= 0)
+        if (nDone <= 0) {
+            if (giWriteErrno == 0)
+                giWriteErrno = nDone < 0 ? errno : EIO;
             return;
+        }
         p += nDone;
         n -= (size_t)nDone;
     }
@@ -137,9 +144,61 @@ int DecodeEscape()
     return KEY_OTHER;
 }
 
+/* Terminal families that take the cursor codes kavrc writes (ECMA-48
+ * cursor movement and erasing, and the xterm alternate screen), for
+ * machines without a terminal database. */
+const char *const aszAnsiFamily[] = {
+    "xterm", "screen", "tmux", "rxvt", "linux", "vt1", "vt2", "vt3", "vt4", "vt5",
+    "ansi", "konsole", "gnome", "alacritty", "kitty", "foot", "st", "putty",
+    "wezterm", "iterm", "cygwin", "eterm", "contour", "mlterm",
+};
+
+bool HasTerminfoEntry(const std::string &sTerm)
+{
+    std::string sDirs;
+    for (const char *szVar : {"TERMINFO", "TERMINFO_DIRS"})
+        if (const char *sz = getenv(szVar))
+            (sDirs += sz) += ':';
+    if (const char *szHome = getenv("HOME"))
+        (sDirs += szHome) += "/.terminfo:";
+    sDirs += "/etc/terminfo:/lib/terminfo:/usr/share/terminfo:/usr/lib/terminfo";
+    char szHexFirst[4];
+    snprintf(szHexFirst, sizeof szHexFirst, "%02x", (unsigned char)sTerm[0]);
+    size_t i = 0;
+    while (i <= sDirs.size()) {
+        size_t iEnd = sDirs.find(':', i);
+        if (iEnd == std::string::npos)
+            iEnd = sDirs.size();
+        std::string sDir = sDirs.substr(i, iEnd - i);
+        i = iEnd + 1;
+        struct stat st;
+        for (const std::string &sSub : {std::string(1, sTerm[0]), std::string(szHexFirst)})
+            if (!sDir.empty() && stat((sDir + "/" + sSub + "/" + sTerm).c_str(), &st) == 0)
+                return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool EnterFullScreen()
+bool TerminalDrawsScreens()
+{
+    const char *szTerm = getenv("TERM");
+    std::string sTerm = szTerm ? szTerm : "";
+    /* Entries that exist but move no cursor. */
+    if (sTerm.empty() || sTerm == "dumb" || sTerm == "unknown" || sTerm.find('/') != std::string::npos)
+        return false;
+    for (const char *szFamily : aszAnsiFamily) {
+        size_t nLen = strlen(szFamily);
+        /* the family itself or a variant: xterm-256color, vt220, screen.xterm */
+        if (sTerm.compare(0, nLen, szFamily) == 0 &&
+            (sTerm.size() == nLen || sTerm[nLen] < 'a' || sTerm[nLen] > 'z'))
+            return true;
+    }
+    return HasTerminfoEntry(sTerm);
+}
+
+bool EnterFullScreen(bool bScreen)
 {
     if (tcgetattr(STDIN_FILENO, &gSaved) != 0)
         return false;
@@ -155,7 +214,9 @@ bool EnterFullScreen()
     if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0)
         return false;
     gbRaw = 1;
-    WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
+    gbScreen = bScreen;
+    if (bScreen)
+        WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
     return true;
 }
 
@@ -164,7 +225,8 @@ void LeaveFullScreen()
     if (!gbRaw)
         return;
     gbRaw = 0;
-    WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
+    if (gbScreen)
+        WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
 }
 
@@ -204,4 +266,9 @@ int ReadKey()
 void WriteTerminal(const char *pText, unsigned long nLen)
 {
     WriteAll(pText, nLen);
+}
+
+int TerminalWriteError()
+{
+    return giWriteErrno;
 }

@@ -16,9 +16,15 @@ enum {
     KEY_OTHER = 0x1002,                  /* a sequence kavrc has no use for */
 };
 
-/* Switches the terminal to raw mode on the alternate screen and installs
- * the handlers that undo it.  Returns false when the terminal refuses. */
-bool EnterFullScreen();
+/* True when TERM names a terminal that takes cursor movement (a known
+ * family, or one in the terminal database); false for dumb, unset or
+ * unknown terminals, which get the plain line mode. */
+bool TerminalDrawsScreens();
+
+/* Switches the terminal to raw mode (on the alternate screen when bScreen)
+ * and installs the handlers that undo it.  Returns false when the terminal
+ * refuses. */
+bool EnterFullScreen(bool bScreen);
 
 /* Back to the saved terminal mode and the normal screen.  Safe to call
  * more than once, and from a signal handler. */
@@ -33,5 +39,8 @@ int ReadKey();
 
 /* Writes the whole text to the terminal. */
 void WriteTerminal(const char *pText, unsigned long nLen);
+
+/* The errno of the first write to the terminal that failed, else 0. */
+int TerminalWriteError();
 
 #endif
