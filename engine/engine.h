@@ -5,7 +5,7 @@
  * text, parsing text back into a count, wrapping time counts into one day,
  * converting between the TV rate and 24 fps, time validation and the copy
  * formats.  No window code: the only way out to the screen is AskYesNo of
- * the screen interface (calc/calcview.h), used by CheckTime.
+ * the screen interface (calc/view/calcview.h), used by CheckTime.
  *
  * Conventions: procedural code, global state, constant tables indexed by
  * display type or rate row, Hungarian names.  Counts are signed 32-bit
