@@ -43,9 +43,7 @@ std::string TempFile::Read() const
     return out.str();
 }
 
-namespace {
-
-std::vector<char *> ArgvOf(const char *szPath, const std::vector<std::string> &asArgs)
+std::vector<char *> ToolArgv(const char *szPath, const std::vector<std::string> &asArgs)
 {
     std::vector<char *> apArgs;
     apArgs.push_back(const_cast<char *>(szPath));
@@ -55,24 +53,29 @@ std::vector<char *> ArgvOf(const char *szPath, const std::vector<std::string> &a
     return apArgs;
 }
 
-/* The exit status of szPath run with standard input from szIn, standard
- * output to szOut and standard error to szErr; -1 when it did not exit. */
-int RunOnFiles(const char *szPath, const std::vector<std::string> &asArgs, const char *szIn,
-               const char *szOut, const char *szErr)
+namespace {
+
+/* szPath run with standard input from szIn, standard output to szOut and
+ * standard error to szErr: how it ended goes into run. */
+void RunOnFiles(const char *szPath, const std::vector<std::string> &asArgs, const char *szIn,
+                const char *szOut, const char *szErr, ToolRun &run)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, szIn, O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, szOut, O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, szErr, O_WRONLY | O_TRUNC, 0);
-    std::vector<char *> apArgs = ArgvOf(szPath, asArgs);
+    std::vector<char *> apArgs = ToolArgv(szPath, asArgs);
     pid_t pid = 0;
     int iSpawn = posix_spawn(&pid, szPath, &actions, nullptr, apArgs.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int iWait = 0;
-    if (iSpawn != 0 || waitpid(pid, &iWait, 0) != pid || !WIFEXITED(iWait))
-        return -1;
-    return WEXITSTATUS(iWait);
+    if (iSpawn != 0 || waitpid(pid, &iWait, 0) != pid)
+        return;
+    if (WIFEXITED(iWait))
+        run.iStatus = WEXITSTATUS(iWait);
+    if (WIFSIGNALED(iWait))
+        run.iSignal = WTERMSIG(iWait);
 }
 
 }  // namespace
@@ -81,8 +84,8 @@ ToolRun RunTool(const char *szPath, const std::vector<std::string> &asArgs, cons
 {
     TempFile input(sInput), output, errors;
     ToolRun run;
-    run.iStatus = RunOnFiles(szPath, asArgs, input.Path().c_str(), output.Path().c_str(),
-                             errors.Path().c_str());
+    RunOnFiles(szPath, asArgs, input.Path().c_str(), output.Path().c_str(), errors.Path().c_str(),
+               run);
     run.sOut = output.Read();
     run.sErr = errors.Read();
     return run;
@@ -93,7 +96,7 @@ ToolRun RunToolWithFiles(const char *szPath, const std::vector<std::string> &asA
 {
     TempFile errors;
     ToolRun run;
-    run.iStatus = RunOnFiles(szPath, asArgs, szInPath, szOutPath, errors.Path().c_str());
+    RunOnFiles(szPath, asArgs, szInPath, szOutPath, errors.Path().c_str(), run);
     run.sErr = errors.Read();
     return run;
 }
@@ -110,7 +113,7 @@ LinePeer::LinePeer(const char *szPath, const std::vector<std::string> &asArgs)
     posix_spawn_file_actions_adddup2(&actions, aOut[1], 1);
     for (int fd : {aIn[0], aIn[1], aOut[0], aOut[1]})
         posix_spawn_file_actions_addclose(&actions, fd);
-    std::vector<char *> apArgs = ArgvOf(szPath, asArgs);
+    std::vector<char *> apArgs = ToolArgv(szPath, asArgs);
     pid_t pid = 0;
     if (posix_spawn(&pid, szPath, &actions, nullptr, apArgs.data(), environ) == 0)
         pid_ = pid;

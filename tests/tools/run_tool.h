@@ -1,7 +1,8 @@
 /*
  * run_tool.h - runs a command-line program as a process, its standard
  * input from a string or a file, and gives back what it wrote and how it
- * ended; or talks with it a line at a time.
+ * ended; or talks with it a line at a time.  The one process runner of
+ * the tools' tests (terminal_child.h puts a program on a pseudo-terminal).
  */
 #ifndef KAVR_TESTS_RUN_TOOL_H
 #define KAVR_TESTS_RUN_TOOL_H
@@ -13,7 +14,11 @@ struct ToolRun {
     std::string sOut;      /* standard output */
     std::string sErr;      /* standard error */
     int iStatus = -1;      /* exit status; -1 when it did not exit normally */
+    int iSignal = 0;       /* the signal that ended it, if one did */
 };
+
+/* The argument vector of execv and posix_spawn: szPath, asArgs, null. */
+std::vector<char *> ToolArgv(const char *szPath, const std::vector<std::string> &asArgs);
 
 /* A temporary file holding sContent, removed with its owner. */
 class TempFile {

@@ -35,9 +35,9 @@ Answer Fail(const std::string &sWhy)
 /* The words every request takes, in order: a display type, a standard, a
  * count or a format number.  Each reader leaves the first failure in
  * oFailure and then reads nothing more. */
-class WordReader {
+class RequestArgs {
 public:
-    explicit WordReader(std::string_view sRest) : sRest_(sRest) {}
+    explicit RequestArgs(std::string_view sRest) : sRest_(sRest) {}
 
     int Type(const char *szWhat)
     {
@@ -110,7 +110,7 @@ std::string DisplayText(int32_t lCount, int iType)
     return MaskDigits(szDigits, szWork, iType, 0);
 }
 
-Answer Render(WordReader &words)
+Answer Render(RequestArgs &words)
 {
     int iType = words.Type("display type");
     words.Standard();
@@ -121,7 +121,7 @@ Answer Render(WordReader &words)
     return Ok(DisplayText(lCount, iType));
 }
 
-Answer Parse(WordReader &words)
+Answer Parse(RequestArgs &words)
 {
     int iType = words.Type("display type");
     words.Standard();
@@ -133,7 +133,7 @@ Answer Parse(WordReader &words)
     return Ok(std::to_string(reg.lCount));
 }
 
-Answer Wrap(WordReader &words)
+Answer Wrap(RequestArgs &words)
 {
     int iType = words.Type("display type");
     words.Standard();
@@ -148,7 +148,7 @@ Answer Wrap(WordReader &words)
 /* A change of display type: between a TV and a film type the count goes
  * to the new rate, then it is wrapped.  Choosing the type that is already
  * shown changes nothing, not even by wrapping. */
-Answer Convert(WordReader &words)
+Answer Convert(RequestArgs &words)
 {
     int iFrom = words.Type("display type FROM");
     int iTo = words.Type("display type TO");
@@ -170,7 +170,7 @@ Answer Convert(WordReader &words)
     return Ok(std::to_string(reg.lCount));
 }
 
-Answer Format(WordReader &words)
+Answer Format(RequestArgs &words)
 {
     int iType = words.Type("display type");
     words.Standard();
@@ -199,7 +199,7 @@ Answer RunRequest(std::string_view sLine)
         return Fail("NUL byte in request");
     std::string_view sRest = sLine;
     std::string_view sVerb = NextWord(sRest);
-    WordReader words(sRest);
+    RequestArgs words(sRest);
     if (sVerb == "render")
         return Render(words);
     if (sVerb == "parse")

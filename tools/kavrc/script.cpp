@@ -44,12 +44,12 @@ struct Token {
 
 /* The words of the sources one after the other.  A source that cannot be
  * opened or read ends the words, with sFailure saying why. */
-class WordReader {
+class SourceWords {
 public:
-    WordReader(const std::vector<ScriptSource> &sources, Output &out)
+    SourceWords(const std::vector<ScriptSource> &sources, Output &out)
         : sources_(sources), out_(out) {}
 
-    ~WordReader() { CloseSource(); }
+    ~SourceWords() { CloseSource(); }
 
     /* The next word, or the end of a line that held words; false at the end
      * of the last source, or at a failure. */
@@ -199,7 +199,7 @@ private:
 };
 
 struct Script {
-    WordReader reader;
+    SourceWords reader;
     Output &out;
     Output &err;
     ScriptOptions options;
@@ -387,7 +387,7 @@ void StartCalculator()
 int RunScript(const std::vector<ScriptSource> &sources, Output &out, Output &err,
               const ScriptOptions &options)
 {
-    Script script{WordReader(sources, out), out, err, options};
+    Script script{SourceWords(sources, out), out, err, options};
     gpScript = &script;
     InitConsoleView({ScriptAskYesNo, ScriptWarn, ScriptAskOkCancel});
     StartCalculator();

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "process.h"
+#include "terminal_child.h"
 
 namespace {
 

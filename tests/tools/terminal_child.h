@@ -1,26 +1,16 @@
 /*
- * process.h - running kavrc as a child process for the tests: through
- * pipes (script mode) or on a pseudo-terminal (the full screen).
+ * terminal_child.h - a program run on a pseudo-terminal for the tests, as
+ * a person at a terminal runs it (kavrc's full screen).  Programs run
+ * through files or pipes are run_tool.h's.
  */
-#ifndef KAVR_TESTS_PROCESS_H
-#define KAVR_TESTS_PROCESS_H
+#ifndef KAVR_TESTS_TERMINAL_CHILD_H
+#define KAVR_TESTS_TERMINAL_CHILD_H
 
 #include <sys/types.h>
 #include <termios.h>
 
 #include <string>
 #include <vector>
-
-struct ProcessResult {
-    std::string sOut;
-    std::string sErr;
-    int iExitStatus = -1;                /* -1 unless the process exited normally */
-    int iSignal = 0;                     /* the signal that ended it, if any */
-};
-
-/* Runs szPath with the arguments, feeding sInput to its standard input. */
-ProcessResult RunWithInput(const char *szPath, const std::vector<std::string> &args,
-                           const std::string &sInput);
 
 /* A child on a pseudo-terminal.  The test keeps the terminal's slave side
  * open, so that its mode can be read after the child has ended. */

@@ -5,13 +5,13 @@
  */
 #include <gtest/gtest.h>
 
-#include "process.h"
+#include "run_tool.h"
 
 namespace {
 
-ProcessResult Kavrc(const std::string &sInput, const std::vector<std::string> &args = {})
+ToolRun Kavrc(const std::string &sInput, const std::vector<std::string> &args = {})
 {
-    return RunWithInput(KAVRC_PATH, args, sInput);
+    return RunTool(KAVRC_PATH, args, sInput);
 }
 
 struct ScriptRow {
@@ -68,10 +68,10 @@ TEST(KavrcScript, ScenariosPrintWhatTheCalculatorShows)
     };
     for (const ScriptRow &row : aRows) {
         SCOPED_TRACE(row.szName);
-        ProcessResult result = Kavrc(row.sInput, row.args);
+        ToolRun result = Kavrc(row.sInput, row.args);
         EXPECT_EQ(result.sOut, row.sOut);
         EXPECT_EQ(result.sErr, "");
-        EXPECT_EQ(result.iExitStatus, row.iStatus);
+        EXPECT_EQ(result.iStatus, row.iStatus);
     }
 }
 
@@ -108,17 +108,17 @@ TEST(KavrcScript, ErrorsNameTheWordAndLineAndSetTheStatus)
     };
     for (const ErrorRow &row : aRows) {
         SCOPED_TRACE(row.szName);
-        ProcessResult result = Kavrc(row.sInput);
+        ToolRun result = Kavrc(row.sInput);
         EXPECT_EQ(result.sOut, row.sOut);
         EXPECT_EQ(result.sErr, row.sErr);
-        EXPECT_EQ(result.iExitStatus, 1);
+        EXPECT_EQ(result.iStatus, 1);
     }
 }
 
 TEST(KavrcScript, UnknownOptionIsRefused)
 {
-    ProcessResult result = Kavrc("5\n", {"--frobnicate"});
-    EXPECT_EQ(result.iExitStatus, 2);
+    ToolRun result = Kavrc("5\n", {"--frobnicate"});
+    EXPECT_EQ(result.iStatus, 2);
     EXPECT_EQ(result.sOut, "");
     EXPECT_NE(result.sErr.find("unknown option --frobnicate"), std::string::npos);
 }
@@ -152,9 +152,9 @@ TEST(KavrcScript, HugeAndStrangeInputDoesNotCrashIt)
     };
     for (const InputRow &row : aRows) {
         SCOPED_TRACE(row.szName);
-        ProcessResult result = Kavrc(row.sInput);
+        ToolRun result = Kavrc(row.sInput);
         EXPECT_EQ(result.iSignal, 0);
-        EXPECT_EQ(result.iExitStatus, row.iStatus);
+        EXPECT_EQ(result.iStatus, row.iStatus);
     }
 }
 
@@ -186,8 +186,8 @@ TEST(KavrcScript, TimeCodeWordsEnterAsAPasteWould)
     };
     for (const ScriptRow &row : aRows) {
         SCOPED_TRACE(row.szName);
-        ProcessResult result = Kavrc(row.sInput, row.args);
+        ToolRun result = Kavrc(row.sInput, row.args);
         EXPECT_EQ(result.sOut, row.sOut);
-        EXPECT_EQ(result.iExitStatus, row.iStatus) << result.sErr;
+        EXPECT_EQ(result.iStatus, row.iStatus) << result.sErr;
     }
 }

@@ -1,7 +1,8 @@
 /*
- * process.cpp - child processes for the kavrc tests.
+ * terminal_child.cpp - a child process on a pseudo-terminal, read without
+ * blocking, for the full-screen tests.
  */
-#include "process.h"
+#include "terminal_child.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -14,17 +15,9 @@
 #include <time.h>
 #include <unistd.h>
 
-namespace {
+#include "run_tool.h"
 
-std::vector<char *> ArgvOf(const char *szPath, const std::vector<std::string> &args)
-{
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(szPath));
-    for (const std::string &s : args)
-        argv.push_back(const_cast<char *>(s.c_str()));
-    argv.push_back(nullptr);
-    return argv;
-}
+namespace {
 
 void AppendAvailable(int fd, std::string &sTo, bool &bOpen)
 {
@@ -43,72 +36,7 @@ long NowMs()
     return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
 }
 
-/* Pumps the three pipes until the child has closed its output. */
-void PumpPipes(int fdIn, int fdOut, int fdErr, const std::string &sInput, ProcessResult &result)
-{
-    size_t nWritten = 0;
-    bool bOut = true, bErr = true;
-    if (sInput.empty()) {
-        close(fdIn);
-        fdIn = -1;
-    }
-    while (bOut || bErr) {
-        struct pollfd fds[3] = {{fdOut, POLLIN, 0}, {fdErr, POLLIN, 0}, {fdIn, POLLOUT, 0}};
-        if (poll(fds, fdIn >= 0 ? 3 : 2, 10000) <= 0)
-            break;
-        if (bOut && fds[0].revents)
-            AppendAvailable(fdOut, result.sOut, bOut);
-        if (bErr && fds[1].revents)
-            AppendAvailable(fdErr, result.sErr, bErr);
-        if (fdIn >= 0 && fds[2].revents) {
-            ssize_t n = write(fdIn, sInput.data() + nWritten, sInput.size() - nWritten);
-            if (n > 0)
-                nWritten += (size_t)n;
-            if (n < 0 || nWritten == sInput.size()) {
-                close(fdIn);
-                fdIn = -1;
-            }
-        }
-    }
-    if (fdIn >= 0)
-        close(fdIn);
-}
-
 }  // namespace
-
-ProcessResult RunWithInput(const char *szPath, const std::vector<std::string> &args,
-                           const std::string &sInput)
-{
-    ProcessResult result;
-    int aIn[2], aOut[2], aErr[2];
-    if (pipe(aIn) != 0 || pipe(aOut) != 0 || pipe(aErr) != 0)
-        return result;
-    std::vector<char *> argv = ArgvOf(szPath, args);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(aIn[0], 0);
-        dup2(aOut[1], 1);
-        dup2(aErr[1], 2);
-        for (int fd : {aIn[0], aIn[1], aOut[0], aOut[1], aErr[0], aErr[1]})
-            close(fd);
-        execv(szPath, argv.data());
-        _exit(127);
-    }
-    close(aIn[0]);
-    close(aOut[1]);
-    close(aErr[1]);
-    signal(SIGPIPE, SIG_IGN);
-    PumpPipes(aIn[1], aOut[0], aErr[0], sInput, result);
-    close(aOut[0]);
-    close(aErr[0]);
-    int iStatus = 0;
-    waitpid(pid, &iStatus, 0);
-    if (WIFEXITED(iStatus))
-        result.iExitStatus = WEXITSTATUS(iStatus);
-    if (WIFSIGNALED(iStatus))
-        result.iSignal = WTERMSIG(iStatus);
-    return result;
-}
 
 bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &child,
                      const char *szTerm)
@@ -121,7 +49,7 @@ bool StartOnTerminal(const char *szPath, int nRows, int nCols, TerminalChild &ch
     /* Read now: once started, the child may switch the mode at any moment. */
     if (tcgetattr(child.fdSlave, &child.modeBefore) != 0)
         return false;
-    std::vector<char *> argv = ArgvOf(szPath, {});
+    std::vector<char *> argv = ToolArgv(szPath, {});
     child.pid = fork();
     if (child.pid == 0) {
         close(child.fdMaster);
