@@ -12,6 +12,7 @@
 #include <stddef.h>
 
 #include "engine.h"
+#include "keys.h"
 
 /* ---- State ----------------------------------------------------------- */
 
@@ -75,37 +76,7 @@ void ClearX(void);
 /* ---- Display type and standard selection ----------------------------- */
 
 void SetDisplayType(int iNewType);
-void EnableTypeKeys(void);
 int SelectStandard(int iStd);
-
-/* ---- Key table ---------------------------------------------------------
- * One table binds every button id (101..121 on keypad 1, 201..208 on
- * keypad 2) to its operation; the keypads, the keyboard and the console
- * calculator all go through it. */
-
-#define NUM_SLOTS 28
-#define ID_ROLLDOWN 104                  /* keypad 1's "D": the only key without a slot */
-
-typedef struct tagKEYDEF {
-    int16_t iId;                         /* button id */
-    const char *szCaption;               /* button caption, '&' before the mnemonic */
-    int16_t iSlot;                       /* slot in ahKey, -1 for the roll-down key */
-} KEYDEF;
-
-extern const KEYDEF aKeyDef[29];         /* in id order: 101..121, then 201..208 */
-extern const int16_t aiSlotId[NUM_SLOTS]; /* button id of each slot */
-
-/* Runs the operation of button iId.  Returns 1 for a button id, 0 (and
- * does nothing) for any other id. */
-int RunKey(int iId);
-
-/* The key slot of button iId, or -1 (roll-down key, unknown ids). */
-int SlotOfId(int iId);
-
-/* The button that typed character ch acts as in the current type (digits,
- * operators, a..f in Hexadecimal only, 8 and 9 not in Octal, and the
- * letters M R S W X of the captions), or 0 when ch is not a key. */
-int KeyIdForChar(int ch);
 
 /* ---- Helpers shared by the operations and the front ends -------------- */
 
@@ -124,15 +95,6 @@ void ConvertForType(CALCREG *pReg, int iFromType, int iToType);
 /* The type commands of the menu: SetDisplayType, except that TV Drop
  * Frame is ignored under PAL. */
 void ChooseDisplayType(int iNewType);
-
-/* 1 when the key of slot iSlot is enabled in the current type (A..F only
- * in Hexadecimal, 8 and 9 not in Octal, every other key always). */
-int IsKeyEnabled(int iSlot);
-
-/* The button of digit character ch ('0'..'9', 'A'..'F' in either case;
- * 'D' is keypad 2's digit, never the roll key) whatever the current type,
- * or 0. */
-int DigitKeyId(int ch);
 
 /* ---- Paste ------------------------------------------------------------
  * A pasted text enters the first run of the current type's digits in it:

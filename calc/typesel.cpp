@@ -1,6 +1,6 @@
 /*
- * typesel.cpp - choosing the display type and the video standard, and the
- * keys that follow the type.
+ * typesel.cpp - choosing the display type and the video standard (the keys
+ * that follow the type are set from the key table, keytable.cpp).
  */
 #include "calc.h"
 #include "calcview.h"
@@ -62,40 +62,6 @@ void ChooseDisplayType(int iNewType)
     if (iNewType == TYPE_TVDROPFRAME && iNtscPal != STD_NTSC)
         return;
     SetDisplayType(iNewType);
-}
-
-/* The keys that depend on the type, in the order they are set. */
-#define KEY_HEX_ONLY  0                  /* enabled only in Hexadecimal */
-#define KEY_NOT_OCTAL 1                  /* enabled in every type but Octal */
-static const struct {
-    int16_t iSlot;
-    int16_t iRule;
-} aTypeKey[] = {
-    {20, KEY_HEX_ONLY},                  /* "A" */
-    {21, KEY_HEX_ONLY},                  /* "B" */
-    {22, KEY_HEX_ONLY},                  /* "C" */
-    {24, KEY_HEX_ONLY},                  /* keypad 2's "D", never the roll key */
-    {25, KEY_HEX_ONLY},                  /* "E" */
-    {26, KEY_HEX_ONLY},                  /* "F" */
-    {13, KEY_NOT_OCTAL},                 /* "8" */
-    {14, KEY_NOT_OCTAL},                 /* "9" */
-};
-static_assert(sizeof aTypeKey / sizeof aTypeKey[0] == 8, "eight keys depend on the type");
-
-int IsKeyEnabled(int iSlot)
-{
-    for (const auto &key : aTypeKey) {
-        if (key.iSlot != iSlot)
-            continue;
-        return key.iRule == KEY_HEX_ONLY ? iType == TYPE_HEX : iType != TYPE_OCTAL;
-    }
-    return 1;                            /* every other key, R&M and &SM among them */
-}
-
-void EnableTypeKeys(void)
-{
-    for (const auto &key : aTypeKey)
-        EnableKey(key.iSlot, IsKeyEnabled(key.iSlot));
 }
 
 int SelectStandard(int iStd)

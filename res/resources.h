@@ -7,6 +7,7 @@
 #ifndef KAVR_RESOURCES_H
 #define KAVR_RESOURCES_H
 
+#include "ids.h"
 #include "resource.h"
 
 extern const RESOURCEDIR resKavr;

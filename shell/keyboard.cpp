@@ -21,10 +21,10 @@ int HandleChar(WPARAM ch)
 /* The two keys that act through their virtual-key code. */
 static const struct {
     WPARAM vk;
-    int16_t iSlot;
+    int16_t iId;
 } aVirtualKey[] = {
-    {VK_BACK, 0},                        /* Backspace: "Rub" */
-    {VK_RETURN, 3},                      /* Return and keypad Enter: "Enter" */
+    {VK_BACK, IDK_RUB},                  /* Backspace: "Rub" */
+    {VK_RETURN, IDK_ENTER},              /* Return and keypad Enter: "Enter" */
 };
 static_assert(sizeof aVirtualKey / sizeof aVirtualKey[0] == 2, "Backspace and Return");
 
@@ -34,8 +34,8 @@ int HandleKeyDown(HWND hwnd, WPARAM vk, LPARAM lKeyData)
     (void)lKeyData;
     for (const auto &key : aVirtualKey)
         if (key.vk == vk) {
-            RunKey(aiSlotId[key.iSlot]);
-            FlashKey(key.iSlot);
+            RunKey(key.iId);
+            FlashKey(SlotOfId(key.iId));
             return 1;
         }
     return 0;

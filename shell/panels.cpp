@@ -30,39 +30,39 @@ typedef struct tagKEYPOS {
 } KEYPOS;
 
 static const KEYPOS aKeypad1[] = {
-    {101, 3, 3, 22},                     /* "Cl&r" */
-    {102, 28, 3, 22},                    /* "S&wap" */
-    {103, 53, 3, 10},                    /* "U", roll up */
-    {105, 81, 3, 22},                    /* "/" */
-    {106, 3, 16, 22},                    /* "7" */
-    {107, 28, 16, 22},                   /* "8" */
-    {108, 53, 16, 22},                   /* "9" */
-    {109, 81, 16, 22},                   /* "*" */
-    {110, 3, 29, 22},                    /* "4" */
-    {111, 28, 29, 22},                   /* "5" */
-    {112, 53, 29, 22},                   /* "6" */
-    {113, 81, 29, 22},                   /* "-" */
-    {114, 3, 42, 22},                    /* "1" */
-    {115, 28, 42, 22},                   /* "2" */
-    {116, 53, 42, 22},                   /* "3" */
-    {117, 81, 42, 22},                   /* "+" */
-    {118, 3, 55, 22},                    /* "Rub" */
-    {119, 28, 55, 22},                   /* "0" */
-    {120, 53, 55, 22},                   /* "Lst &X" */
-    {121, 81, 55, 22},                   /* "Enter" */
-    {104, 65, 3, 10},                    /* "D", roll down: last, handle not kept */
+    {IDK_CLR, 3, 3, 22},                    /* "Cl&r" */
+    {IDK_SWAP, 28, 3, 22},                  /* "S&wap" */
+    {IDK_ROLLUP, 53, 3, 10},                /* "U", roll up */
+    {IDK_DIVIDE, 81, 3, 22},                /* "/" */
+    {IDK_7, 3, 16, 22},                     /* "7" */
+    {IDK_8, 28, 16, 22},                    /* "8" */
+    {IDK_9, 53, 16, 22},                    /* "9" */
+    {IDK_MULTIPLY, 81, 16, 22},             /* "*" */
+    {IDK_4, 3, 29, 22},                     /* "4" */
+    {IDK_5, 28, 29, 22},                    /* "5" */
+    {IDK_6, 53, 29, 22},                    /* "6" */
+    {IDK_SUBTRACT, 81, 29, 22},             /* "-" */
+    {IDK_1, 3, 42, 22},                     /* "1" */
+    {IDK_2, 28, 42, 22},                    /* "2" */
+    {IDK_3, 53, 42, 22},                    /* "3" */
+    {IDK_ADD, 81, 42, 22},                  /* "+" */
+    {IDK_RUB, 3, 55, 22},                   /* "Rub" */
+    {IDK_0, 28, 55, 22},                    /* "0" */
+    {IDK_LASTX, 53, 55, 22},                /* "Lst &X" */
+    {IDK_ENTER, 81, 55, 22},                /* "Enter" */
+    {IDK_ROLLDOWN, 65, 3, 10},              /* "D", roll down: last, handle not kept */
 };
 static_assert(sizeof aKeypad1 / sizeof aKeypad1[0] == 21, "21 keys on keypad 1");
 
 static const KEYPOS aKeypad2[] = {
-    {201, 3, 16, 22},                    /* "A" */
-    {202, 28, 16, 22},                   /* "B" */
-    {203, 53, 16, 22},                   /* "C" */
-    {204, 81, 16, 22},                   /* "R&M" */
-    {205, 3, 3, 22},                     /* "D", the hexadecimal digit */
-    {206, 28, 3, 22},                    /* "E" */
-    {207, 53, 3, 22},                    /* "F" */
-    {208, 81, 3, 22},                    /* "&SM" */
+    {IDK_A, 3, 16, 22},                     /* "A" */
+    {IDK_B, 28, 16, 22},                    /* "B" */
+    {IDK_C, 53, 16, 22},                    /* "C" */
+    {IDK_RM, 81, 16, 22},                   /* "R&M" */
+    {IDK_D, 3, 3, 22},                      /* "D", the hexadecimal digit */
+    {IDK_E, 28, 3, 22},                     /* "E" */
+    {IDK_F, 53, 3, 22},                     /* "F" */
+    {IDK_SM, 81, 3, 22},                    /* "&SM" */
 };
 static_assert(sizeof aKeypad2 / sizeof aKeypad2[0] == 8, "8 keys on keypad 2");
 
@@ -74,8 +74,8 @@ static const struct {
     DLURECT rc;
     HWND *phwnd;                         /* where the handle is kept, or 0 */
 } aDisplayStatic[] = {
-    {301, "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, {14, 8, 77, 14}, 0},      /* white face */
-    {302, "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, {14, 8, 77, 14}, 0},     /* black frame */
+    {ID_WHITEFACE, "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, {14, 8, 77, 14}, 0},      /* white face */
+    {ID_BLACKFRAME, "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, {14, 8, 77, 14}, 0},     /* black frame */
     {ID_DISPLAY, "23:59:59:29.1", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_RIGHT,
      {27, 11, 51, 8}, &hDisplay},                                              /* display text */
     {ID_TYPELABEL, "TV Drop Frame:", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT,
@@ -107,23 +107,15 @@ static HWND CreateControl(LPCSTR szClass, LPCSTR szText, DWORD dwStyle, int iId,
                         hwndParent, (HMENU)(uintptr_t)iId, hInst, 0);
 }
 
-static const KEYDEF *FindKeyDef(int iId)
-{
-    for (const KEYDEF &key : aKeyDef)
-        if (key.iId == iId)
-            return &key;
-    return 0;
-}
-
 static void CreateKeys(HWND hwndPanel, const KEYPOS *aPos, int nKeys)
 {
     for (int i = 0; i < nKeys; i++) {
-        const KEYDEF *pKey = FindKeyDef(aPos[i].iId);
+        const KEYDEF *pKey = KeyDefOfId(aPos[i].iId);
         DLURECT rc = {aPos[i].x, aPos[i].y, aPos[i].cx, KEY_HEIGHT};
         HWND hwnd = CreateControl("button", pKey ? pKey->szCaption : "",
                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP, aPos[i].iId, &rc,
                                   hwndPanel);
-        if (pKey && pKey->iSlot >= 0 && pKey->iSlot < NUM_SLOTS)
+        if (pKey && pKey->iSlot != NO_SLOT)
             ahKey[pKey->iSlot] = hwnd;
     }
 }
@@ -195,12 +187,12 @@ static LRESULT KeypadProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
 
 LRESULT CALLBACK KAVKBD1DLGWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    return KeypadProc(hwnd, uMsg, wParam, lParam, 101, 121, &hKeypad1);
+    return KeypadProc(hwnd, uMsg, wParam, lParam, IDK_KEYPAD1_FIRST, IDK_KEYPAD1_LAST, &hKeypad1);
 }
 
 LRESULT CALLBACK KAVKBD2DLGWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
-    return KeypadProc(hwnd, uMsg, wParam, lParam, 201, 208, &hKeypad2);
+    return KeypadProc(hwnd, uMsg, wParam, lParam, IDK_KEYPAD2_FIRST, IDK_KEYPAD2_LAST, &hKeypad2);
 }
 
 /* Every paint applies the current type again (labels, keys) and shows X

@@ -13,6 +13,7 @@
 
 #include "calc.h"
 #include "calcview.h"
+#include "ids.h"
 #include "win16.h"
 #include "kavr_version.h"
 
@@ -34,33 +35,6 @@ extern int16_t iOnTop;                   /* 1: the main window stays on top */
 /* The main window's caption: the short name, two blanks, a credit line. */
 #define SZ_MAIN_CAPTION "KAVR  Time Code Calc"   /* fits the caption bar of the 222-pixel window */
 
-/* Menu command ids (also the accelerators' commands). */
-#define IDM_TVFRAMES    1050
-#define IDM_DROPFRAME   1100
-#define IDM_FILM        1150
-#define IDM_35MM        1200
-#define IDM_16MM        1250
-#define IDM_HEX         1350
-#define IDM_OCTAL       1400
-#define IDM_DECIMAL     1450
-#define IDM_EXIT        1550
-#define IDM_COPY        2050
-#define IDM_PASTE       2100
-#define IDM_FORMATON    3050
-#define IDM_ONTOP       3100
-#define IDM_FORMATS     3200
-#define IDM_ERRORS      3250
-#define IDM_NTSC        3350
-#define IDM_PAL         3400
-#define IDM_CONTENTS    4050
-#define IDM_SEARCH      4100
-#define IDM_HELPONHELP  4150
-#define IDM_ABOUT       4250
-
-/* String-table entries of the two start-up failures. */
-#define IDS_REGISTER_FAILED 1
-#define IDS_CREATE_FAILED   2
-
 int RegisterClasses(void);
 /* Deletes the background bitmap and its brush (main window destroyed, or
  * start-up failed after RegisterClasses made them). */
@@ -76,14 +50,10 @@ int DialogUnitsY(int iUnits);
 /* ---- Panels (panels.cpp, frame3d.cpp) --------------------------------- */
 
 extern HWND hKeypad1, hKeypad2, hDisplayPanel;
-extern HWND hDisplay;                    /* the display text, static 303 */
-extern HWND hTypeLabel;                  /* static 304 */
-extern HWND hRateLabel;                  /* static 305 */
+extern HWND hDisplay;                    /* the display text, static ID_DISPLAY */
+extern HWND hTypeLabel;                  /* static ID_TYPELABEL */
+extern HWND hRateLabel;                  /* static ID_RATELABEL */
 extern HWND ahKey[NUM_SLOTS];            /* the key buttons by key slot */
-
-#define ID_DISPLAY    303
-#define ID_TYPELABEL  304
-#define ID_RATELABEL  305
 
 void CreateKeypad1(HWND hwndParent);
 void CreateKeypad2(HWND hwndParent);
@@ -137,10 +107,6 @@ int ValidFormat(int iFormatType, int iFormat);
 
 /* ---- Dialogs (dialogs.cpp) --------------------------------------------- */
 
-#define ID_VERSION     103               /* About: the version text */
-#define ID_FIRSTCOMBO  109               /* Copy Formats: combo of type 0 */
-#define ID_DIVIDEBOX   101               /* Error Checking: bDivideError */
-#define ID_TIMEBOX     102               /* Error Checking: bTimeError */
 #define VERSION_MAJOR  KAVR_VERSION_MAJOR  /* from project(VERSION) */
 #define VERSION_MINOR  KAVR_VERSION_MINOR
 

@@ -28,7 +28,7 @@ void SetTypeLabel(const char *szText);
 void SetRateLabel(const char *szText);
 
 /* Called by: EnableTypeKeys.  iSlot 0..27 names a key button (see
- * aiSlotId in calc.h); bEnable 1 enables it, 0 greys it. */
+ * the slots of the key table in keys.h); bEnable 1 enables it, 0 greys it. */
 void EnableKey(int iSlot, int bEnable);
 
 /* Called by: CheckTime.  A question with Yes and No and no caption, owned

@@ -9,9 +9,9 @@ static const struct {
     const char *szName;
     int16_t iId;
 } aNamedKey[] = {
-    {"Clr", 101}, {"Swap", 102}, {"U", 103}, {"Down", 104}, {"/", 105},
-    {"*", 109}, {"-", 113}, {"+", 117}, {"Rub", 118}, {"LstX", 120},
-    {"Enter", 121}, {"RM", 204}, {"SM", 208},
+    {"Clr", IDK_CLR}, {"Swap", IDK_SWAP}, {"U", IDK_ROLLUP}, {"Down", IDK_ROLLDOWN}, {"/", IDK_DIVIDE},
+    {"*", IDK_MULTIPLY}, {"-", IDK_SUBTRACT}, {"+", IDK_ADD}, {"Rub", IDK_RUB}, {"LstX", IDK_LASTX},
+    {"Enter", IDK_ENTER}, {"RM", IDK_RM}, {"SM", IDK_SM},
 };
 
 static const struct {

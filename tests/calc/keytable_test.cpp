@@ -29,10 +29,10 @@ TEST_F(KeyTableTest, TableIsInIdOrderAndSlotsRoundTrip)
         EXPECT_LT(aKeyDef[i - 1].iId, aKeyDef[i].iId);
     for (int iSlot = 0; iSlot < NUM_SLOTS; iSlot++) {
         SCOPED_TRACE(iSlot);
-        EXPECT_EQ(SlotOfId(aiSlotId[iSlot]), iSlot);
+        EXPECT_EQ(SlotOfId(IdOfSlot(iSlot)), iSlot);
     }
-    EXPECT_EQ(SlotOfId(ID_ROLLDOWN), -1);
-    EXPECT_EQ(SlotOfId(999), -1);
+    EXPECT_EQ(SlotOfId(IDK_ROLLDOWN), NO_SLOT);
+    EXPECT_EQ(SlotOfId(999), NO_SLOT);
 }
 
 TEST_F(KeyTableTest, TypedCharactersActAsTheirButtons)
@@ -43,14 +43,14 @@ TEST_F(KeyTableTest, TypedCharactersActAsTheirButtons)
         int iId;                         /* 0: not a key in that type */
     };
     static const CharRow aRows[] = {
-        {TYPE_TVFRAMES, '0', 119}, {TYPE_TVFRAMES, '7', 106}, {TYPE_TVFRAMES, '9', 108},
-        {TYPE_OCTAL, '8', 0}, {TYPE_OCTAL, '9', 0}, {TYPE_OCTAL, '7', 106},
-        {TYPE_HEX, 'a', 201}, {TYPE_HEX, 'F', 207},
-        {TYPE_HEX, 'd', 205},            /* keypad 2's D, never the roll key */
+        {TYPE_TVFRAMES, '0', IDK_0}, {TYPE_TVFRAMES, '7', IDK_7}, {TYPE_TVFRAMES, '9', IDK_9},
+        {TYPE_OCTAL, '8', 0}, {TYPE_OCTAL, '9', 0}, {TYPE_OCTAL, '7', IDK_7},
+        {TYPE_HEX, 'a', IDK_A}, {TYPE_HEX, 'F', IDK_F},
+        {TYPE_HEX, 'd', IDK_D},            /* keypad 2's D, never the roll key */
         {TYPE_TVFRAMES, 'a', 0}, {TYPE_DECIMAL, 'D', 0},
-        {TYPE_TVFRAMES, '*', 109}, {TYPE_TVFRAMES, '+', 117}, {TYPE_TVFRAMES, '-', 113},
-        {TYPE_TVFRAMES, '/', 105}, {TYPE_TVFRAMES, 'm', 204}, {TYPE_TVFRAMES, 'R', 101},
-        {TYPE_TVFRAMES, 's', 208}, {TYPE_TVFRAMES, 'W', 102}, {TYPE_TVFRAMES, 'x', 120},
+        {TYPE_TVFRAMES, '*', IDK_MULTIPLY}, {TYPE_TVFRAMES, '+', IDK_ADD}, {TYPE_TVFRAMES, '-', IDK_SUBTRACT},
+        {TYPE_TVFRAMES, '/', IDK_DIVIDE}, {TYPE_TVFRAMES, 'm', IDK_RM}, {TYPE_TVFRAMES, 'R', IDK_CLR},
+        {TYPE_TVFRAMES, 's', IDK_SM}, {TYPE_TVFRAMES, 'W', IDK_SWAP}, {TYPE_TVFRAMES, 'x', IDK_LASTX},
         {TYPE_TVFRAMES, ' ', 0}, {TYPE_TVFRAMES, '.', 0}, {TYPE_TVFRAMES, ':', 0},
         {TYPE_TVFRAMES, '=', 0}, {TYPE_TVFRAMES, 8, 0}, {TYPE_TVFRAMES, 13, 0},
         {TYPE_TVFRAMES, 'u', 0}, {TYPE_TVFRAMES, -1, 0}, {TYPE_TVFRAMES, 0x1E1, 0},
@@ -65,7 +65,7 @@ TEST_F(KeyTableTest, TypedCharactersActAsTheirButtons)
 
 TEST_F(KeyTableTest, GreyedButtonsDoNothingWhenPressed)
 {
-    for (int iId : {201, 202, 203, 205, 206, 207}) {
+    for (int iId : {IDK_A, IDK_B, IDK_C, IDK_D, IDK_E, IDK_F}) {
         SCOPED_TRACE(iId);
         StartCalculator(TYPE_DECIMAL);
         EXPECT_EQ(RunKey(iId), 1);

@@ -95,7 +95,7 @@ TEST_F(DialogTest, CopyFormatsHasItsLabelsAndButtons) {
     EXPECT_EQ(app.Session().Text(dialog), "Copy Formats");
     const char* labels[NUM_TYPES] = {"TV Frames", "TV Drop Frame", "Film (HMS)", "35mm Film (FF)",
                                      "16mm Film (FF)", "Hexadecimal", "Octal", "Decimal"};
-    for (int t = 0; t < NUM_TYPES; t++) EXPECT_EQ(TextOf(dialog, 101 + t), labels[t]);
+    for (int t = 0; t < NUM_TYPES; t++) EXPECT_EQ(TextOf(dialog, ID_FIRSTLABEL + t), labels[t]);
     EXPECT_EQ(TextOf(dialog, IDOK), "Ok");
     EXPECT_EQ(TextOf(dialog, IDCANCEL), "Cancel");
     EXPECT_EQ(app.Session().Text(GetFocus()), "1:00:00") << "the first list has the focus";
@@ -141,14 +141,14 @@ TEST_F(DialogTest, ErrorCheckingHasItsTexts) {
     HWND dialog = Open("Option", "Error Reporting/Checking...");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(app.Session().Text(dialog), "Error Checking/Reporting");
-    EXPECT_EQ(TextOf(dialog, 103), "Divide by Zero Errors");
-    EXPECT_EQ(TextOf(dialog, 104), "Report Time Errors");
+    EXPECT_EQ(TextOf(dialog, ID_DIVIDELABEL), "Divide by Zero Errors");
+    EXPECT_EQ(TextOf(dialog, ID_TIMELABEL), "Report Time Errors");
     EXPECT_EQ(TextOf(dialog, IDOK), "Ok");
     EXPECT_EQ(TextOf(dialog, IDCANCEL), "Cancel");
     EXPECT_FALSE(IsDlgButtonChecked(dialog, ID_DIVIDEBOX));
     EXPECT_FALSE(IsDlgButtonChecked(dialog, ID_TIMEBOX));
     // Clicking a label does not tick its box.
-    app.Session().Click(app.Session().FindChild(dialog, 104));
+    app.Session().Click(app.Session().FindChild(dialog, ID_TIMELABEL));
     EXPECT_FALSE(IsDlgButtonChecked(dialog, ID_TIMEBOX));
     app.Session().Key(VK_ESCAPE);
 }
@@ -205,8 +205,8 @@ TEST_F(DialogTest, AboutShowsTheVersion) {
     HWND dialog = Open("Help", "About KAVR...");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(app.Session().Text(dialog), "About KAVR");
-    EXPECT_EQ(TextOf(dialog, 101), "Quorvant");
-    EXPECT_EQ(TextOf(dialog, 102), "Version:");
+    EXPECT_EQ(TextOf(dialog, ID_MAKER), "Quorvant");
+    EXPECT_EQ(TextOf(dialog, ID_VERSIONLABEL), "Version:");
     EXPECT_EQ(TextOf(dialog, ID_VERSION), "1.39");
     EXPECT_EQ(GetFocus(), app.Session().FindChild(dialog, IDOK));
     ASSERT_TRUE(app.Session().PressButton(dialog, "Ok"));

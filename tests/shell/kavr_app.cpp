@@ -25,14 +25,14 @@ std::string MakeFolder() {
 // ("Rub", "LstX", "R&M"; the '&' may be left out).  Keypad 1's "D" is "Dn"
 // here, keypad 2's "D" is "D".
 int KeyId(const std::string& caption) {
-    if (caption == "Dn") return ID_ROLLDOWN;
+    if (caption == "Dn") return IDK_ROLLDOWN;
     for (const KEYDEF& key : aKeyDef) {
         std::string text, bare;
         for (const char* p = key.szCaption; *p; p++) {
             if (*p != ' ') text += *p;
             if (*p != ' ' && *p != '&') bare += *p;
         }
-        if ((text == caption || bare == caption) && key.iId != ID_ROLLDOWN) return key.iId;
+        if ((text == caption || bare == caption) && key.iId != IDK_ROLLDOWN) return key.iId;
     }
     ADD_FAILURE() << "no key " << caption;
     return 0;

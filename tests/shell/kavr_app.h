@@ -35,9 +35,9 @@ public:
     headless::Session& Session() { return *session_; }
     HWND Main() const;                       // the main window
     HWND Child(int id) const;                // a control of the main window by id
-    std::string Display() const;             // the display text (static 303)
-    std::string TypeLabel() const;           // static 304
-    std::string RateLabel() const;           // static 305
+    std::string Display() const;             // the display text (static ID_DISPLAY)
+    std::string TypeLabel() const;           // static ID_TYPELABEL
+    std::string RateLabel() const;           // static ID_RATELABEL
 
     // Clicks the key button with this id.
     void Press(int id);

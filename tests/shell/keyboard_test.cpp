@@ -17,34 +17,34 @@ struct TypedKey {
 };
 
 const TypedKey kTypedKeys[] = {
-    {"digit 1", "", "", "1", "1", 114},
-    {"digit 0 after 1", "", "1", "0", "10", 119},
-    {"digits slide through TV Frames", "", "", "123456789", "23:45:67:89", 108},
-    {"+ adds", "", "5 Enter 3", "+", "8", 117},
-    {"- subtracts", "", "5 Enter 3", "-", "2", 113},
-    {"* multiplies", "", "5 Enter 3", "*", "15", 109},
-    {"/ divides", "", "5 Enter 3", "/", "1", 105},
-    {"8 in TV Frames", "", "", "8", "8", 107},
-    {"9 in Decimal", "Decimal", "", "9", "9", 108},
+    {"digit 1", "", "", "1", "1", IDK_1},
+    {"digit 0 after 1", "", "1", "0", "10", IDK_0},
+    {"digits slide through TV Frames", "", "", "123456789", "23:45:67:89", IDK_9},
+    {"+ adds", "", "5 Enter 3", "+", "8", IDK_ADD},
+    {"- subtracts", "", "5 Enter 3", "-", "2", IDK_SUBTRACT},
+    {"* multiplies", "", "5 Enter 3", "*", "15", IDK_MULTIPLY},
+    {"/ divides", "", "5 Enter 3", "/", "1", IDK_DIVIDE},
+    {"8 in TV Frames", "", "", "8", "8", IDK_8},
+    {"9 in Decimal", "Decimal", "", "9", "9", IDK_9},
     {"8 refused in Octal", "Octal", "", "8", "0", 0},
     {"9 refused in Octal", "Octal", "7", "9", "7", 0},
     {"a refused outside Hexadecimal", "", "", "a", "0", 0},
     {"F refused in Decimal", "Decimal", "", "F", "0", 0},
-    {"a in Hexadecimal", "Hexadecimal", "", "a", "A", 201},
-    {"b in Hexadecimal", "Hexadecimal", "", "b", "B", 202},
-    {"C in Hexadecimal", "Hexadecimal", "", "C", "C", 203},
-    {"d is keypad 2's digit, not roll down", "Hexadecimal", "", "d", "D", 205},
-    {"e in Hexadecimal", "Hexadecimal", "", "e", "E", 206},
-    {"F in Hexadecimal", "Hexadecimal", "", "F", "F", 207},
-    {"r clears X", "", "5", "r", "0", 101},
-    {"R clears X", "", "5", "R", "0", 101},
-    {"w swaps", "", "7 Enter 5", "w", "7", 102},
-    {"x recalls Lst X", "", "5 Enter 3 +", "x", "3", 120},
-    {"s stores X", "", "9", "s", "9", 208},
-    {"m recalls memory", "", "9 &SM Clr", "m", "9", 204},
-    {"Backspace rubs out", "", "1 2", "\b", "1", 118},
-    {"Return is Enter", "", "1 2", "\n", "12", 121},
-    {"Return then a digit replaces X", "", "1 2", "\n3", "3", 116},
+    {"a in Hexadecimal", "Hexadecimal", "", "a", "A", IDK_A},
+    {"b in Hexadecimal", "Hexadecimal", "", "b", "B", IDK_B},
+    {"C in Hexadecimal", "Hexadecimal", "", "C", "C", IDK_C},
+    {"d is keypad 2's digit, not roll down", "Hexadecimal", "", "d", "D", IDK_D},
+    {"e in Hexadecimal", "Hexadecimal", "", "e", "E", IDK_E},
+    {"F in Hexadecimal", "Hexadecimal", "", "F", "F", IDK_F},
+    {"r clears X", "", "5", "r", "0", IDK_CLR},
+    {"R clears X", "", "5", "R", "0", IDK_CLR},
+    {"w swaps", "", "7 Enter 5", "w", "7", IDK_SWAP},
+    {"x recalls Lst X", "", "5 Enter 3 +", "x", "3", IDK_LASTX},
+    {"s stores X", "", "9", "s", "9", IDK_SM},
+    {"m recalls memory", "", "9 &SM Clr", "m", "9", IDK_RM},
+    {"Backspace rubs out", "", "1 2", "\b", "1", IDK_RUB},
+    {"Return is Enter", "", "1 2", "\n", "12", IDK_ENTER},
+    {"Return then a digit replaces X", "", "1 2", "\n3", "3", IDK_3},
     {"space does nothing", "", "4", " ", "4", 0},
     {"period does nothing", "", "4", ".", "4", 0},
     {"colon does nothing", "", "4", ":", "4", 0},
@@ -75,19 +75,19 @@ TEST(Keyboard, FlashHoldsTheButtonForItsTime) {
     app.Session().Type("5");
     unsigned after = app.Session().Milliseconds();
     EXPECT_GE(after - before, static_cast<unsigned>(FLASH_MS)) << "the button showed pushed";
-    EXPECT_FALSE(app.Session().IsPushed(app.Child(111)));
-    EXPECT_EQ(GetFocus(), app.Child(111));
+    EXPECT_FALSE(app.Session().IsPushed(app.Child(IDK_5)));
+    EXPECT_EQ(GetFocus(), app.Child(IDK_5));
 }
 
 TEST(Keyboard, SpaceAndReturnNeverPressTheFocusedButton) {
     KavrApp app;
     app.PressKeys("5");                      // the focus is now on "5"
-    ASSERT_EQ(GetFocus(), app.Child(111));
+    ASSERT_EQ(GetFocus(), app.Child(IDK_5));
     app.Session().Key(VK_SPACE);
     EXPECT_EQ(app.Display(), "5") << "Space pressed the focused button";
     app.Session().Key(VK_RETURN);            // Enter, not "5"
     EXPECT_EQ(app.Display(), "5");
-    EXPECT_EQ(GetFocus(), app.Child(121));
+    EXPECT_EQ(GetFocus(), app.Child(IDK_ENTER));
     app.Session().Type("3");
     EXPECT_EQ(app.Display(), "3") << "Return was Enter: the next digit replaces X";
 }
@@ -130,8 +130,8 @@ TEST(Keyboard, RefusedTimeStillFlashesTheKey) {
     EXPECT_EQ(app.Session().MessageText(app.Modal()), "Invalid time.  Ok to use?");
     ASSERT_TRUE(app.Session().PressButton(app.Modal(), "No"));
     EXPECT_EQ(app.Display(), "99");
-    EXPECT_EQ(GetFocus(), app.Child(121));
-    EXPECT_FALSE(app.Session().IsPushed(app.Child(121)));
+    EXPECT_EQ(GetFocus(), app.Child(IDK_ENTER));
+    EXPECT_FALSE(app.Session().IsPushed(app.Child(IDK_ENTER)));
 }
 
 }  // namespace

@@ -19,18 +19,18 @@ protected:
 
 TEST_F(PanelTest, KeysCarryTheirCaptions) {
     const struct { int id; const char* caption; } keys[] = {
-        {101, "Cl&r"}, {102, "S&wap"}, {103, "U"}, {104, "D"}, {105, "/"}, {106, "7"},
-        {107, "8"}, {108, "9"}, {109, "*"}, {110, "4"}, {111, "5"}, {112, "6"}, {113, "-"},
-        {114, "1"}, {115, "2"}, {116, "3"}, {117, "+"}, {118, "Rub"}, {119, "0"},
-        {120, "Lst &X"}, {121, "Enter"}, {201, "A"}, {202, "B"}, {203, "C"}, {204, "R&M"},
-        {205, "D"}, {206, "E"}, {207, "F"}, {208, "&SM"},
+        {IDK_CLR, "Cl&r"}, {IDK_SWAP, "S&wap"}, {IDK_ROLLUP, "U"}, {IDK_ROLLDOWN, "D"}, {IDK_DIVIDE, "/"}, {IDK_7, "7"},
+        {IDK_8, "8"}, {IDK_9, "9"}, {IDK_MULTIPLY, "*"}, {IDK_4, "4"}, {IDK_5, "5"}, {IDK_6, "6"}, {IDK_SUBTRACT, "-"},
+        {IDK_1, "1"}, {IDK_2, "2"}, {IDK_3, "3"}, {IDK_ADD, "+"}, {IDK_RUB, "Rub"}, {IDK_0, "0"},
+        {IDK_LASTX, "Lst &X"}, {IDK_ENTER, "Enter"}, {IDK_A, "A"}, {IDK_B, "B"}, {IDK_C, "C"}, {IDK_RM, "R&M"},
+        {IDK_D, "D"}, {IDK_E, "E"}, {IDK_F, "F"}, {IDK_SM, "&SM"},
     };
     for (const auto& key : keys) {
         SCOPED_TRACE(key.caption);
         ASSERT_NE(app.Child(key.id), nullptr);
         EXPECT_EQ(app.Session().Text(app.Child(key.id)), key.caption);
     }
-    EXPECT_NE(GetParent(app.Child(104)), GetParent(app.Child(205))) << "two distinct D keys";
+    EXPECT_NE(GetParent(app.Child(IDK_ROLLDOWN)), GetParent(app.Child(IDK_D))) << "two distinct D keys";
 }
 
 TEST_F(PanelTest, OnlyTheKeysOfTheTypeAreActive) {
@@ -41,17 +41,17 @@ TEST_F(PanelTest, OnlyTheKeysOfTheTypeAreActive) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type);
         ASSERT_TRUE(app.Menu("KAVR", row.type));
-        for (int id : {201, 202, 203, 205, 206, 207})
+        for (int id : {IDK_A, IDK_B, IDK_C, IDK_D, IDK_E, IDK_F})
             EXPECT_EQ(IsWindowEnabled(app.Child(id)) != 0, row.hex) << id;
-        EXPECT_EQ(IsWindowEnabled(app.Child(107)) != 0, row.eightNine);
-        EXPECT_EQ(IsWindowEnabled(app.Child(108)) != 0, row.eightNine);
-        EXPECT_TRUE(IsWindowEnabled(app.Child(204))) << "R&M is never grey";
-        EXPECT_TRUE(IsWindowEnabled(app.Child(208))) << "&SM is never grey";
+        EXPECT_EQ(IsWindowEnabled(app.Child(IDK_8)) != 0, row.eightNine);
+        EXPECT_EQ(IsWindowEnabled(app.Child(IDK_9)) != 0, row.eightNine);
+        EXPECT_TRUE(IsWindowEnabled(app.Child(IDK_RM))) << "R&M is never grey";
+        EXPECT_TRUE(IsWindowEnabled(app.Child(IDK_SM))) << "&SM is never grey";
     }
 }
 
 TEST_F(PanelTest, GreyKeyIgnoresClicks) {
-    app.Press(201);
+    app.Press(IDK_A);
     EXPECT_EQ(app.Display(), "0");
 }
 
@@ -78,9 +78,9 @@ TEST_F(PanelTest, UnknownCommandToAKeypadDoesNothing) {
     // No person can send these: the procedures are called while the
     // program waits for input.
     app.PressKeys("3");
-    EXPECT_EQ(KAVKBD1DLGWNDPROC(GetParent(app.Child(119)), WM_COMMAND, 205, 0), 0);  // keypad 2's id
-    EXPECT_EQ(KAVKBD2DLGWNDPROC(GetParent(app.Child(201)), WM_COMMAND, 999, 0), 0);
-    EXPECT_EQ(KAVKBD3DLGWNDPROC(GetParent(app.Child(ID_DISPLAY)), WM_COMMAND, 119, 0), 0);
+    EXPECT_EQ(KAVKBD1DLGWNDPROC(GetParent(app.Child(IDK_0)), WM_COMMAND, IDK_D, 0), 0);  // keypad 2's id
+    EXPECT_EQ(KAVKBD2DLGWNDPROC(GetParent(app.Child(IDK_A)), WM_COMMAND, 999, 0), 0);
+    EXPECT_EQ(KAVKBD3DLGWNDPROC(GetParent(app.Child(ID_DISPLAY)), WM_COMMAND, IDK_0, 0), 0);
     EXPECT_EQ(app.Display(), "3");
     app.PressKeys("4");
     EXPECT_EQ(app.Display(), "34") << "the entry went on";
@@ -102,7 +102,7 @@ TEST_F(PanelTest, LabelsFollowTypeAndStandard) {
 }
 
 TEST_F(PanelTest, PanelsShowASunkenBevel) {
-    for (int id : {119, 201, ID_DISPLAY}) {
+    for (int id : {IDK_0, IDK_A, ID_DISPLAY}) {
         SCOPED_TRACE(id);
         HWND panel = GetParent(app.Child(id));
         int w = WidthOf(panel), h = HeightOf(panel);
@@ -126,7 +126,7 @@ TEST_F(PanelTest, DisplayIsBlackOnWhiteAndLabelsOnGrey) {
     EXPECT_TRUE(black) << "the digit is drawn in black";
     HWND label = app.Child(ID_TYPELABEL);
     EXPECT_EQ(Pixel(label, WidthOf(label) - 1, 1), kLightGrey);
-    HWND frame = app.Session().FindChild(app.Main(), 302);
+    HWND frame = app.Session().FindChild(app.Main(), ID_BLACKFRAME);
     EXPECT_EQ(Pixel(frame, 0, 0), kBlack) << "the display's black frame";
 }
 

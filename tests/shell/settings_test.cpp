@@ -161,7 +161,7 @@ TEST(Settings, ChangesSurviveARestart) {
     EXPECT_EQ(iOnTop, 1);
     EXPECT_EQ(bDivideError, 1);
     EXPECT_EQ(bTimeError, 0);
-    EXPECT_FALSE(IsWindowEnabled(second.Child(107))) << "8 is grey in Octal";
+    EXPECT_FALSE(IsWindowEnabled(second.Child(IDK_8))) << "8 is grey in Octal";
     second.Quit();
     std::string written = Lines(second.IniText());
     EXPECT_NE(written.find("iType=6\n"), std::string::npos);

@@ -15,7 +15,7 @@ TEST(Startup, FirstStartShowsZeroInTvFramesUnderNtsc) {
     EXPECT_EQ(app.Display(), "0");
     EXPECT_EQ(app.TypeLabel(), "TV Frames:");
     EXPECT_EQ(app.RateLabel(), "30 fps");
-    EXPECT_EQ(GetFocus(), app.Child(119)) << "the focus starts on the 0 key";
+    EXPECT_EQ(GetFocus(), app.Child(IDK_0)) << "the focus starts on the 0 key";
     RECT rc = PlaceOf(app.Main());
     EXPECT_EQ(rc.left, 180);
     EXPECT_EQ(rc.top, 26);
@@ -25,7 +25,7 @@ TEST(Startup, FirstStartShowsZeroInTvFramesUnderNtsc) {
 // were created before it: the text must still be drawn over them.
 TEST(Startup, TheDisplayTextIsDrawnOverItsWhiteRectangle) {
     KavrApp app;
-    HWND hDisp = app.Child(303);
+    HWND hDisp = app.Child(ID_DISPLAY);
     ASSERT_NE(hDisp, nullptr);
     RECT rc;
     GetClientRect(hDisp, &rc);
@@ -60,21 +60,21 @@ struct Geometry {
 const Geometry kGeometry[] = {
     {"main window 8,16", 8, 16, 0, false, {180, 26, 180 + 222, 26 + 338}},
     {"display panel 8,16", 8, 16, ID_DISPLAY, true, {4, 4, 4 + 212, 4 + 80}},
-    {"keypad 2 8,16", 8, 16, 201, true, {4, 88, 4 + 212, 88 + 62}},
-    {"keypad 1 8,16", 8, 16, 119, true, {4, 154, 4 + 212, 154 + 140}},
-    {"Cl&r 8,16", 8, 16, 101, false, {6, 6, 6 + 44, 6 + 22}},
-    {"U 8,16", 8, 16, 103, false, {106, 6, 106 + 20, 6 + 22}},
-    {"roll down 8,16", 8, 16, 104, false, {130, 6, 130 + 20, 6 + 22}},
-    {"Enter 8,16", 8, 16, 121, false, {162, 110, 162 + 44, 110 + 22}},
-    {"keypad 2 D 8,16", 8, 16, 205, false, {6, 6, 6 + 44, 6 + 22}},
-    {"R&M 8,16", 8, 16, 204, false, {162, 32, 162 + 44, 32 + 22}},
+    {"keypad 2 8,16", 8, 16, IDK_A, true, {4, 88, 4 + 212, 88 + 62}},
+    {"keypad 1 8,16", 8, 16, IDK_0, true, {4, 154, 4 + 212, 154 + 140}},
+    {"Cl&r 8,16", 8, 16, IDK_CLR, false, {6, 6, 6 + 44, 6 + 22}},
+    {"U 8,16", 8, 16, IDK_ROLLUP, false, {106, 6, 106 + 20, 6 + 22}},
+    {"roll down 8,16", 8, 16, IDK_ROLLDOWN, false, {130, 6, 130 + 20, 6 + 22}},
+    {"Enter 8,16", 8, 16, IDK_ENTER, false, {162, 110, 162 + 44, 110 + 22}},
+    {"keypad 2 D 8,16", 8, 16, IDK_D, false, {6, 6, 6 + 44, 6 + 22}},
+    {"R&M 8,16", 8, 16, IDK_RM, false, {162, 32, 162 + 44, 32 + 22}},
     {"display text 8,16", 8, 16, ID_DISPLAY, false, {54, 22, 54 + 102, 22 + 16}},
     {"type label 8,16", 8, 16, ID_TYPELABEL, false, {16, 56, 16 + 104, 56 + 16}},
     {"rate label 8,16", 8, 16, ID_RATELABEL, false, {126, 56, 126 + 66, 56 + 16}},
     {"main window 7,15", 7, 15, 0, false, {180, 26, 180 + 194, 26 + 316}},
-    {"keypad 1 7,15", 7, 15, 119, true, {3, 144, 3 + 185, 144 + 131}},
-    {"Cl&r 7,15", 7, 15, 101, false, {5, 5, 5 + 38, 5 + 20}},
-    {"0 7,15", 7, 15, 119, false, {49, 103, 49 + 38, 103 + 20}},
+    {"keypad 1 7,15", 7, 15, IDK_0, true, {3, 144, 3 + 185, 144 + 131}},
+    {"Cl&r 7,15", 7, 15, IDK_CLR, false, {5, 5, 5 + 38, 5 + 20}},
+    {"0 7,15", 7, 15, IDK_0, false, {49, 103, 49 + 38, 103 + 20}},
 };
 
 TEST(Startup, GeometryFollowsTheDialogBaseUnits) {
@@ -99,7 +99,7 @@ TEST(Startup, PanelsFitInsideTheMainWindow) {
     KavrApp app;
     RECT client;
     GetClientRect(app.Main(), &client);
-    RECT keypad1 = PlaceOf(GetParent(app.Child(119)));
+    RECT keypad1 = PlaceOf(GetParent(app.Child(IDK_0)));
     EXPECT_LE(keypad1.bottom, client.bottom) << "keypad 1 is cut off at the bottom";
     EXPECT_LE(keypad1.right, client.right);
 }

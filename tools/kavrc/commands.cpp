@@ -23,19 +23,19 @@ static constexpr struct {
     std::string_view sWord;
     int16_t iId;
 } aWordKey[] = {
-    {"enter", 121},                      /* "Enter" */
-    {"rub", 118},                        /* "Rub" */
-    {"clr", 101},                        /* "Cl&r" */
-    {"swap", 102},                       /* "S&wap" */
-    {"up", 103},                         /* roll key "U" */
-    {"down", 104},                       /* roll key "D" of keypad 1 */
-    {"lastx", 120},                      /* "Lst &X" */
-    {"rm", 204},                         /* "R&M" */
-    {"sm", 208},                         /* "&SM" */
-    {"+", 117},                          /* "+" */
-    {"-", 113},                          /* "-" */
-    {"*", 109},                          /* "*" */
-    {"/", 105},                          /* "/" */
+    {"enter", IDK_ENTER},                /* "Enter" */
+    {"rub", IDK_RUB},                    /* "Rub" */
+    {"clr", IDK_CLR},                    /* "Cl&r" */
+    {"swap", IDK_SWAP},                  /* "S&wap" */
+    {"up", IDK_ROLLUP},                  /* roll key "U" */
+    {"down", IDK_ROLLDOWN},              /* roll key "D" of keypad 1 */
+    {"lastx", IDK_LASTX},                /* "Lst &X" */
+    {"rm", IDK_RM},                      /* "R&M" */
+    {"sm", IDK_SM},                      /* "&SM" */
+    {"+", IDK_ADD},                      /* "+" */
+    {"-", IDK_SUBTRACT},                 /* "-" */
+    {"*", IDK_MULTIPLY},                 /* "*" */
+    {"/", IDK_DIVIDE},                   /* "/" */
 };
 static_assert(sizeof aWordKey / sizeof aWordKey[0] == 13, "every button but the digits");
 

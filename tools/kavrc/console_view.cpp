@@ -10,36 +10,18 @@
 ConsoleState gConsole;
 static ConsolePrompts gPrompts;
 
-/* The slot of each button id (101..121, then 201..208 from index 21), or
- * -1: looked up once rather than for every key a script presses. */
-static int aiSlotOfId[21 + 8];
-static_assert(sizeof aiSlotOfId / sizeof aiSlotOfId[0] == sizeof aKeyDef / sizeof aKeyDef[0],
-              "one entry per button");
-
-static int SlotIndex(int iId)
-{
-    if (iId >= 101 && iId <= 121)
-        return iId - 101;
-    if (iId >= 201 && iId <= 208)
-        return 21 + iId - 201;
-    return -1;
-}
-
 void InitConsoleView(const ConsolePrompts &prompts)
 {
     gConsole = ConsoleState();
     for (bool &bEnabled : gConsole.abKeyEnabled)
         bEnabled = true;
     gPrompts = prompts;
-    for (int iIndex = 0; iIndex < 21 + 8; iIndex++)
-        aiSlotOfId[iIndex] = SlotOfId(iIndex < 21 ? 101 + iIndex : 201 + iIndex - 21);
 }
 
 bool ConsoleKeyEnabled(int iId)
 {
-    int iIndex = SlotIndex(iId);
-    int iSlot = iIndex < 0 ? -1 : aiSlotOfId[iIndex];
-    return iSlot < 0 || gConsole.abKeyEnabled[iSlot];
+    int iSlot = SlotOfId(iId);
+    return iSlot == NO_SLOT || gConsole.abKeyEnabled[iSlot];
 }
 
 std::string TraceLine()

@@ -117,11 +117,11 @@ int ButtonOfKey(int iKey)
 {
     switch (iKey) {
     case 8:
-    case 127: return 118;               /* Backspace: Rub */
+    case 127: return IDK_RUB;           /* Backspace: Rub */
     case '\r':
-    case '\n': return 121;              /* Return: Enter */
-    case '<': return 103;               /* roll key "U" */
-    case '>': return 104;               /* roll key "D" */
+    case '\n': return IDK_ENTER;        /* Return: Enter */
+    case '<': return IDK_ROLLUP;        /* roll key "U" */
+    case '>': return IDK_ROLLDOWN;      /* roll key "D" */
     default: return iKey < 256 ? KeyIdForChar(iKey) : 0;
     }
 }
@@ -151,9 +151,8 @@ void HandleKey(int iKey)
     const char *szOwn = nullptr;
     if (iId != 0) {
         PressConsoleKey(iId);
-        for (const KEYDEF &key : aKeyDef)
-            if (key.iId == iId)
-                gsStatus = std::string("key: ") + key.szCaption;
+        if (const KEYDEF *pKey = KeyDefOfId(iId))
+            gsStatus = std::string("key: ") + pKey->szCaption;
     } else if (iNewType >= 0) {
         ChooseDisplayType(iNewType);
         gsStatus.clear();
