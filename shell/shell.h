@@ -121,6 +121,9 @@ extern char szHelpPath[PATH_LEN];
 
 #define DEFAULT_LEFT 180
 #define DEFAULT_TOP  26
+/* Said on standard error and in a box when the exit cannot save: the
+ * settings file's path and the reason ("Permission denied"). */
+#define SZ_SAVE_FAILED "Cannot save the settings to %s: %s"
 
 void BuildFilePaths(HINSTANCE hInstance);
 void LoadSettings(HWND hwnd);
