@@ -277,21 +277,30 @@ bool Save(const std::string& path, const std::string& bytes, std::string* reason
         return false;
     }
     int error = 0;
-    Descriptor file(open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) {
-        if (errno != ENOENT) {
-            *reason = std::strerror(errno);   // not ours to write: it stays as it is
+    Descriptor file;
+    struct stat info;
+    // Locked, the file must still be the one the path names: another
+    // writer may have renamed a new file over it meanwhile.
+    for (int attempt = 0;; ++attempt) {
+        file.Reset(open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.Get() < 0) {
+            if (errno != ENOENT) {
+                *reason = std::strerror(errno);   // not ours to write: it stays as it is
+                return false;
+            }
+            if (Replace(target, bytes, nullptr, &error) == Outcome::Done) return true;
+            *reason = std::strerror(error);
             return false;
         }
-        if (Replace(target, bytes, nullptr, &error) == Outcome::Done) return true;
-        *reason = std::strerror(error);
-        return false;
+        struct stat now;
+        if (fstat(file.Get(), &info) != 0 || !Lock(file.Get())) {
+            *reason = std::strerror(errno);
+            return false;
+        }
+        if (attempt >= 4 || (stat(target.c_str(), &now) == 0 && now.st_ino == info.st_ino && now.st_dev == info.st_dev))
+            break;
     }
-    struct stat info;
-    if (fstat(file.Get(), &info) != 0 || !Lock(file.Get())) {
-        *reason = std::strerror(errno);
-        return false;
-    }
+    fstat(file.Get(), &info);   // as it is now that it is locked
     if (!S_ISREG(info.st_mode)) {
         *reason = "Not a regular file";
         return false;

@@ -208,6 +208,7 @@ TEST_F(Profile, TheModeOfAnExistingFileIsKept) {
 TEST_F(Profile, AFileThatCannotBeWrittenKeepsTheOldSettings) {
     Put("[S]\nk=1\n");
     if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    chmod(path.c_str(), 0444);   // a writable file in this folder would be written in place
     chmod(dir.c_str(), 0500);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", path.c_str()));
     chmod(dir.c_str(), 0700);
