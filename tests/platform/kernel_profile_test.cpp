@@ -365,4 +365,30 @@ TEST_F(Profile, AReadOnlyFileIsLeftAsItIs) {
     EXPECT_EQ(Contents(), "[S]\nk=1\n");
 }
 
+// Several programs saving the same file at once: every save succeeds, the
+// file ends as one of them wrote it, whole, and no new file is left.
+TEST_F(Profile, WritersAtOnceLeaveOneWholeFile) {
+    const int kWriters = 4, kSaves = 15;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::string value(20000, static_cast<char>('a' + w));
+            bool ok = true;
+            for (int i = 0; i < kSaves; ++i) ok = WritePrivateProfileString("S", "k", value.c_str(), path.c_str()) && ok;
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every save worked";
+    }
+    std::string value = Get("S", "k", "", 256);
+    ASSERT_FALSE(value.empty());
+    EXPECT_EQ(Contents(), "[S]\nk=" + std::string(20000, value[0]) + "\n");
+    EXPECT_EQ(Files(), std::vector<std::string>{"KAVR.INI"});
+}
+
 }  // namespace
