@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "backend.h"
@@ -29,9 +30,15 @@ Program& TheProgram() {
     if (program.session == nullptr) {
         char pattern[] = "/tmp/kavr-fuzz-paste-XXXXXX";
         if (mkdtemp(pattern) == nullptr) __builtin_trap();
+        static std::string folder;
+        folder = pattern;
+        std::atexit([] {   // the folder goes with the run
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
         headless::Options options;
         options.resources = &resKavr;
-        options.modulePath = std::string(pattern) + "/kavr";
+        options.modulePath = folder + "/kavr";
         program.session = new headless::Session(options, [] {
             return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL);
         });

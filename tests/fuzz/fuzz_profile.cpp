@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,8 +32,13 @@ std::string FilePath() {
         char fallback[] = "/tmp/kavr-fuzz-profile-XXXXXX";
         char* folder = access("/dev/shm", W_OK) == 0 ? pattern : fallback;
         if (mkdtemp(folder) == nullptr) __builtin_trap();
-        std::string made = folder;
+        static std::string made;
+        made = folder;
         path = made + "/KAVR.INI";
+        std::atexit([] {   // the folder goes with the run
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
         return path;
     }
     return path;
