@@ -147,14 +147,18 @@ void LoadSettings(HWND hwnd)
  * a message box.  The main window is already being destroyed and the quit
  * message already posted, which would end the box's loop at once, so the
  * quit message is taken off the queue while the box is up and posted again
- * after it. */
-static void ReportSaveFailure(void)
+ * after it.  iFolderError is the errno of a settings folder that could
+ * not be made, 0 when the file's own write says why. */
+static void ReportSaveFailure(int iFolderError)
 {
     char szReason[128];
     char szText[PATH_LEN + sizeof szReason + 40];
     MSG msg;
     szReason[0] = '\0';
-    GetPrivateProfileError(szReason, sizeof szReason);
+    if (iFolderError != 0)
+        snprintf(szReason, sizeof szReason, "%s", strerror(iFolderError));
+    else
+        GetPrivateProfileError(szReason, sizeof szReason);
     wsprintf(szText, SZ_SAVE_FAILED, (LPCSTR)szIniPath, (LPCSTR)szReason);
     fprintf(stderr, "kavr: %s\n", szText);
     int bQuit = PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE);
@@ -177,12 +181,12 @@ void SaveSettings(HWND hwnd)
         rc = wp.rcNormalPosition;
     HoldPrivateProfile(szIniPath);
     wsprintf(szValue, "%i %i", rc.left, rc.top);
-    MakeSettingsFolder();
+    int iFolderError = MakeSettingsFolder();
     WritePrivateProfileString("KAVR", "iPosition", szValue, szIniPath);
     for (const auto &setting : aSetting) {
         wsprintf(szValue, "%i", (int)*setting.piValue);
         WritePrivateProfileString(setting.szSection, setting.szKey, szValue, szIniPath);
     }
     if (!WritePrivateProfileString(NULL, NULL, NULL, szIniPath))
-        ReportSaveFailure();
+        ReportSaveFailure(iFolderError);
 }

@@ -121,7 +121,7 @@ extern char szHelpPath[PATH_LEN];
 extern const char *pszInstalledHelp;
 
 void BuildFilePaths(HINSTANCE hInstance);
-void MakeSettingsFolder(void);
+int MakeSettingsFolder(void);
 
 /* ---- Settings (settings.cpp) ------------------------------------------- */
 

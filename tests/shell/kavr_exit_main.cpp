@@ -3,12 +3,14 @@
 // as another user (setpriv) or kill it at any moment.
 //
 // Usage: kavr_exit FOLDER [TYPE]
-// Starts kavr as FOLDER/kavr (its settings file is FOLDER/kavr.INI),
-// chooses TYPE ("Octal", ...) from the KAVR menu if given, and exits
-// through the menu.  A message box at the exit is printed as
-// "box: TEXT" on standard output and answered with OK.  The exit status is
-// the program's (3 when it did not end).
+// Starts kavr as FOLDER/kavr (its settings file is FOLDER/kavr.INI when
+// one stands there, else FOLDER/config/kavr/kavr.INI), chooses TYPE
+// ("Octal", ...) from the KAVR menu if given, and exits through the menu.
+// A message box at the exit is printed as "box: TEXT" on standard output
+// and answered with OK.  The exit status is the program's (3 when it did
+// not end).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "headless.h"
@@ -20,9 +22,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kavr_exit FOLDER [TYPE]\n");
         return 2;
     }
+    // The user's own settings would be FOLDER/config/kavr/kavr.INI: never
+    // the real home's.
+    std::string folder = argv[1];
+    setenv("HOME", (folder + "/home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     headless::Options options;
     options.resources = &resKavr;
-    options.modulePath = std::string(argv[1]) + "/kavr";
+    options.modulePath = folder + "/kavr";
     headless::Session session(options, [] {
         return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL);
     });

@@ -150,6 +150,8 @@ TEST(SettingsFile, AFileOfAnotherOwnerThatTheUserMayWriteKeepsItsOwner) {
     EXPECT_NE(ReadFile(folder.Ini()).find("iType=6\n"), std::string::npos);
 }
 
+// No kavr.INI beside the program, and the user's settings folder cannot
+// be made: the reason is the folder's.
 TEST(SettingsFile, AFolderThatTakesNoFileIsSaid) {
     Folder folder;
     chmod(folder.Path().c_str(), 0555);
@@ -159,7 +161,7 @@ TEST(SettingsFile, AFolderThatTakesNoFileIsSaid) {
     ToolRun run = RunAsUser(folder.Path(), "Octal");
     chmod(folder.Path().c_str(), 0755);
     EXPECT_EQ(run.iStatus, 0);
-    std::string said = SaveFailed(folder.Ini(), "Permission denied");
+    std::string said = SaveFailed(folder.Path() + "/config/kavr/kavr.INI", "Permission denied");
     EXPECT_EQ(run.sOut, "box: " + said + "\n");
     EXPECT_EQ(run.sErr, "kavr: " + said + "\n");
     EXPECT_TRUE(folder.Names().empty());
@@ -167,8 +169,10 @@ TEST(SettingsFile, AFolderThatTakesNoFileIsSaid) {
 
 // In the program's own process: a failure that needs no other user.
 TEST(SettingsFile, ADirectoryInTheFilesPlaceIsSaidInABox) {
-    KavrApp app;
-    ASSERT_EQ(mkdir(app.IniPath().c_str(), 0755), 0);
+    KavrStart start;
+    start.prepare = [](const std::string& folder) { mkdir((folder + "/kavr.INI").c_str(), 0755); };
+    KavrApp app(start);
+    ASSERT_EQ(app.IniPath(), app.Folder() + "/kavr.INI") << "the directory beside the program is taken";
     ASSERT_TRUE(app.Menu("KAVR", "Exit"));
     app.Session().WaitIdle();
     HWND box = app.Modal();
@@ -182,9 +186,13 @@ TEST(SettingsFile, ADirectoryInTheFilesPlaceIsSaidInABox) {
 }
 
 TEST(SettingsFile, ADanglingLinkIsWrittenThrough) {
-    KavrApp app;
-    ASSERT_EQ(mkdir((app.Folder() + "/real").c_str(), 0755), 0);
-    ASSERT_EQ(symlink("real/settings.ini", app.IniPath().c_str()), 0);
+    KavrStart start;
+    start.prepare = [](const std::string& folder) {
+        mkdir((folder + "/real").c_str(), 0755);
+        symlink("real/settings.ini", (folder + "/kavr.INI").c_str());
+    };
+    KavrApp app(start);
+    ASSERT_EQ(app.IniPath(), app.Folder() + "/kavr.INI") << "the link beside the program is taken";
     app.Quit();
     EXPECT_TRUE(S_ISLNK(StatOf(app.IniPath()).st_mode)) << "the link stays a link";
     EXPECT_NE(ReadFile(app.Folder() + "/real/settings.ini").find("iType=0\n"), std::string::npos);
