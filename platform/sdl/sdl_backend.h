@@ -27,14 +27,16 @@
 #include <SDL.h>
 
 #include "backend.h"
+#include "sdl_x11.h"
 
 namespace plat {
 
 class SdlBackend : public Backend {
 public:
     // SDL's video subsystem must be initialised.  scale 0 takes an integer
-    // scale from the primary display's density (96 dpi per step); the
-    // environment variable KAVR_SCALE overrides it.
+    // scale from the desktop (96 dpi per step): KAVR_SCALE in the
+    // environment over all, then GDK_SCALE, then the X resources' Xft.dpi,
+    // then the primary display's density.
     explicit SdlBackend(int scale = 0);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -73,7 +75,9 @@ private:
     struct Window {
         SDL_Window* window = nullptr;
         SurfaceDesc desc;
-        int cut = 0;   // rows at the top left out: the caption the OS title bar replaces
+        int cut = 0;    // rows at the top left out: the caption the OS title bar replaces
+        int side = 0;   // columns left out at the left and right, rows at the bottom:
+                        // the layer's frame, where the window manager draws one
     };
 
     Window* Find(int id);
@@ -105,6 +109,10 @@ private:
     Uint32 lastFocusChange_ = 0x80000000u;  // SDL time of the last focus change (none yet: far back)
     std::deque<Event> pending_;
     std::FILE* trace_ = nullptr;
+    std::unique_ptr<X11Desktop> x11_;   // the X desktop beside SDL, when SDL runs on X11
+    bool osFrames_ = false;             // a window manager frames the windows
+    std::string ownText_;               // what this program's Copy put on the clipboard
+    unsigned long ownClipboard_ = 0;    // the X window that owns it for us (0: none)
 };
 
 }  // namespace plat
