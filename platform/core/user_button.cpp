@@ -4,8 +4,9 @@
 // A push button is clicked by a mouse press and release inside it (the
 // button holds the capture meanwhile) or by Space while it has the focus;
 // it then sends its parent WM_COMMAND(id, MAKELPARAM(hwnd, BN_CLICKED)).
-// BM_SETSTATE draws the pushed look at once and presents it, so that a
-// short flash is seen even when the program does not yield.
+// BM_SETSTATE draws the pushed look at once and presents it, and a focus
+// change its focus rectangle, so that a short flash is seen even when the
+// program does not yield.
 #include "user_state.h"
 
 namespace plat {
@@ -188,10 +189,13 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_LBUTTONUP: return MouseUp(w, lp);
         case WM_KEYDOWN:
         case WM_KEYUP: return Key(w, msg, wp);
-        case WM_SETFOCUS: InvalidateWindow(w, nullptr, true); return 0;
+        // The focus rectangle is drawn (and shown) at once, as the pushed
+        // look is: a key's flash moves the focus and then waits without
+        // painting, and the rectangle must move with it, not after it.
+        case WM_SETFOCUS: RedrawNow(w); return 0;
         case WM_KILLFOCUS:
             if (w->ctl.spaceDown) { w->ctl.spaceDown = false; w->ctl.pushed = false; }
-            InvalidateWindow(w, nullptr, true);
+            RedrawNow(w);
             return 0;
         case BM_SETSTATE: SetPushed(w, wp != 0); return 0;
         case BM_GETSTATE:

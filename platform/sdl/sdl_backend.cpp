@@ -148,7 +148,7 @@ int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
     w.window = SDL_CreateWindow(Latin1ToUtf8(desc.title).c_str(), px, py, width, height, WindowFlags(desc));
     if (w.window == nullptr) return 0;
     if (desc.kind == SurfaceKind::Dialog) {
-        X11Desktop::MakeDialog(w.window);
+        if (x11_ != nullptr) x11_->MakeDialog(w.window);
         if (const Window* owner = Find(desc.owner)) SDL_SetWindowModalFor(w.window, owner->window);
     }
     SetIcon(w.window, desc);

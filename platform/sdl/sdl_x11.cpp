@@ -69,7 +69,8 @@ int X11Desktop::ResourceDpi() const {
 }
 
 // A window manager names its check window on the root, and the check
-// window names itself (a stale name left by one that ended does not).
+// window names itself (a stale name left by one that ended does not); the
+// check window also carries the manager's own name.
 bool X11Desktop::HasWindowManager() {
     Atom check = XInternAtom(x_->display, "_NET_SUPPORTING_WM_CHECK", False);
     auto checkWindowOf = [&](Window w) -> Window {
@@ -79,7 +80,10 @@ bool X11Desktop::HasWindowManager() {
         return static_cast<Window>(*reinterpret_cast<const unsigned long*>(value.data()));
     };
     Window child = checkWindowOf(DefaultRootWindow(x_->display));
-    return child != 0 && checkWindowOf(child) == child;
+    if (child == 0 || checkWindowOf(child) != child) return false;
+    Atom type = 0;
+    x_->Property(child, XInternAtom(x_->display, "_NET_WM_NAME", False), 64, &wmName_, &type, nullptr);
+    return true;
 }
 
 X11Desktop::Holder X11Desktop::ClipboardHolder(unsigned long owned) {
@@ -94,15 +98,19 @@ unsigned long X11Desktop::ClipboardOwnerOf(SDL_Window* window) {
     return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
 }
 
-// Window type "dialog" and, for window managers that go by the Motif
-// hints, a frame with a title and a close box but no minimise or
-// maximise: a dialog or message box lives and goes with its owner.
-void X11Desktop::MakeDialog(SDL_Window* window) {
+// A dialog or message box lives and goes with its owner: it gets a frame
+// with a title and a close box, but no minimise or maximise.  Window
+// managers take that from the window type "dialog" and the Motif hints;
+// Openbox keeps minimise for dialogs whatever the hints say and drops it
+// only for its helper types, so there a dialog is typed as a toolbar
+// (which it still frames, focuses and keeps above its owner).
+void X11Desktop::MakeDialog(SDL_Window* window) const {
     Window xid = 0;
     Display* display = SdlDisplayOf(window, &xid);
     if (display == nullptr) return;
     Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-    Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    bool openbox = wmName_.compare(0, 7, "Openbox") == 0;
+    Atom dialog = XInternAtom(display, openbox ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_DIALOG", False);
     XChangeProperty(display, xid, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
     enum : unsigned long { kFunctions = 1, kDecorations = 2 };          // which fields count
     enum : unsigned long { kFuncMove = 4, kFuncClose = 32 };            // what the user may do
@@ -127,7 +135,7 @@ X11Desktop::Holder X11Desktop::ClipboardHolder(unsigned long) { return Holder::N
 bool X11Desktop::ClipboardOffersText() { return false; }
 bool X11Desktop::ReadClipboard(std::string*, size_t) { return false; }
 unsigned long X11Desktop::ClipboardOwnerOf(SDL_Window*) { return 0; }
-void X11Desktop::MakeDialog(SDL_Window*) {}
+void X11Desktop::MakeDialog(SDL_Window*) const {}
 
 #endif
 

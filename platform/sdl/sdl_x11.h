@@ -30,7 +30,7 @@ public:
     // 0 when it is not set.
     int ResourceDpi() const;
     // True when a window manager runs (it frames windows and draws their
-    // title bars).
+    // title bars); it also learns the manager's name.
     bool HasWindowManager();
 
     // The clipboard as another program offers it.  owned is the window
@@ -49,7 +49,7 @@ public:
     static unsigned long ClipboardOwnerOf(SDL_Window* window);
     // Marks a window as a dialog: the window manager then offers neither
     // minimise nor maximise for it.  Call it before the window is shown.
-    static void MakeDialog(SDL_Window* window);
+    void MakeDialog(SDL_Window* window) const;
 
     // The X connection, opaque here (sdl_x11_connection.h).
     struct Connection;
@@ -57,6 +57,7 @@ public:
 private:
     explicit X11Desktop(std::unique_ptr<Connection> connection);
     std::unique_ptr<Connection> x_;
+    std::string wmName_;   // the window manager's name, "" when none runs
 };
 
 }  // namespace plat
