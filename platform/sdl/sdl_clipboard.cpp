@@ -20,10 +20,11 @@ constexpr size_t kReadLimit = 1u << 20;
 
 bool SdlBackend::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(Latin1ToUtf8(text).c_str()) != 0) return false;
-    // The text a program copies is also the X desktop's PRIMARY selection,
-    // which a middle click pastes; the empty text that only clears the
-    // clipboard leaves the user's own selection alone.
-    if (!text.empty()) SDL_SetPrimarySelectionText(Latin1ToUtf8(text).c_str());
+    // On X the text a program copies is also the PRIMARY selection, which
+    // a middle click pastes; the empty text that only clears the clipboard
+    // leaves the user's own selection alone.  (Only there: drivers without
+    // a selection of their own keep SDL's copy of it to the end.)
+    if (x11_ != nullptr && !text.empty()) SDL_SetPrimarySelectionText(Latin1ToUtf8(text).c_str());
     ownText_ = text;
     ownClipboard_ = x11_ != nullptr && !windows_.empty() ? X11Desktop::ClipboardOwnerOf(windows_.begin()->second.window)
                                                         : 0;
