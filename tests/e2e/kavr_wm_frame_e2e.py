@@ -72,6 +72,15 @@ def scenario(x, program, artifacts):
     x.keys("ctrl+c")
     check(wait_for(lambda: x.clipboard() == "3", 3), f"clicked 1 Enter 2 + gives 3 ({x.clipboard()!r})")
 
+    # The Edit menu by mouse: its popup drops where the bar shows it, and
+    # its first item (Copy) takes the click.
+    x.set_clipboard("-")
+    before = set(x.windows(".*"))
+    x.click(window, 74, 9)
+    check(wait_for(lambda: set(x.windows(".*")) - before, 3), "the Edit menu opens on a click")
+    x.click(window, 104, 20 + 10)
+    check(wait_for(lambda: x.clipboard() == "3", 3), f"Edit > Copy chosen with the mouse copies 3 ({x.clipboard()!r})")
+
     x.keys("alt+o", "f")
     dialog = x.window("^Copy Formats$")
     check_box_actions(x, dialog, "Copy Formats dialog")
