@@ -5,15 +5,19 @@
 //   carries the caption, so the layer's own caption rows are left out when
 //   presenting; each Popup (menu, combo list) is a borderless override-
 //   redirect window placed exactly where the layer asks, also past the edge
-//   of its owner; modal-for, always-on-top, minimise and restore;
+//   of its owner; modal-for, always-on-top, minimise and restore; where a
+//   window manager frames the windows, the layer's own frame is left out
+//   too; the window's icon; dialogs and message boxes marked so that the
+//   window manager offers neither minimise nor maximise for them;
 // - presenting: the surface's changed rows copied (scaled by an integer
 //   factor on dense screens, nearest neighbour) and shown at once;
 // - input: mouse, keys with Windows virtual keys, text as Latin-1
 //   characters, close box, expose, focus, moves, minimise and restore,
 //   clipboard changes and the session's quit; a blocking wait (no polling)
 //   that Wake() interrupts from any thread;
-// - the system clipboard (Latin-1 here, UTF-8 outside), the screens, the
-//   clock;
+// - the system clipboard (Latin-1 here, UTF-8 outside; on X another
+//   program's text of any size and bytes, and Copy's text also as the
+//   PRIMARY selection), the screens, the clock;
 // - help: an HTML help file beside the program's opens in the user's
 //   browser; otherwise Help answers false and the layer shows its own help.
 // Stubbed: nothing.  Where the desktop has no window manager, minimise and

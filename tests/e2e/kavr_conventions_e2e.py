@@ -77,10 +77,14 @@ def clipboard_scenario(x, program, folder, artifacts):
     check(copied(x, ["ctrl+c"], "12") == "12", "12<0xFF>34 pastes as 12, as the headless layer pastes it")
 
     # A NUL ends the text: a text starting with one is an empty text, and
-    # Paste of it gives 0 (5 Enter, Paste, + then gives 5, not 10).
+    # Paste of it gives 0, a result: 5 Enter, Paste, 7 + then gives 7 (0
+    # went up to Y), where a grey Paste would give 5 + 7 = 12.
     set_clipboard_bytes(x, b"\x0099")
-    x.keys("r", "5", "Return", "ctrl+v", "plus")
-    check(copied(x, ["ctrl+c"], "5") == "5", "a text starting with NUL is an empty text: Paste makes X 0")
+    x.keys("r", "5", "Return", "ctrl+v")
+    time.sleep(0.5)   # as a person looks at what the paste did
+    x.keys("7", "plus")
+    got = copied(x, ["ctrl+c"], "7")
+    check(got == "7", f"a text starting with NUL pastes as an empty text, 0 ({got!r})")
 
     # Copy offers the text as the PRIMARY selection too.
     x.type("7")
