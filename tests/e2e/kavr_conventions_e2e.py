@@ -63,13 +63,11 @@ def clipboard_scenario(x, program, folder, artifacts):
     process, window = started(x, program, folder)
     x.run("xdotool", "windowfocus", "--sync", str(window))
 
-    # Two MiB of text: pasted from its start, and Paste stays quick.
+    # Two MiB of text: pasted from its start (how fast: bench/bench_desktop.sh).
     big = b"42 " + b"x" * (2 << 20)
     set_clipboard_bytes(x, big)
-    started_at = time.monotonic()
     x.keys("ctrl+v")
     check(copied(x, ["ctrl+c"], "1:12") == "1:12", "2 MiB of text on the clipboard paste their first digits 42")
-    check(time.monotonic() - started_at < 3, "and the paste of 2 MiB takes no time to speak of")
 
     # A byte that is not UTF-8 is a Latin-1 character: it ends the digits.
     set_clipboard_bytes(x, b"12\xff34")
