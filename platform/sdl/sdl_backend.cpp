@@ -27,7 +27,8 @@ int ScaleFromEnvironment(const char* name) {
 // An integer scale, 96 dpi per step, from what the user set for the
 // desktop before what the monitor reports.  The environment comes before
 // the X resources: GDK_SCALE is set for one session or one program, while
-// Xft.dpi holds for everything on the server (GTK ranks them alike).
+// Xft.dpi holds for everything on the server (GTK too lets GDK_SCALE
+// override the desktop's own setting).
 int ScaleFromDesktop(const X11Desktop* x11) {
     if (int s = ScaleFromEnvironment("KAVR_SCALE")) return s;
     if (int s = ScaleFromEnvironment("GDK_SCALE")) return s;

@@ -33,15 +33,17 @@ public:
     // title bars); it also learns the manager's name.
     bool HasWindowManager();
 
-    // The clipboard as another program offers it.  owned is the window
-    // that this program's own Copy made the owner (0 for none): such a
-    // clipboard is this program's and not asked for here.
+    // Who holds the clipboard.  owned is the window that this program's
+    // own Copy made the owner (0 for none): such a clipboard is this
+    // program's, and SDL's own connection answers for it, never this one.
     enum class Holder { Nobody, Ourselves, Other };
     Holder ClipboardHolder(unsigned long owned);
-    // Whether the owner offers the clipboard as text at all (its TARGETS).
+    // For another program's clipboard (Holder::Other) only: whether its
+    // owner offers it as text at all (its TARGETS; the text is not read).
     bool ClipboardOffersText();
-    // The clipboard's text as Latin-1: at most limit bytes of it are read
-    // from the start, the rest is let go; false when the owner gives none.
+    // For another program's clipboard only: its text as Latin-1 (see
+    // ClipboardTextToLatin1); at most limit bytes are read from its start
+    // and the rest is let go; false when the owner gives no text.
     bool ReadClipboard(std::string* latin1, size_t limit);
 
     // The window that owns CLIPBOARD now, asked on SDL's own connection
