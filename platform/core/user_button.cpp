@@ -16,8 +16,20 @@ namespace {
 DWORD Kind(const Window* w) { return w->style & 0x0F; }
 bool IsCheckBox(const Window* w) { return Kind(w) == BS_CHECKBOX || Kind(w) == BS_AUTOCHECKBOX; }
 
+// True when a window that holds w still waits for its paint: that paint,
+// which fills under its children, would cover whatever w drew before it.
+bool ParentWaitsForPaint(const Window* w) {
+    for (const Window* p = WinById(w->parent); p != nullptr; p = WinById(p->parent))
+        if (p->invalid) return true;
+    return false;
+}
+
+// Draws the button now and shows it.  Where a parent still waits for its
+// paint (the window was just shown), the button is left to the ordinary
+// paint after it, so that nothing is drawn only to be painted over.
 void RedrawNow(Window* w) {
     InvalidateWindow(w, nullptr, true);
+    if (ParentWaitsForPaint(w)) return;
     int handle = w->handle;
     UpdateWindow(H(w));
     if ((w = WinById(handle)) != nullptr) PresentNow(TopLevelOf(w));

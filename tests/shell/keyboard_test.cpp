@@ -118,6 +118,18 @@ TEST(Keyboard, TheFlashedButtonShowsTheFocusDuringItsFlash) {
     EXPECT_TRUE(zeroDuring == zeroPlain) << "the focus rectangle left 0 when the flash began";
 }
 
+TEST(Keyboard, TheKeyFocusedAtStartIsDrawnWithItsFocus) {
+    // The "0" key takes the focus while the window is being shown: the
+    // panel's first paint must not cover it.
+    KavrApp app;
+    HWND zero = app.Child(119);
+    ASSERT_EQ(GetFocus(), zero);
+    std::vector<unsigned> atStart = LookOf(app.Session(), zero);
+    InvalidateRect(zero, nullptr, TRUE);
+    UpdateWindow(zero);
+    EXPECT_TRUE(LookOf(app.Session(), zero) == atStart) << "the 0 key as drawn at start is the 0 key drawn afresh";
+}
+
 TEST(Keyboard, SpaceAndReturnNeverPressTheFocusedButton) {
     KavrApp app;
     app.PressKeys("5");                      // the focus is now on "5"
