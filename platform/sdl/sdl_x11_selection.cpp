@@ -47,7 +47,11 @@ bool Convert(Connection& x, Atom target) {
     XDeleteProperty(x.display, x.window, x.property);
     XConvertSelection(x.display, x.clipboard, target, x.property, x.window, CurrentTime);
     XFlush(x.display);
-    auto answered = [&](const XEvent& e) { return e.type == SelectionNotify && e.xselection.requestor == x.window; };
+    // The answer to this question, not a late one to an earlier question.
+    auto answered = [&](const XEvent& e) {
+        return e.type == SelectionNotify && e.xselection.requestor == x.window && e.xselection.target == target &&
+               e.xselection.selection == x.clipboard;
+    };
     if (!x.WaitFor(answered, SDL_GetTicks() + kAnswerMs, &event)) return false;
     return event.xselection.property != 0;
 }

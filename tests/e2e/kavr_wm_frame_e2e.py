@@ -11,6 +11,7 @@ Exit status 0: passed; 1: failed; 77: the X tools are not installed.
 import os
 import shutil
 import sys
+import time
 
 from xsession import check, exit_status, fresh_folder, run_scenario, start_program, wait_for
 
@@ -78,6 +79,7 @@ def scenario(x, program, artifacts):
     before = set(x.windows(".*"))
     x.click(window, 74, 9)
     check(wait_for(lambda: set(x.windows(".*")) - before, 3), "the Edit menu opens on a click")
+    time.sleep(0.3)   # a person sees the menu before choosing from it
     x.click(window, 104, 20 + 10)
     check(wait_for(lambda: x.clipboard() == "3", 3), f"Edit > Copy chosen with the mouse copies 3 ({x.clipboard()!r})")
 
