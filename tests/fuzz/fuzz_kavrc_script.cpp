@@ -1,0 +1,32 @@
+// fuzz_kavrc_script.cpp - kavrc's script words: any bytes as a script,
+// with or without tracing and the stack, from a fresh calculator each
+// time; the calculator's entry invariants hold afterwards.
+#include <fcntl.h>
+
+#include <string_view>
+
+#include "calc.h"
+#include "engine.h"
+#include "output.h"
+#include "script.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    ScriptOptions options;
+    options.bTrace = (data[0] & 1) != 0;
+    options.bStack = (data[0] & 2) != 0;
+    // The settings a fresh program starts with.
+    iType = TYPE_TVFRAMES;
+    iNtscPal = STD_NTSC;
+    bTimeError = 0;
+    bDivideError = 0;
+    // Output and errors go where nothing can fail to be written (one
+    // stream for both, kept across runs: it holds a 64 KiB block).
+    static Output out(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    std::string_view script(reinterpret_cast<const char*>(data + 1), size - 1);
+    int status = RunScriptText(script, out, out, options);
+    out.Flush();
+    if (status != 0 && status != 1) __builtin_trap();
+    if (!EntryInvariantsHold()) __builtin_trap();
+    return 0;
+}
