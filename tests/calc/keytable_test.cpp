@@ -2,6 +2,8 @@
  * keytable_test.cpp - the one table from button ids to operations, the key
  * slots, and the typed characters that act as keys.
  */
+#include <ctype.h>
+
 #include "calc_fixture.h"
 
 using KeyTableTest = CalcTest;
@@ -84,4 +86,26 @@ TEST_F(KeyTableTest, TypedRClearsXAsTheButtonDoes)
     EXPECT_EQ(regX.lCount, 0);
     EXPECT_EQ(gView.sDisplay, "0");
     EXPECT_EQ(regY.lCount, 4);
+}
+
+/* Each key's typed character, in either case, is that key wherever the key
+ * works (all of them do in Hexadecimal), and a digit key enters the digit
+ * of its caption. */
+TEST_F(KeyTableTest, EveryTypedCharacterOfTheTableIsItsKey)
+{
+    for (const KEYDEF &key : aKeyDef) {
+        SCOPED_TRACE(key.szCaption);
+        if (key.chTyped == 0)
+            continue;
+        StartCalculator(TYPE_HEX);
+        EXPECT_EQ(KeyIdForChar(key.chTyped), key.iId);
+        EXPECT_EQ(KeyIdForChar(tolower(key.chTyped)), key.iId);
+        if (key.iOp == KOP_DIGIT) {
+            EXPECT_EQ(DigitKeyId(key.chTyped), key.iId);
+            RunKey(key.iId);
+            EXPECT_EQ(gView.sDisplay, std::string(key.szCaption));
+        } else {
+            EXPECT_EQ(DigitKeyId(key.chTyped), 0);
+        }
+    }
 }
