@@ -88,13 +88,13 @@ void RouteMouse(const Event& ev) {
     if (!IsReallyEnabled(top)) {
         if (ev.kind == EventKind::MouseDown) {
             MessageBeep(0);
-            if (Window* modal = ModalOver(top)) ActivateTopLevel(modal);
+            if (Window* modal = ModalOver(top)) ActivateByClick(modal);
         }
         return;
     }
     int ht = HitTestNonClient(top, ev.x, ev.y);
     bool down = ev.kind == EventKind::MouseDown;
-    if (down && !IsHelperPopup(top)) ActivateTopLevel(top);
+    if (down) ActivateByClick(top);
     if (ht != HTCLIENT) {
         UINT m = MouseMessage(ev, true);
         if (m != 0) PostMouse(top, m, static_cast<WPARAM>(ht), screen, ev);
@@ -159,9 +159,11 @@ void RouteSurfaceEvent(const Event& ev) {
             if (IsReallyEnabled(top)) PostMessage(H(top), WM_SYSCOMMAND, SC_CLOSE, 0);
             else if (Window* modal = ModalOver(top)) ActivateTopLevel(modal);
             break;
-        case EventKind::Expose:
-            if (top->surface) top->surface->dirty = RECT{0, 0, top->surface->width, top->surface->height};
+        case EventKind::Expose: {
+            RECT part{ev.x, ev.y, ev.x + ev.width, ev.y + ev.height};
+            InvalidateUncovered(top, ev.width > 0 && ev.height > 0 ? &part : nullptr);
             break;
+        }
         case EventKind::FocusGained:
             if (IsHelperPopup(top)) break;
             if (top->enabled) ActivateTopLevel(top, false);

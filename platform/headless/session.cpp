@@ -189,6 +189,18 @@ void Session::CloseBox(HWND hwnd) {
     WaitIdle();
 }
 
+void Session::Uncover(HWND topLevel, int x, int y, int width, int height) {
+    Window* top = plat::TopLevelOf(plat::Win(topLevel));
+    if (Ended() || top == nullptr) return;
+    Event ev = Make(EventKind::Expose, top->surfaceId);
+    ev.x = x;
+    ev.y = y;
+    ev.width = width;
+    ev.height = height;
+    impl_->backend.Post({ev});
+    WaitIdle();
+}
+
 bool Session::ChooseMenu(HWND hwnd, const std::string& popup, const std::string& item) {
     Window* top = plat::TopLevelOf(plat::Win(hwnd));
     plat::Menu* bar = top != nullptr ? plat::MenuOf(top->menu) : nullptr;
