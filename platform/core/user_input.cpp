@@ -58,6 +58,7 @@ void PostMouse(Window* target, UINT message, WPARAM wp, POINT p, const Event& ev
     q.msg.lParam = MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(p.x)), static_cast<WORD>(static_cast<int16_t>(p.y)));
     q.msg.time = ev.time;
     q.msg.pt = User()->cursor;
+    q.input = true;
     PostQueued(q);
 }
 
@@ -125,6 +126,7 @@ void RouteKey(const Event& ev) {
     q.msg.lParam = static_cast<LPARAM>(static_cast<int32_t>(data));
     q.msg.time = ev.time;
     q.msg.pt = User()->cursor;
+    q.input = true;
     PostQueued(q);
 }
 
@@ -147,6 +149,7 @@ void RouteText(const Event& ev) {
     q.msg.wParam = ev.ch & 0xFF;
     q.msg.lParam = (ev.mods & ModAlt) ? static_cast<LPARAM>(1 | (1 << 29)) : 1;   // bit 29: Alt held
     q.msg.time = ev.time;
+    q.input = true;
     PostQueued(q);
 }
 

@@ -128,6 +128,7 @@ struct QueuedMsg {
     unsigned ch = 0;             // key down: the character the keyboard gave with it
     bool hasChar = false;
     bool toFocus = false;        // keyboard: goes to the focus window at the time it is taken
+    bool input = false;          // from the keyboard or the mouse (posted messages go first)
     unsigned mods = 0;           // keyboard: modifiers when the key went down or up
 };
 
