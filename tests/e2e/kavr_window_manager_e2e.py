@@ -60,9 +60,12 @@ def scenario(x, program, artifacts):
     def display():
         return x.pixels(window, *DISPLAY_TEXT)
 
-    def painted(now):
-        """A display that is drawn (white field, dark text), not a bare window."""
-        return now is not None and len(set(now)) > 1
+    def settled():
+        """The display once it is drawn (not a bare window) and stays the same
+        over two looks, or None."""
+        first = display()
+        second = display()
+        return first if first is not None and first == second and len(set(first)) > 1 else None
 
     def copied(expected):
         """Waits for the clipboard to hold expected; the text it holds."""
@@ -82,9 +85,9 @@ def scenario(x, program, artifacts):
     x.keys("ctrl+c")
     got = copied("3:09")
     check(got == "3:09", f"99 typed in TV Frames is 3:09 ({got!r})")
-    as_typed = display()
+    as_typed = wait_for(settled, 3)
     check(minimise_and_restore(), "the window manager minimises and restores it")
-    afresh = wait_for(lambda: (lambda now: now if painted(now) and now != as_typed else None)(display()), 3)
+    afresh = wait_for(lambda: (lambda now: now if now not in (None, as_typed) else None)(settled()), 3)
     check(afresh, "restored, the display is painted afresh (99 shows as 3:09)")
     x.type("r99")
     check(wait_for(lambda: display() == as_typed, 3), "Clr and 99 again show 99 as typed")
