@@ -160,7 +160,7 @@ void RouteSurfaceEvent(const Event& ev) {
     switch (ev.kind) {
         case EventKind::CloseRequest:
             if (IsReallyEnabled(top)) PostMessage(H(top), WM_SYSCOMMAND, SC_CLOSE, 0);
-            else if (Window* modal = ModalOver(top)) ActivateTopLevel(modal);
+            else if (Window* modal = ModalOver(top)) ActivateByClick(modal);
             break;
         case EventKind::Expose: {
             RECT part{ev.x, ev.y, ev.x + ev.width, ev.y + ev.height};

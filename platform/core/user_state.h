@@ -257,8 +257,8 @@ LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 // asking would answer each stale focus event with a new one, and two
 // windows would pass the focus back and forth for ever.
 void ActivateTopLevel(Window* top, bool tellBackend = true);
-// A mouse press on top (or on the window under the modal box top): top
-// becomes active and the OS is asked to give it the keyboard in any case.
+// A mouse press on top, or on the owner of the modal box top: top becomes
+// active, and the OS is asked to give it the keyboard even when it already is.
 void ActivateByClick(Window* top);
 // On activation: the focus goes back to the child that had it, else to
 // fallback (the window itself when 0).
