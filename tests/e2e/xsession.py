@@ -181,6 +181,7 @@ def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
         scenario(x, program, artifacts)
     except (Failure, AssertionError) as failure:
         print("FAILED -", failure)
+        report_programs()
         name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
         x.run("import", "-window", "root", os.path.join(artifacts, name + "-failure.png"))
         return 1
@@ -190,10 +191,32 @@ def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
     return 0
 
 
+STARTED = []
+
+
 def start_program(x, program, folder):
     """Starts the copy of program in folder on the server."""
-    return subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=x.env, cwd=folder,
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    process = subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=x.env, cwd=folder,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    STARTED.append(process)
+    return process
+
+
+def report_programs():
+    """After a failure: how each program started is doing, and what it printed."""
+    for process in STARTED:
+        status = process.poll()
+        if status is None:
+            print("the program still runs")
+            process.kill()
+        else:
+            print(f"the program ended with status {status}")
+        try:
+            output = process.communicate(timeout=5)[0]
+        except (subprocess.TimeoutExpired, ValueError):
+            output = ""
+        if output:
+            print(output.rstrip())
 
 
 def exit_status(process, timeout=10):
