@@ -181,6 +181,8 @@ def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
         scenario(x, program, artifacts)
     except (Failure, AssertionError) as failure:
         print("FAILED -", failure)
+        if x.server.poll() is not None:
+            print(f"the X server {x.display} has ended (status {x.server.poll()})")
         report_programs()
         name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
         x.run("import", "-window", "root", os.path.join(artifacts, name + "-failure.png"))
