@@ -64,7 +64,7 @@ SdlBackend::SdlBackend(int scale) : x11_(X11Desktop::Open()) {
     scale_ = scale > 0 ? scale : ScaleFromDesktop(x11_.get());
     osFrames_ = x11_ != nullptr && x11_->HasWindowManager();
     wakeEvent_ = SDL_RegisterEvents(1);
-    x11_ = WatchX11Events();
+    x11Events_ = WatchX11Events();
     if (const char* trace = std::getenv("KAVR_TRACE")) trace_ = std::fopen(trace, "w");
 }
 

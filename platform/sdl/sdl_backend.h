@@ -120,7 +120,7 @@ private:
     Uint32 lastFocusChange_ = 0x80000000u;  // SDL time of the last focus change (none yet: far back)
     // On X11: the X key event just read, which the SDL key event after it
     // stands for (an SDL key event with none before it is SDL's own).
-    bool x11_ = false;
+    bool x11Events_ = false;   // the raw X events are read (SDL runs on X11)
     bool x11KeyWaiting_ = false;
     bool x11KeyPress_ = false;
     unsigned x11KeyMods_ = 0;

@@ -52,14 +52,14 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
     ev.kind = key.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
     ev.vk = VirtualKeyOf(key.keysym.sym, key.keysym.mod);
     ev.mods = ModsOf(key.keysym.mod);
-    bool real = x11_ ? TakenFromX11(key, &ev.mods) : false;
+    bool real = x11Events_ ? TakenFromX11(key, &ev.mods) : false;
     if (ev.vk == 0) return;
     // When the focus moves, SDL re-reads the keyboard and sends presses and
     // releases of the modifiers still held (to the window that got the
     // focus, or to none).  Nobody typed them, and an Alt press and release
     // would toggle the menu bar: they are dropped.  On X11 they are told
     // apart exactly; elsewhere by coming with or just after a focus change.
-    bool madeUp = x11_ ? !real : key.windowID == 0 || key.timestamp - lastFocusChange_ <= kReconcileMs;
+    bool madeUp = x11Events_ ? !real : key.windowID == 0 || key.timestamp - lastFocusChange_ <= kReconcileMs;
     if (IsModifierKey(ev.vk) && madeUp) return;
     if (real) ev.mods = WithOwnModifier(ev.mods, ev.vk, ev.kind == EventKind::KeyDown);
     ev.surface = SurfaceOfWindowId(key.windowID);
@@ -148,7 +148,7 @@ void SdlBackend::TranslateWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_CLOSE: ev.kind = EventKind::CloseRequest; break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
-            if (x11_) return;   // the X events name the uncovered parts themselves
+            if (x11Events_) return;   // the X events name the uncovered parts themselves
             ev.kind = EventKind::Expose;   // all of it
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
