@@ -188,6 +188,11 @@ extern const char *const aszHexPrefix[3];
 extern const char *const aszSample[NUM_TYPES];
 extern int16_t aiFormatSel[NUM_TYPES];   /* chosen format of each type, 0 at start */
 
+/* The sample the Copy Formats dialog shows iType's formats on under the
+ * current standard: aszSample[iType], but for TV Drop Frame under HD 60
+ * the first label of minute 1 there, 1:00:04.  "" for a type outside 0..7. */
+const char *SampleText(int iType);
+
 /* Flag word n of iType's run; 0 for a type outside 0..7. */
 uint16_t GetFormatFlags(int iType, int n);
 
