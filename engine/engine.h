@@ -90,11 +90,13 @@ extern const int32_t alPlaceValue[NUM_ROWS][8];
 extern const int32_t alWrap[NUM_ROWS];
 
 /* Per standard: the rate labels, the rate rows of the time types (NTSC's
- * row of type t is t), the TV rate in frames a second and whether TV Drop
- * Frame is offered (and drops labels). */
+ * row of type t is t), the TV rate in frames a second, the name the
+ * program's texts give it and whether TV Drop Frame is offered (and drops
+ * labels). */
 extern const char *const *const apszRate[NUM_STDS];
 extern const int16_t *const apiStdRow[NUM_STDS];
 extern const int16_t aiTvRate[NUM_STDS];
+extern const char *const aszStdName[NUM_STDS];
 extern const int16_t abDropFrame[NUM_STDS];
 
 /* The current standard as an index of the per-standard tables: any value

@@ -170,6 +170,14 @@ constexpr const int16_t *apiStdRow[NUM_STDS] = {
 };
 static_assert(sizeof apiStdRow / sizeof apiStdRow[0] == NUM_STDS);
 
+const char *const aszStdName[NUM_STDS] = {
+    "NTSC",             /* STD_NTSC */
+    "PAL",              /* STD_PAL */
+    "HD 50",            /* STD_HD50 */
+    "HD 60",            /* STD_HD60 */
+};
+static_assert(sizeof aszStdName / sizeof aszStdName[0] == NUM_STDS);
+
 const int16_t aiTvRate[NUM_STDS] = {
     30,                 /* STD_NTSC: drop frame converts at 30 too */
     25,                 /* STD_PAL */
