@@ -106,6 +106,36 @@ const Restart kRestarts[] = {
      "iPosition=40 430\n"},
 };
 
+// A standard chosen from the menu is written on exit and in force at the
+// next start, each of the four.
+TEST(Settings, TheChosenStandardSurvivesARestart) {
+    const struct { const char* item; const char* line; const char* rate; UINT id; } rows[] = {
+        {"HD 50 (50 fps)", "iNtscPal=2", "50 fps", IDM_HD50},
+        {"HD 60 (60/59.94 fps)", "iNtscPal=3", "60 fps", IDM_HD60},
+        {"PAL (25 fps)", "iNtscPal=1", "25 fps", IDM_PAL},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        std::string ini;
+        {
+            KavrApp app;
+            ASSERT_TRUE(app.Menu("Option", row.item));
+            ASSERT_TRUE(app.Session().PressButton(app.Modal(), "OK"));
+            app.Quit();
+            ini = app.IniText();
+        }
+        EXPECT_NE(Lines(ini).find(std::string(row.line) + "\n"), std::string::npos) << ini;
+        KavrStart start;
+        start.ini = ini;
+        KavrApp again(start);
+        EXPECT_EQ(again.RateLabel(), row.rate);
+        EXPECT_FALSE(again.Menu("KAVR", "no such item"));   // the menu's states brought up to date
+        EXPECT_TRUE(GetMenuState(GetMenu(again.Main()), row.id, MF_BYCOMMAND) & MF_CHECKED);
+        again.Quit();
+        EXPECT_NE(Lines(again.IniText()).find(std::string(row.line) + "\n"), std::string::npos);
+    }
+}
+
 TEST(Settings, RestartUsesTheFileBroughtIntoRange) {
     for (const Restart& row : kRestarts) {
         SCOPED_TRACE(row.name);
