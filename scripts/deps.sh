@@ -9,7 +9,7 @@ desktop_pkgs="libsdl2-dev"
 # libavutil-dev: FFmpeg's time code, the peer of a benchmark and of the
 # drop-frame test (which skips without it).
 test_pkgs="python3 xvfb xdotool xclip x11-utils imagemagick openbox desktop-file-utils groff-base man-db
-  libavutil-dev"
+  clang libclang-rt-14-dev libavutil-dev"
 # cpack -G DEB reads the packages' dependencies off the programs with
 # dpkg-shlibdeps.
 package_pkgs="dpkg-dev"

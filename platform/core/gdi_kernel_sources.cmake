@@ -21,6 +21,7 @@ set(WIN16_GDI_KERNEL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/kernel_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_profile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_profile_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kernel_profile_save.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_string.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kernel_wsprintf.cpp)
 
