@@ -31,18 +31,21 @@ typedef struct tagPLACEDIVISION {
 } PLACEDIVISION;
 extern const PLACEDIVISION placeDivision;
 
-/* The labels drop frame skips under each standard, for the last five
- * characters of a label in a word's low five bytes (minute units, tens of
- * seconds, seconds, tens of frames, frames; the first in the low byte).
- * Under a standard that drops no frames these are NTSC's. */
+/* The labels each drop-frame row skips, for the last five characters of
+ * a label in a word's low five bytes (minute units, tens of seconds,
+ * seconds, tens of frames, frames; the first in the low byte).  Entries
+ * of the other rows are 0 and never used. */
 typedef struct tagDROPLABELS {
     /* bytes 1 to 4 of a skipped label ANDed with this are "0000": the
      * frames byte keeps only the bits above the dropped frame numbers */
-    uint32_t adwMatch[NUM_STDS];
+    uint32_t adwMatch[NUM_ROWS];
     /* added to a skipped label, less 1 for the minute units, to give the
      * last frames of the minute before: seconds +5 and +9, the frame
      * numbers up to the last ones of a second */
-    uint64_t aqwStep[NUM_STDS];
+    uint64_t aqwStep[NUM_ROWS];
+    /* the drop-frame row FixDropFrame follows under each standard: the
+     * standard's own where it drops frames, NTSC's under the others */
+    int16_t aiDropRow[NUM_STDS];
 } DROPLABELS;
 extern const DROPLABELS dropLabels;
 

@@ -84,8 +84,6 @@ extern const int16_t aiMaskLength[NUM_TYPES];   /* characters of each aszMask */
 extern const int16_t aiTypeClass[NUM_TYPES];
 extern const int16_t aiTypeCommand[NUM_TYPES];
 extern const int16_t aiPalRow[NUM_TIME_TYPES];
-extern const int16_t aiHd50Row[NUM_TIME_TYPES];
-extern const int16_t aiHd60Row[NUM_TIME_TYPES];
 extern const int32_t alPlaceValue[NUM_ROWS][8];
 extern const int32_t alWrap[NUM_ROWS];
 
@@ -94,7 +92,7 @@ extern const int32_t alWrap[NUM_ROWS];
  * program's texts give it and whether TV Drop Frame is offered (and drops
  * labels). */
 extern const char *const *const apszRate[NUM_STDS];
-extern const int16_t *const apiStdRow[NUM_STDS];
+extern const int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES];
 extern const int16_t aiTvRate[NUM_STDS];
 extern const char *const aszStdName[NUM_STDS];
 extern const int16_t abDropFrame[NUM_STDS];
@@ -126,7 +124,7 @@ inline int RateRow(int iType)
 {
     if (iType < 0 || iType >= NUM_TIME_TYPES)
         return -1;
-    return apiStdRow[CurrentStd()][iType];
+    return aiStdRow[CurrentStd()][iType];
 }
 
 /* 1 when the first non-blank character of szText is '-': a negative time

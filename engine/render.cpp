@@ -114,14 +114,14 @@ static uint64_t DropFramePlaces(uint32_t u, uint32_t q1, int iRow)
 }
 
 /* The last five characters of a label in a word's low five bytes, the
- * first in the low byte.  A label standard iStd skips is minute units m
- * (1..9, or ':' for the ten), seconds 00 and frames 00 to 01 (29.97) or
- * 00 to 03 (59.94); characters other than these never match, so a string
- * that is not a digit string is left alone. */
-static int IsDroppedLabel(uint64_t qwFive, int iStd)
+ * first in the low byte.  A label drop-frame row iRow skips is minute
+ * units m (1..9, or ':' for the ten), seconds 00 and frames 00 to 01
+ * (29.97) or 00 to 03 (59.94); characters other than these never match,
+ * so a string that is not a digit string is left alone. */
+static int IsDroppedLabel(uint64_t qwFive, int iRow)
 {
     uint32_t m = (uint32_t)(qwFive & 0xFF);
-    return m >= '1' && m <= ':' && ((uint32_t)(qwFive >> 8) & dropLabels.adwMatch[iStd]) == 0x30303030u;
+    return m >= '1' && m <= ':' && ((uint32_t)(qwFive >> 8) & dropLabels.adwMatch[iRow]) == 0x30303030u;
 }
 
 /* The label drop frame shows for a skipped one: minute units one less,
@@ -129,9 +129,9 @@ static int IsDroppedLabel(uint64_t qwFive, int iStd)
  * Each byte moves by a fixed step (-1, +5, +9, then +2 and +8 or +5 and
  * +6) and none leaves its character's range, so one addition makes them
  * all. */
-static uint64_t DroppedLabel(uint64_t qwFive, int iStd)
+static uint64_t DroppedLabel(uint64_t qwFive, int iRow)
 {
-    return qwFive + dropLabels.aqwStep[iStd] - 1;
+    return qwFive + dropLabels.aqwStep[iRow] - 1;
 }
 
 /* The fix-up on the eight place characters of the digits word, whose
@@ -139,10 +139,10 @@ static uint64_t DroppedLabel(uint64_t qwFive, int iStd)
  * dropped it gives the text the fix-up gives on the string: a units of
  * minutes turned '0' in front of the text is then dropped as a leading
  * zero, as FixDropFrame drops it. */
-static uint64_t FixLabelWord(uint64_t qwChars, int iStd)
+static uint64_t FixLabelWord(uint64_t qwChars, int iRow)
 {
     uint64_t qwFive = qwChars >> 24;
-    return IsDroppedLabel(qwFive, iStd) ? DroppedLabel(qwFive, iStd) << 24 | (qwChars & 0xFFFFFF) : qwChars;
+    return IsDroppedLabel(qwFive, iRow) ? DroppedLabel(qwFive, iRow) << 24 | (qwChars & 0xFFFFFF) : qwChars;
 }
 
 /* Stores the digits word at p without its first iFirst characters, and
@@ -169,8 +169,8 @@ static void StoreChars(char *p, uint64_t qwChars, int iFirst)
  * written in decimal; every later place is 0..9, or 10 at the drop-frame
  * minute.  The last place is always written.
  *
- * With bDrop the drop-frame fix-up of the current standard is applied to
- * the places.
+ * With bDrop (iRow is then a drop-frame row) the drop-frame fix-up is
+ * applied to the places.
  *
  * The eight characters are gathered in one 64-bit word, first character
  * in the low byte, and stored at once: dropping leading zeros shifts the
@@ -185,7 +185,7 @@ static void PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop)
     uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10];
     qwChars |= (placeDivision.abNested[iRow] ? NestedPlaces(u, q, iRow) : DropFramePlaces(u, q, iRow)) << 16;
     if (bDrop)
-        qwChars = FixLabelWord(qwChars, CurrentStd());
+        qwChars = FixLabelWord(qwChars, iRow);
     if (dFirst != 0)
         PutLongFirst(p, dFirst, qwChars);
     else
@@ -291,12 +291,12 @@ int FixDropFrame(char *sz, int iMode)
     char *s = sz + n - 5;
     uint64_t qwFive = 0;
     memcpy(&qwFive, s, 5);
-    int iStd = CurrentStd();
-    if (!IsDroppedLabel(qwFive, iStd))
+    int iRow = dropLabels.aiDropRow[CurrentStd()];
+    if (!IsDroppedLabel(qwFive, iRow))
         return 1;
     if (iMode == DF_CHECK)
         return 0;
-    qwFive = DroppedLabel(qwFive, iStd);
+    qwFive = DroppedLabel(qwFive, iRow);
     memcpy(s, &qwFive, 5);
     if (n == 5 && s[0] == '0')
         memmove(s, s + 1, 5);

@@ -134,41 +134,25 @@ constexpr int16_t aiPalRow[NUM_TIME_TYPES] = {
 };
 static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
 
-/* Under NTSC the row of a time type is the type itself. */
-static constexpr int16_t aiNtscRow[NUM_TIME_TYPES] = {
-    0,                  /* TYPE_TVFRAMES: NTSC TV row */
-    1,                  /* TYPE_TVDROPFRAME: NTSC drop-frame row */
-    2,                  /* TYPE_FILM */
-    3,                  /* TYPE_35MM */
-    4,                  /* TYPE_16MM */
+/* The rate row of each time type under each standard, one row a
+ * standard, so that RateRow finds a row with one load. */
+constexpr int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES] = {
+    {0, 1, 2, 3, 4},    /* STD_NTSC: the row of a time type is the type itself */
+    {5, 5, 2, 3, 4},    /* STD_PAL: aiPalRow */
+    {6, 6, 2, 3, 4},    /* STD_HD50: both TV types on the HD 50 TV row, as under PAL */
+    {7, 8, 2, 3, 4},    /* STD_HD60: the HD 60 TV and drop-frame rows */
 };
-static_assert(sizeof aiNtscRow / sizeof aiNtscRow[0] == NUM_TIME_TYPES);
+static_assert(sizeof aiStdRow / sizeof aiStdRow[0] == NUM_STDS);
 
-constexpr int16_t aiHd50Row[NUM_TIME_TYPES] = {
-    6,                  /* TYPE_TVFRAMES: HD 50 TV row */
-    6,                  /* TYPE_TVDROPFRAME: HD 50 TV row too, as under PAL */
-    2,                  /* TYPE_FILM keeps its row */
-    3,                  /* TYPE_35MM keeps its row */
-    4,                  /* TYPE_16MM keeps its row */
-};
-static_assert(sizeof aiHd50Row / sizeof aiHd50Row[0] == NUM_TIME_TYPES);
-
-constexpr int16_t aiHd60Row[NUM_TIME_TYPES] = {
-    7,                  /* TYPE_TVFRAMES: HD 60 TV row */
-    8,                  /* TYPE_TVDROPFRAME: HD 60 drop-frame row */
-    2,                  /* TYPE_FILM keeps its row */
-    3,                  /* TYPE_35MM keeps its row */
-    4,                  /* TYPE_16MM keeps its row */
-};
-static_assert(sizeof aiHd60Row / sizeof aiHd60Row[0] == NUM_TIME_TYPES);
-
-constexpr const int16_t *apiStdRow[NUM_STDS] = {
-    aiNtscRow,          /* STD_NTSC */
-    aiPalRow,           /* STD_PAL */
-    aiHd50Row,          /* STD_HD50 */
-    aiHd60Row,          /* STD_HD60 */
-};
-static_assert(sizeof apiStdRow / sizeof apiStdRow[0] == NUM_STDS);
+static constexpr bool StdRowsAgree()
+{
+    for (int t = 0; t < NUM_TIME_TYPES; t++)
+        if (aiStdRow[STD_NTSC][t] != t || aiStdRow[STD_PAL][t] != aiPalRow[t] ||
+            (t >= TYPE_FILM && aiStdRow[STD_HD50][t] != t) || (t >= TYPE_FILM && aiStdRow[STD_HD60][t] != t))
+            return false;
+    return true;
+}
+static_assert(StdRowsAgree(), "NTSC's rows are the types, PAL's aiPalRow; the film types keep their rows");
 
 const char *const aszStdName[NUM_STDS] = {
     "NTSC",             /* STD_NTSC */
@@ -309,7 +293,7 @@ static_assert(DropFrameRowsSuitRendering(), "the drop-frame rows have the shape 
  * frames, NTSC's under the others. */
 static constexpr int DropRow(int iStd)
 {
-    return abDropFrame[iStd] ? apiStdRow[iStd][TYPE_TVDROPFRAME] : aiNtscRow[TYPE_TVDROPFRAME];
+    return aiStdRow[abDropFrame[iStd] ? iStd : STD_NTSC][TYPE_TVDROPFRAME];
 }
 
 /* Frames a minute drops in a drop-frame row: a minute of whole seconds
@@ -344,10 +328,12 @@ static constexpr DROPLABELS MakeDropLabels()
 {
     DROPLABELS drop = {};
     for (int iStd = 0; iStd < NUM_STDS; iStd++) {
-        int n = DroppedFrames(DropRow(iStd));
-        uint32_t uLast = (uint32_t)(alPlaceValue[DropRow(iStd)][5] - n);
-        drop.adwMatch[iStd] = ~((uint32_t)(n - 1) << 24);
-        drop.aqwStep[iStd] = (uint64_t)(uLast % 10) << 32 | (uint64_t)(uLast / 10) << 24 | 9u << 16 | 5u << 8;
+        int iRow = DropRow(iStd);
+        int n = DroppedFrames(iRow);
+        uint32_t uLast = (uint32_t)(alPlaceValue[iRow][5] - n);
+        drop.aiDropRow[iStd] = (int16_t)iRow;
+        drop.adwMatch[iRow] = ~((uint32_t)(n - 1) << 24);
+        drop.aqwStep[iRow] = (uint64_t)(uLast % 10) << 32 | (uint64_t)(uLast / 10) << 24 | 9u << 16 | 5u << 8;
     }
     return drop;
 }
