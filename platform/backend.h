@@ -28,8 +28,14 @@ struct SurfaceDesc {
     int width = 0, height = 0;  // full window size, frame included
     int captionHeight = 0;    // rows at the top that the layer drew as the caption bar;
                               // a backend whose OS draws a title bar may leave them out
+    int frameWidth = 0;       // columns (and rows) of frame the layer drew on each side; a
+                              // backend whose OS frames the window may leave them out too
     std::string title;
     bool topmost = false;
+    // The window's icon for the OS (task bar, window manager): iconSize x
+    // iconSize pixels 0xAARRGGBB, alpha 0 or 255; empty for none.
+    std::vector<uint32_t> icon;
+    int iconSize = 0;
 };
 
 // Raw input.  Positions are in the surface's own pixels (0,0 = its top-left
@@ -40,7 +46,8 @@ enum class EventKind {
     KeyDown, KeyUp,                 // vk: a Windows virtual-key code
     Text,                           // text: one printable character (Latin-1), from the keyboard layout
     CloseRequest,                   // the OS close box of a surface
-    Expose,                         // the surface must be presented again
+    Expose,                         // a part of the surface was uncovered: x, y, width, height
+                                    // (width 0: all of it); it is painted afresh
     FocusLost, FocusGained,         // the OS moved the keyboard focus
     Moved,                          // the OS moved the surface (x, y: new frame position)
     Minimized, Restored,
@@ -55,6 +62,7 @@ struct Event {
     EventKind kind = EventKind::None;
     int surface = 0;
     int x = 0, y = 0;
+    int width = 0, height = 0;  // Expose: the uncovered part's size
     int button = 0;
     int vk = 0;
     bool repeat = false;

@@ -8,7 +8,7 @@ build_pkgs="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchm
 desktop_pkgs="libsdl2-dev"
 # libavutil-dev: FFmpeg's time code, the peer of a benchmark and of the
 # drop-frame test (which skips without it).
-test_pkgs="python3 xvfb xdotool xclip x11-utils imagemagick openbox desktop-file-utils groff-base man-db
+test_pkgs="python3 xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox desktop-file-utils groff-base man-db
   clang libclang-rt-14-dev libavutil-dev"
 # cpack -G DEB reads the packages' dependencies off the programs with
 # dpkg-shlibdeps.

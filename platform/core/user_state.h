@@ -128,6 +128,7 @@ struct QueuedMsg {
     unsigned ch = 0;             // key down: the character the keyboard gave with it
     bool hasChar = false;
     bool toFocus = false;        // keyboard: goes to the focus window at the time it is taken
+    bool input = false;          // from the keyboard or the mouse (posted messages go first)
     unsigned mods = 0;           // keyboard: modifiers when the key went down or up
 };
 
@@ -224,6 +225,8 @@ Window* NextToPaint();
 void PaintNonClientIfNeeded();
 void PresentAll();
 void PresentNow(Window* top);
+// The OS uncovered a part of a top-level window (surface pixels; null: all).
+void InvalidateUncovered(Window* top, const RECT* part);
 HDC WindowDC(Window* w);      // a DC on the client area, clipped to what is visible
 void FillSolid(HDC hdc, const RECT& rc, COLORREF color);
 void Draw3dRect(HDC hdc, const RECT& rc, COLORREF topLeft, COLORREF bottomRight);
@@ -254,6 +257,9 @@ LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 // asking would answer each stale focus event with a new one, and two
 // windows would pass the focus back and forth for ever.
 void ActivateTopLevel(Window* top, bool tellBackend = true);
+// A mouse press on top, or on the owner of the modal box top: top becomes
+// active, and the OS is asked to give it the keyboard even when it already is.
+void ActivateByClick(Window* top);
 // On activation: the focus goes back to the child that had it, else to
 // fallback (the window itself when 0).
 void FocusOnActivate(Window* w, Window* fallback);
@@ -293,6 +299,9 @@ void FreeClipboard();
 // ---- Resources --------------------------------------------------------------
 const RESOURCEDIR* Resources();
 const IMAGEDEF* IconImage(HICON hicon);
+// The icon of a window's class for the OS: size x size pixels with alpha,
+// none (size 0) when the class has no icon of the program's own.
+void ClassIcon(const Window* w, std::vector<uint32_t>* pixels, int* size);
 void FreeResources();
 // Icons the layer keeps for the program (counted by LiveGdiObjects, like
 // stock objects they are the layer's).

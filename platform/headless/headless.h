@@ -64,8 +64,15 @@ public:
     // Types text as key strokes (letters, digits, punctuation; '\n' is Return,
     // '\b' Backspace).
     void Type(const std::string& text);
+    // Key strokes (virtual key and modifiers) typed ahead: all of them are
+    // given before the program takes the first, then it is waited for.
+    void TypeAhead(const std::vector<std::pair<int, unsigned>>& strokes);
     // Closes a top-level window with its close box.
     void CloseBox(HWND hwnd);
+    // Another window that lay over a part of a top-level window goes away
+    // and the OS uncovers it; the rectangle is in the top-level window's
+    // pixels, frame included (width 0: the whole window).
+    void Uncover(HWND topLevel, int x = 0, int y = 0, int width = 0, int height = 0);
 
     // ---- Menus ----
     // Opens the menu bar popup with this label ('&' included or not) by a
@@ -100,6 +107,11 @@ public:
 
     // ---- Clock, help, GDI accounting ----
     unsigned Milliseconds() const;
+    // Calls watch(ms) on the program thread each time the program sleeps
+    // (Sleep: the key flash's wait), before the sleep: the program stands
+    // still meanwhile, so watch may read windows and pixels as the user
+    // sees them during the wait.  An empty function stops watching.
+    void WatchSleeps(std::function<void(int ms)> watch);
     std::vector<std::string> HelpRequests() const;   // "CONTENTS file", "PARTIALKEY file key", ...
     int LiveGdiObjects() const;                      // created and not yet deleted
 

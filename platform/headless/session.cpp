@@ -182,10 +182,33 @@ void Session::Type(const std::string& text) {
     }
 }
 
+void Session::TypeAhead(const std::vector<std::pair<int, unsigned>>& strokes) {
+    if (Ended()) return;
+    std::vector<Event> events;
+    for (const auto& [vk, mods] : strokes) {
+        for (const Event& ev : Down(vk, mods)) events.push_back(ev);
+        events.push_back(KeyEvent(EventKind::KeyUp, vk, mods));
+    }
+    impl_->backend.Post(events);
+    WaitIdle();
+}
+
 void Session::CloseBox(HWND hwnd) {
     Window* top = plat::TopLevelOf(plat::Win(hwnd));
     if (Ended() || top == nullptr) return;
     impl_->backend.Post({Make(EventKind::CloseRequest, top->surfaceId)});
+    WaitIdle();
+}
+
+void Session::Uncover(HWND topLevel, int x, int y, int width, int height) {
+    Window* top = plat::TopLevelOf(plat::Win(topLevel));
+    if (Ended() || top == nullptr) return;
+    Event ev = Make(EventKind::Expose, top->surfaceId);
+    ev.x = x;
+    ev.y = y;
+    ev.width = width;
+    ev.height = height;
+    impl_->backend.Post({ev});
     WaitIdle();
 }
 
@@ -313,6 +336,8 @@ bool Session::Png(HWND topLevel, const std::string& path) const {
     const plat::Surface& s = *top->surface;
     return plat::WritePng(path, s.pixels.data(), s.width, s.height, s.width);
 }
+
+void Session::WatchSleeps(std::function<void(int)> watch) { impl_->backend.WatchSleeps(std::move(watch)); }
 
 void Session::SetClipboard(const std::string& text) { impl_->backend.SetSystemClipboard(text); }
 std::string Session::Clipboard() const { return impl_->backend.SystemClipboard(); }
