@@ -18,8 +18,10 @@ MAIN = "^KAVR"
 
 
 def copied(x, expected):
-    """Copy (Ctrl+C), then what the system clipboard holds."""
-    x.set_clipboard("-")
+    """Copy (Ctrl+C), then what the system clipboard holds.  The clipboard
+    is cleared first only when it already holds the expected text."""
+    if x.clipboard() == expected:
+        x.set_clipboard("-")
     x.keys("ctrl+c")
     return wait_for(lambda: x.clipboard() == expected, 3) and expected or x.clipboard()
 
