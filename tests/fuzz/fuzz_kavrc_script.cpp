@@ -2,6 +2,7 @@
 // with or without tracing and the stack, from a fresh calculator each
 // time; the calculator's entry invariants hold afterwards.
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <string_view>
 
@@ -20,12 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     iNtscPal = STD_NTSC;
     bTimeError = 0;
     bDivideError = 0;
-    // Output and errors go where nothing can fail to be written (one
-    // stream for both, kept across runs: it holds a 64 KiB block).
-    static Output out(open("/dev/null", O_WRONLY | O_CLOEXEC));
-    std::string_view script(reinterpret_cast<const char*>(data + 1), size - 1);
-    int status = RunScriptText(script, out, out, options);
+    static const int fdNull = open("/dev/null", O_WRONLY);
+    if (fdNull < 0) __builtin_trap();
+    static Output out(fdNull), err(fdNull);
+    std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    int status = RunScriptText(text, out, err, options);
     out.Flush();
+    err.Flush();
     if (status != 0 && status != 1) __builtin_trap();
     if (!EntryInvariantsHold()) __builtin_trap();
     return 0;
