@@ -102,6 +102,7 @@ Session::Session(const Options& options, std::function<int()> program) : impl_(n
     lo.modulePath = options.modulePath;
     lo.baseUnitX = options.baseUnitX;
     lo.baseUnitY = options.baseUnitY;
+    lo.helpViewer = options.helpViewer;
     plat::CreateLayer(&impl_->backend, lo);
     impl_->thread = std::thread([this, program] {
         impl_->exitCode = program ? program() : 0;

@@ -76,4 +76,20 @@ TEST(GlobalMemoryWithoutLayer, BlocksLeftBehindGoWithTheLayer) {
     EXPECT_EQ(GlobalAlloc(GHND, 4), nullptr) << "no layer, no memory";
 }
 
+// A test that ends with failures still asked for leaves nothing of them to
+// the next layer.
+TEST(GlobalMemoryWithoutLayer, FailuresAskedForGoWithTheLayer) {
+    gditest::QuietBackend backend;
+    plat::CreateLayer(&backend, plat::LayerOptions{});
+    plat::FailNextGlobalAlloc(3);
+    EXPECT_EQ(GlobalAlloc(GHND, 8), nullptr);
+    plat::DestroyLayer();
+    plat::FailNextGlobalAlloc(5);   // no layer: nothing to fail
+    plat::CreateLayer(&backend, plat::LayerOptions{});
+    HGLOBAL block = GlobalAlloc(GHND, 8);
+    EXPECT_NE(block, nullptr) << "a new layer fails nothing";
+    GlobalFree(block);
+    plat::DestroyLayer();
+}
+
 }  // namespace

@@ -4,8 +4,9 @@
 
 namespace plat {
 
-// The next count calls of GlobalAlloc fail (return 0), as when memory
-// cannot be had; any thread may call it.
+// The next count calls of GlobalAlloc in the current layer fail (return 0),
+// as when memory cannot be had; any thread may call it.  A new layer
+// starts with none failing.
 void FailNextGlobalAlloc(int count = 1);
 // Global memory blocks allocated and not yet freed in the current layer.
 int LiveGlobalBlocks();

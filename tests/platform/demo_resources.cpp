@@ -1,6 +1,6 @@
 // demo_resources.cpp - the demonstration program's menu, accelerators and
 // dialog.
-#include "demo.h"
+#include "demo_program.h"
 
 namespace {
 

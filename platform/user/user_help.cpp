@@ -1,10 +1,9 @@
 // user_help.cpp - WinHelp: the request goes to the backend's help viewer,
-// and to the layer's own help window when the backend has none.
-#include "user_state.h"
+// and to the help viewer the program gave the layer when the backend has
+// none.
+#include "user_help.h"
 
-#ifdef KAVR_HELP_ENGINE
-#include "help_engine.h"
-#endif
+#include "user_state.h"
 
 using namespace plat;
 
@@ -17,10 +16,5 @@ BOOL WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, uintptr_t dwData) {
     bool keyed = fuCommand == HELP_KEY || fuCommand == HELP_PARTIALKEY;
     std::string key = keyed && dwData != 0 ? std::string(reinterpret_cast<LPCSTR>(dwData)) : std::string();
     if (layer->backend->Help(file, fuCommand, key)) return TRUE;
-#ifdef KAVR_HELP_ENGINE
-    return HelpEngineCommand(hwnd, file, fuCommand, key.c_str());
-#else
-    (void)hwnd;
-    return FALSE;
-#endif
+    return layer->help != nullptr ? layer->help->Command(hwnd, file, fuCommand, key) : FALSE;
 }

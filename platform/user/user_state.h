@@ -171,6 +171,7 @@ struct UserState {
 };
 
 // ---- Access ------------------------------------------------------------
+std::unique_ptr<UserState> CreateUserState();
 UserState* User();               // nullptr without a layer
 Window* Win(HWND hwnd);          // nullptr for 0, stale or foreign handles
 Window* WinById(int handle);

@@ -2,6 +2,7 @@
 // blocks, each behind a handle, with its lock count.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -20,4 +21,11 @@ struct GlobalBlock {
 struct plat::KernelState {
     std::map<int, GlobalBlock> blocks;
     int lastHandle = 0;
+    // FailNextGlobalAlloc's count of GlobalAlloc calls still to fail;
+    // another thread (a test) may set it.
+    std::atomic<int> failNextAllocs{0};
 };
+
+namespace plat {
+std::unique_ptr<KernelState> CreateKernelState();
+}  // namespace plat

@@ -1,6 +1,6 @@
-// demo.cpp - the demonstration program: counts clicks of its button,
+// demo_program.cpp - the demonstration program: counts clicks of its button,
 // lets the user pick a colour in a dialog, says hello in a message box.
-#include "demo.h"
+#include "demo_program.h"
 
 static HINSTANCE hInst;
 static int iCount;

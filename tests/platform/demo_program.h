@@ -1,6 +1,7 @@
-// demo.h - the platform layer's demonstration program: a main window with
-// a menu, a push button, a check box, a label, and a dialog with a combo
-// box.  It is written as a Windows 3.1 program against win16.h alone.
+// demo_program.h - a small program the platform tests drive headless: a
+// main window with a menu, a push button, a check box, a label, and a
+// dialog with a combo box.  It is written as a Windows 3.1 program against
+// win16.h alone.
 #pragma once
 
 #include "resource.h"

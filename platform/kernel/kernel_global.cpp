@@ -13,8 +13,6 @@ namespace plat {
 
 namespace {
 
-std::atomic<int> failNextAllocs{0};
-
 // Larger requests are refused (0) rather than tried: this program never
 // needs more, and a refusal is what a program must handle anyway.
 constexpr DWORD kLargestBlock = 64u << 20;
@@ -32,7 +30,8 @@ GlobalBlock* Block(HGLOBAL handle) {
     return it != state->blocks.end() ? &it->second : nullptr;
 }
 
-bool ConsumeFailure() {
+bool ConsumeFailure(KernelState* state) {
+    std::atomic<int>& failNextAllocs = state->failNextAllocs;
     int pending = failNextAllocs.load();
     while (pending > 0 && !failNextAllocs.compare_exchange_weak(pending, pending - 1)) {
     }
@@ -43,7 +42,9 @@ bool ConsumeFailure() {
 
 std::unique_ptr<KernelState> CreateKernelState() { return std::make_unique<KernelState>(); }
 
-void FailNextGlobalAlloc(int count) { failNextAllocs.store(count > 0 ? count : 0); }
+void FailNextGlobalAlloc(int count) {
+    if (KernelState* state = State()) state->failNextAllocs.store(count > 0 ? count : 0);
+}
 
 int LiveGlobalBlocks() {
     KernelState* state = State();
@@ -57,7 +58,7 @@ int LiveGlobalBlocks() {
 HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc) {
     (void)fuAlloc;
     plat::KernelState* state = plat::State();
-    if (state == nullptr || cbAlloc > plat::kLargestBlock || plat::ConsumeFailure()) return nullptr;
+    if (state == nullptr || cbAlloc > plat::kLargestBlock || plat::ConsumeFailure(state)) return nullptr;
     plat::GlobalBlock block;
     block.data.reset(new (std::nothrow) char[cbAlloc > 0 ? cbAlloc : 1]());
     block.size = cbAlloc;

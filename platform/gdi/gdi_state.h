@@ -63,6 +63,10 @@ struct plat::GdiState {
     HFONT systemFont = nullptr, dialogFont = nullptr;
 };
 
+namespace plat {
+std::unique_ptr<GdiState> CreateGdiState();
+}  // namespace plat
+
 namespace plat::gdi {
 
 // The current layer's GDI state, or nullptr when no layer exists.

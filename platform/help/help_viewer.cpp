@@ -1,6 +1,6 @@
-// help_engine.cpp - the WinHelp commands: load the help file, open the
+// help_viewer.cpp - the WinHelp commands: load the help file, open the
 // help window and show what was asked for.
-#include "help_engine.h"
+#include "help_viewer.h"
 
 #include <string>
 
@@ -30,34 +30,34 @@ void ReportUnreadable(HWND caller, const std::string& path)
 // cannot be read (what was shown stays as it was).
 bool LoadFile(const std::string& path)
 {
-    Engine& e = E();
-    if (e.fileLoaded && e.path == path && e.hwnd)
+    Viewer& v = CurrentViewer();
+    if (v.fileLoaded && v.path == path && v.hwnd)
         return true;
     HelpFile file;
     if (!LoadHelpFile(path, &file))
         return false;
-    e.file = std::move(file);
-    e.path = path;
-    e.fileLoaded = true;
-    e.history.clear();
-    e.page = PageRef{};
-    e.layout = PageLayout{};
+    v.file = std::move(file);
+    v.path = path;
+    v.fileLoaded = true;
+    v.history.clear();
+    v.page = PageRef{};
+    v.layout = PageLayout{};
     return true;
 }
 
 bool Open(HWND caller)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     if (!OpenHelpWindow(caller))
         return false;
-    SetWindowText(e.hwnd, e.fileLoaded ? Caption(e.path, e.file).c_str() : "Help");
+    SetWindowText(v.hwnd, v.fileLoaded ? Caption(v.path, v.file).c_str() : "Help");
     return true;
 }
 
 // The single topic a key names exactly, or -1.
 int TopicOfKey(const std::string& key)
 {
-    const HelpFile& f = E().file;
+    const HelpFile& f = CurrentViewer().file;
     int i = IndexEntryFor(f, key);
     if (key.empty() || i >= int(f.index.size()) || CompareNoCase(f.index[i].keyword, key) != 0)
         return -1;
@@ -76,7 +76,7 @@ BOOL Search(HWND caller, const std::string& key)
 {
     if (!Open(caller))
         return FALSE;
-    if (E().layout.height == 0)
+    if (CurrentViewer().layout.height == 0)
         ShowPage(PageRef{false, 0}, false);   // what the search returns to
     int topic = TopicOfKey(key);
     if (topic >= 0)
@@ -99,22 +99,18 @@ BOOL HelpOnHelp(HWND caller, const std::string& path)
 }
 
 }  // namespace
-}  // namespace help
 
-BOOL HelpEngineCommand(HWND hwndCaller, LPCSTR lpszHelpFile, UINT fuCommand, LPCSTR lpszKey)
+BOOL Viewer::Command(HWND hwndCaller, const std::string& helpFile, UINT fuCommand, const std::string& key)
 {
-    using namespace help;
     if (!EnsureHelpClasses())
         return FALSE;
-    std::string path = lpszHelpFile ? lpszHelpFile : "";
-    std::string key = lpszKey ? lpszKey : "";
     switch (fuCommand) {
     case HELP_QUIT:
-        if (E().hwnd)
-            DestroyWindow(E().hwnd);
+        if (hwnd)
+            DestroyWindow(hwnd);
         return TRUE;
     case HELP_HELPONHELP:
-        return HelpOnHelp(hwndCaller, path);
+        return HelpOnHelp(hwndCaller, helpFile);
     case HELP_CONTENTS:   // also HELP_INDEX
     case HELP_CONTEXT:    // topics have names, not numbers: the contents
     case HELP_PARTIALKEY:
@@ -123,8 +119,8 @@ BOOL HelpEngineCommand(HWND hwndCaller, LPCSTR lpszHelpFile, UINT fuCommand, LPC
     default:
         return FALSE;
     }
-    if (!LoadFile(path)) {
-        ReportUnreadable(hwndCaller, path);
+    if (!LoadFile(helpFile)) {
+        ReportUnreadable(hwndCaller, helpFile);
         return FALSE;
     }
     if (fuCommand == HELP_PARTIALKEY || fuCommand == HELP_KEY)
@@ -132,20 +128,29 @@ BOOL HelpEngineCommand(HWND hwndCaller, LPCSTR lpszHelpFile, UINT fuCommand, LPC
     return Contents(hwndCaller);
 }
 
-HWND HelpEngineWindow(void)
+}  // namespace help
+
+std::unique_ptr<plat::HelpViewer> CreateHelpViewer()
 {
-    return help::E().hwnd;
+    return std::make_unique<help::Viewer>();
 }
 
-const char* HelpEngineCurrentTopic(void)
+HWND HelpViewerWindow(void)
 {
-    const help::Engine& e = help::E();
-    if (!e.hwnd)
+    const help::Viewer* v = help::FindViewer();
+    return v ? v->hwnd : nullptr;
+}
+
+const char* HelpViewerCurrentTopic(void)
+{
+    const help::Viewer* v = help::FindViewer();
+    if (!v || !v->hwnd)
         return "";
-    return help::PageTopic(e.page).id.c_str();
+    return help::PageTopic(v->page).id.c_str();
 }
 
-BOOL HelpEngineSearchShown(void)
+BOOL HelpViewerSearchShown(void)
 {
-    return help::E().hwnd && help::E().searching;
+    const help::Viewer* v = help::FindViewer();
+    return v && v->hwnd && v->searching;
 }
