@@ -51,7 +51,4 @@ void DrawPixels(HDC hdc, int x, int y, int cx, int cy, const uint32_t* pixels, b
 // GDI objects created and not yet deleted (stock objects not counted).
 int LiveGdiObjects();
 
-// Writes pixels (0x00RRGGBB, stride in pixels) as an RGB PNG file.
-bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height, int stride);
-
 }  // namespace plat

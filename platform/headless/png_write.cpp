@@ -5,7 +5,7 @@
 
 #include <png.h>
 
-#include "gdi_internal.h"
+#include "png_write.h"
 
 namespace plat {
 

@@ -6,6 +6,7 @@
 
 #include "layer.h"
 #include "sdl_fixture.h"
+#include "user_inspect.h"
 #include "win16.h"
 
 namespace {
@@ -45,8 +46,10 @@ TEST_F(SdlLayer, APushedButtonIsShownAtOnce) {
     Pump();
 
     // The one SDL window shows the Win16 window less its caption rows.
-    SDL_Window* window = backend->WindowOf(1);
+    int surface = plat::inspect::SurfaceId(main);
+    SDL_Window* window = backend->WindowOf(surface);
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(plat::inspect::TopLevelWindows(), std::vector<HWND>{main});
     RECT rc;
     GetWindowRect(main, &rc);
     int w = 0, h = 0;
@@ -56,14 +59,16 @@ TEST_F(SdlLayer, APushedButtonIsShownAtOnce) {
 
     std::vector<uint8_t> released = ShownBytes(window);
     SendMessage(button, BM_SETSTATE, 1, 0);
+    EXPECT_TRUE(plat::inspect::IsPushed(button));
     EXPECT_NE(ShownBytes(window), released) << "the pushed look is presented within the call";
     SendMessage(button, BM_SETSTATE, 0, 0);
+    EXPECT_FALSE(plat::inspect::IsPushed(button));
     EXPECT_EQ(ShownBytes(window), released);
 
     DestroyWindow(main);
     UnregisterClass("SDLTEST", nullptr);
     plat::DestroyLayer();
-    EXPECT_EQ(backend->WindowOf(1), nullptr) << "the SDL window went with it";
+    EXPECT_EQ(backend->WindowOf(surface), nullptr) << "the SDL window went with it";
 }
 
 }  // namespace
