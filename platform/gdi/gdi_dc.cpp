@@ -43,7 +43,7 @@ HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const RECT& clip
     Reselect(nullptr, dc.brush);
     Reselect(nullptr, dc.font);
     state->dcs.emplace(id, dc);
-    return reinterpret_cast<HDC>(static_cast<uintptr_t>(id));
+    return HandleFromNumber<HDC>(id);
 }
 
 void DeleteSurfaceDC(HDC hdc) {
@@ -53,7 +53,7 @@ void DeleteSurfaceDC(HDC hdc) {
     Reselect(dc->pen, nullptr);
     Reselect(dc->brush, nullptr);
     Reselect(dc->font, nullptr);
-    state->dcs.erase(static_cast<int>(reinterpret_cast<uintptr_t>(hdc)));
+    state->dcs.erase(HandleNumber(hdc));
 }
 
 void SetSurfaceDCClip(HDC hdc, const RECT& clip) {
@@ -64,9 +64,7 @@ namespace gdi {
 
 DeviceContext* Dc(HDC hdc) {
     GdiState* state = State();
-    if (state == nullptr) return nullptr;
-    auto it = state->dcs.find(static_cast<int>(reinterpret_cast<uintptr_t>(hdc)));
-    return it != state->dcs.end() ? &it->second : nullptr;
+    return state != nullptr ? FindHandle(state->dcs, hdc) : nullptr;
 }
 
 }  // namespace gdi

@@ -29,8 +29,6 @@ constexpr StockDef kStock[] = {
 };
 static_assert(sizeof(kStock) / sizeof(kStock[0]) == 9, "six stock brushes and three stock pens");
 
-HGDIOBJ ToHandle(int id) { return reinterpret_cast<HGDIOBJ>(static_cast<uintptr_t>(id)); }
-int ToId(const void* handle) { return static_cast<int>(reinterpret_cast<uintptr_t>(handle)); }
 
 }  // namespace
 
@@ -49,9 +47,7 @@ GdiState* State() {
 
 GdiObject* Object(HGDIOBJ handle) {
     GdiState* state = State();
-    if (state == nullptr) return nullptr;
-    auto it = state->objects.find(ToId(handle));
-    return it != state->objects.end() ? &it->second : nullptr;
+    return state != nullptr ? FindHandle(state->objects, handle) : nullptr;
 }
 
 GdiObject* ObjectOf(HGDIOBJ handle, GdiKind kind) {
@@ -64,7 +60,7 @@ HGDIOBJ AddObject(GdiState* state, GdiObject object) {
     if (id == 0) return nullptr;
     state->lastObject = id;
     state->objects.emplace(id, std::move(object));
-    return ToHandle(id);
+    return HandleFromNumber<HGDIOBJ>(id);
 }
 
 void CreateStockObjects(GdiState* state) {
@@ -174,6 +170,6 @@ BOOL DeleteObject(HGDIOBJ hgdiobj) {
     if (state == nullptr || object == nullptr) return FALSE;
     if (object->stock) return TRUE;
     if (object->selections > 0) return FALSE;
-    state->objects.erase(static_cast<int>(reinterpret_cast<uintptr_t>(hgdiobj)));
+    state->objects.erase(plat::HandleNumber(hgdiobj));
     return TRUE;
 }

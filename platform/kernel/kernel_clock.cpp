@@ -1,6 +1,9 @@
-// kernel_clock.cpp - the millisecond clock: the backend's while a layer
-// runs, else a steady clock counting from its first use.
+// kernel_clock.cpp - the millisecond clock and Sleep: the backend's while
+// a layer runs, else a steady clock counting from its first use and the
+// thread's own sleep.
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "layer.h"
 #include "win16.h"
@@ -14,3 +17,12 @@ DWORD GetTickCount(void) {
 }
 
 DWORD GetCurrentTime(void) { return GetTickCount(); }
+
+void Sleep(DWORD dwMilliseconds) {
+    plat::Layer* layer = plat::CurrentLayer();
+    if (layer != nullptr && layer->backend != nullptr) {
+        layer->backend->SleepMs(static_cast<int>(std::min<DWORD>(dwMilliseconds, 0x7FFFFFFF)));
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+}

@@ -25,9 +25,7 @@ KernelState* State() {
 
 GlobalBlock* Block(HGLOBAL handle) {
     KernelState* state = State();
-    if (state == nullptr) return nullptr;
-    auto it = state->blocks.find(static_cast<int>(reinterpret_cast<uintptr_t>(handle)));
-    return it != state->blocks.end() ? &it->second : nullptr;
+    return state != nullptr ? FindHandle(state->blocks, handle) : nullptr;
 }
 
 bool ConsumeFailure(KernelState* state) {
@@ -66,7 +64,7 @@ HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc) {
     if (id == 0) return nullptr;
     state->lastHandle = id;
     state->blocks.emplace(id, std::move(block));
-    return reinterpret_cast<HGLOBAL>(static_cast<uintptr_t>(id));
+    return plat::HandleFromNumber<HGLOBAL>(id);
 }
 
 void* GlobalLock(HGLOBAL hglb) {
@@ -88,7 +86,7 @@ BOOL GlobalUnlock(HGLOBAL hglb) {
 HGLOBAL GlobalFree(HGLOBAL hglb) {
     plat::KernelState* state = plat::State();
     if (state == nullptr || plat::Block(hglb) == nullptr) return hglb;
-    state->blocks.erase(static_cast<int>(reinterpret_cast<uintptr_t>(hglb)));
+    state->blocks.erase(plat::HandleNumber(hglb));
     return nullptr;
 }
 

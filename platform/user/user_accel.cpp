@@ -16,10 +16,7 @@ namespace {
 
 AccelTable* TableOf(HACCEL haccel) {
     UserState* u = User();
-    uintptr_t v = reinterpret_cast<uintptr_t>(haccel);
-    if (u == nullptr || v == 0 || v > 0xFFFF) return nullptr;
-    auto it = u->accels.find(static_cast<int>(v));
-    return it != u->accels.end() ? it->second.get() : nullptr;
+    return u != nullptr ? FindHandle(u->accels, haccel) : nullptr;
 }
 
 bool Down(int vk) { return (GetKeyState(vk) & 0x8000) != 0 || GetKeyState(vk) < 0; }
@@ -64,7 +61,7 @@ HACCEL LoadAccelerators(HINSTANCE, LPCSTR lpszTableName) {
         table->handle = handle;
         table->entries.assign(def.pEntries, def.pEntries + def.cEntries);
         u->accels[handle] = std::move(table);
-        return reinterpret_cast<HACCEL>(static_cast<uintptr_t>(handle));
+        return HandleFromNumber<HACCEL>(handle);
     }
     return nullptr;
 }

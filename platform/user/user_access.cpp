@@ -15,27 +15,20 @@ UserState* User() {
 
 Window* WinById(int handle) {
     UserState* u = User();
-    if (u == nullptr || handle <= 0) return nullptr;
-    auto it = u->windows.find(handle);
-    return it != u->windows.end() ? it->second.get() : nullptr;
+    return u != nullptr ? FindHandle(u->windows, handle) : nullptr;
 }
 
 Window* Win(HWND hwnd) {
-    uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
-    if (v == 0 || v > 0xFFFF) return nullptr;
-    return WinById(static_cast<int>(v));
+    return WinById(HandleNumber(hwnd));
 }
 
 HWND H(const Window* w) {
-    return w != nullptr ? reinterpret_cast<HWND>(static_cast<uintptr_t>(w->handle)) : nullptr;
+    return w != nullptr ? HandleFromNumber<HWND>(w->handle) : nullptr;
 }
 
 Menu* MenuOf(HMENU hmenu) {
     UserState* u = User();
-    uintptr_t v = reinterpret_cast<uintptr_t>(hmenu);
-    if (u == nullptr || v == 0 || v > 0xFFFF) return nullptr;
-    auto it = u->menus.find(static_cast<int>(v));
-    return it != u->menus.end() ? it->second.get() : nullptr;
+    return u != nullptr ? FindHandle(u->menus, hmenu) : nullptr;
 }
 
 bool IsTopLevel(const Window* w) { return (w->style & WS_CHILD) == 0; }

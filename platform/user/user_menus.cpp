@@ -23,7 +23,7 @@ HMENU NewMenu() {
     auto menu = std::make_unique<Menu>();
     menu->handle = handle;
     u->menus[handle] = std::move(menu);
-    return reinterpret_cast<HMENU>(static_cast<uintptr_t>(handle));
+    return HandleFromNumber<HMENU>(handle);
 }
 
 MenuItem ItemFrom(const MENUITEMDEF& def) {

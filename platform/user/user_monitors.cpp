@@ -1,8 +1,6 @@
-// screens.cpp - MonitorFromRect and GetMonitorInfo over the backend's
-// list of screens, and Sleep on the backend's clock.
+// user_monitors.cpp - MonitorFromRect and GetMonitorInfo over the
+// backend's list of screens.
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "layer.h"
 #include "win16.h"
@@ -61,13 +59,4 @@ BOOL GetMonitorInfo(HMONITOR hMonitor, MONITORINFO* lpmi) {
     lpmi->rcWork = lpmi->rcMonitor;
     lpmi->dwFlags = index == 1 ? MONITORINFOF_PRIMARY : 0;
     return TRUE;
-}
-
-void Sleep(DWORD dwMilliseconds) {
-    plat::Layer* layer = plat::CurrentLayer();
-    if (layer != nullptr && layer->backend != nullptr) {
-        layer->backend->SleepMs(static_cast<int>(std::min<DWORD>(dwMilliseconds, 0x7FFFFFFF)));
-        return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gdi_internal.h"
+#include "kernel_handles.h"
 #include "layer.h"
 #include "win16.h"
 

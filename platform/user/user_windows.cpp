@@ -221,7 +221,7 @@ HWND CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, in
     SendSizeAndMove(w);
     w = WinById(handle);
     if (w != nullptr && (dwStyle & WS_VISIBLE)) ShowWindow(H(w), SW_SHOW);
-    return WinById(handle) != nullptr ? reinterpret_cast<HWND>(static_cast<uintptr_t>(handle)) : nullptr;
+    return WinById(handle) != nullptr ? HandleFromNumber<HWND>(handle) : nullptr;
 }
 
 BOOL DestroyWindow(HWND hwnd) {

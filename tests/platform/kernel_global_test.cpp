@@ -36,6 +36,10 @@ TEST_F(GlobalMemory, StaleHandlesAreRefused) {
     EXPECT_EQ(GlobalSize(block), 0u);
     EXPECT_EQ(GlobalFree(block), block) << "freeing twice fails";
     EXPECT_EQ(GlobalLock(nullptr), nullptr);
+    HGLOBAL live = GlobalAlloc(GHND, 4);
+    HGLOBAL wide = reinterpret_cast<HGLOBAL>((uintptr_t{1} << 32) | reinterpret_cast<uintptr_t>(live));
+    EXPECT_EQ(GlobalSize(wide), 0u) << "only the whole value names a block";
+    GlobalFree(live);
     // A new block does not reuse the freed handle at once.
     HGLOBAL next = GlobalAlloc(GHND, 4);
     EXPECT_NE(next, block);

@@ -216,6 +216,18 @@ TEST_F(Windows, StaleHandlesDoNothing) {
     EXPECT_EQ(GetParent(stale), nullptr);
 }
 
+// A value with a live window's number in its low 32 bits names nothing.
+TEST_F(Windows, AHandleBeyondTheNumbersNamesNoWindow) {
+    uintptr_t live = reinterpret_cast<uintptr_t>(gButton);
+    for (uintptr_t high : {uintptr_t{1} << 32, uintptr_t{1} << 31, ~uintptr_t{0} << 40}) {
+        SCOPED_TRACE(high);
+        HWND wide = reinterpret_cast<HWND>(high | live);
+        EXPECT_FALSE(IsWindow(wide));
+        EXPECT_EQ(GetDlgCtrlID(wide), 0);
+    }
+    EXPECT_TRUE(IsWindow(gButton));
+}
+
 TEST_F(Windows, TheMainWindowLeavesTheClientAreaThePanelsNeed) {
     RECT rc;
     GetClientRect(gMain, &rc);
