@@ -2,13 +2,15 @@
 """Desktop figures of kavr on a private Xvfb, median of several runs:
 time from start to the first frame shown, peak memory, CPU while idle, and
 the time from a key reaching the program to the pressed button and to the
-changed display on the screen.  Timings come from the program's own trace
+changed display on the screen, and from Ctrl+V to the pasted digits shown,
+for a short clipboard text (the floor) and for one of 2 MiB.  Timings come from the program's own trace
 (KAVR_TRACE, written by the SDL backend with the monotonic clock).
 
 Usage: bench_desktop.py KAVR_PROGRAM [RUNS]
 """
 import os
 import statistics
+import subprocess
 import sys
 import time
 
@@ -20,6 +22,8 @@ from xsession import XServer, exit_status, fresh_folder, missing_tools, start_pr
 # (1, 41); the field is at (58, 26) of the client, 102 x 16.
 DISPLAY_RECT = (59, 67, 161, 83)
 IDLE_SECONDS = 2.0
+PASTES = (("short", b"42"), ("2 MiB", b"42 " + b"x" * (2 << 20)))
+VK_V = 0x56
 
 
 def read_trace(path):
@@ -83,10 +87,36 @@ def one_run(x, program):
         display = [e for e in presents if overlaps(e[2][1:5], DISPLAY_RECT)]
         if display:
             shown.append((display[0][1] - key_ns) / 1e6)
+    pasted = [paste_ms(x, trace, data) for _, data in PASTES]
     peak = peak_mb(process.pid)
     x.keys("alt+k", "x")
     exit_status(process)
-    return first_frame_ms, peak, idle_cpu_ms, statistics.median(pushed), statistics.median(shown)
+    return (first_frame_ms, peak, idle_cpu_ms, statistics.median(pushed), statistics.median(shown), *pasted)
+
+
+def paste_ms(x, trace, data):
+    """Another program offers data on the clipboard; the time from Ctrl+V
+    reaching kavr to the display showing the pasted digits (NaN when Paste
+    did not take them)."""
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=data, env=x.env, timeout=10,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=x.env, capture_output=True,
+                                    timeout=10).stdout == data, 5)
+    x.keys("r")
+    time.sleep(0.2)
+    count = len(read_trace(trace))
+    x.keys("ctrl+v")
+    def shown():
+        events = read_trace(trace)[count:]
+        keys = [e for e in events if e[0] == "key" and e[2][1] == VK_V]
+        display = [e for e in events if keys and e[0] == "present" and e[1] >= keys[0][1]
+                   and overlaps(e[2][1:5], DISPLAY_RECT)]
+        return (display[0][1] - keys[0][1]) / 1e6 if display else None
+    ms = wait_for(shown, 5)
+    # Only a paste that took the digits counts: 42 frames copy as 1:12.
+    x.set_clipboard("-")
+    x.keys("ctrl+c")
+    return ms if ms and wait_for(lambda: x.clipboard() == "1:12", 3) else float("nan")
 
 
 def main():
@@ -105,6 +135,7 @@ def main():
         x.close()
     names = ["start to first frame (ms)", "peak memory (MB)", f"CPU while idle {IDLE_SECONDS:.0f} s (ms)",
              "key to pressed button shown (ms)", "key to changed display shown (ms)"]
+    names += [f"Ctrl+V to digits shown, {name} (ms)" for name, _ in PASTES]
     print(f"kavr on Xvfb, median of {runs} runs:")
     for i, name in enumerate(names):
         values = [r[i] for r in results]

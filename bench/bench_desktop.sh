@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Desktop figures of kavr on Xvfb (start-up, memory, idle CPU, key to
-# screen), median of several runs.  A benchmark, not a test.
+# screen, paste of a short and of a 2 MiB clipboard text), median of
+# several runs.  A benchmark, not a test.
 # Usage: bench/bench_desktop.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -28,8 +28,14 @@ struct SurfaceDesc {
     int width = 0, height = 0;  // full window size, frame included
     int captionHeight = 0;    // rows at the top that the layer drew as the caption bar;
                               // a backend whose OS draws a title bar may leave them out
+    int frameWidth = 0;       // columns (and rows) of frame the layer drew on each side; a
+                              // backend whose OS frames the window may leave them out too
     std::string title;
     bool topmost = false;
+    // The window's icon for the OS (task bar, window manager): iconSize x
+    // iconSize pixels 0xAARRGGBB, alpha 0 or 255; empty for none.
+    std::vector<uint32_t> icon;
+    int iconSize = 0;
 };
 
 // Raw input.  Positions are in the surface's own pixels (0,0 = its top-left

@@ -716,6 +716,18 @@ int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDef
 UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LPCSTR lpszFilename);
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString,
                                LPCSTR lpszFilename);
+/* The layer's own additions to the profile routines.  HoldPrivateProfile
+ * starts a batch of calls on a file: it is then read once, on the first
+ * read, and writes are collected in memory (each still TRUE only when its
+ * names are sound) until WritePrivateProfileString(NULL, NULL, NULL, file)
+ * flushes them, as Windows flushes its profile cache: the file is read as
+ * it is then, every collected write applied in order, and the result
+ * written once; the flush is FALSE when that fails.  A file that is not
+ * held is read and written by every call.  GetPrivateProfileError copies
+ * why the latest write or flush failed ("Permission denied") into the
+ * buffer and returns its length. */
+void HoldPrivateProfile(LPCSTR lpszFilename);
+int GetPrivateProfileError(LPSTR lpszBuffer, int cbBuffer);
 
 HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
 void *GlobalLock(HGLOBAL hglb);

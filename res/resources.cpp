@@ -59,8 +59,13 @@ static const ACCELDEF aAccel[] = {
     {0, 5, 1450},                        /* Ctrl+E: Decimal */
     {0, 3, 2050},                        /* Ctrl+C: Copy */
     {0, 22, 2100},                       /* Ctrl+V: Paste */
+    /* The desktop's other keys for the same two commands, after the ten
+     * whose keys the menu shows; like them they are governed by the grey
+     * states of Copy and Paste. */
+    {FVIRTKEY | FCONTROL, VK_INSERT, 2050},  /* Ctrl+Insert: Copy */
+    {FVIRTKEY | FSHIFT, VK_INSERT, 2100},    /* Shift+Insert: Paste */
 };
-static_assert(sizeof aAccel / sizeof aAccel[0] == 10, "ten accelerators");
+static_assert(sizeof aAccel / sizeof aAccel[0] == 12, "the ten menu accelerators and the two Insert keys");
 
 static const ACCELTABLEDEF aAccelDef[] = {
     {"KAVR", aAccel, (int)(sizeof aAccel / sizeof aAccel[0])},  /* the main window's */

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds.
+# UndefinedBehaviorSanitizer) and runs every test in both builds; then, when
+# clang is there, runs every fuzzer for a few seconds (a smoke run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build desktop test
@@ -22,4 +23,8 @@ echo "== tests (plain build)"
 ctest --test-dir build --output-on-failure -j "$jobs" --repeat until-pass:2 || status=1
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 || status=1
+if command -v clang++ >/dev/null; then
+  echo "== fuzzers (smoke run, 3 s each)"
+  scripts/fuzz.sh 3 2 || status=1
+fi
 exit $status

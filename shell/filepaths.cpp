@@ -62,6 +62,16 @@ static BOOL FileExists(const char *szPath)
     return stat(szPath, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+/* Whether anything stands at szPath: a file, but also a link (one to a
+ * file not made yet is written through) or anything else the user put
+ * there on purpose, whose failure to take the settings is then said rather
+ * than the settings going quietly to another file. */
+static BOOL NameExists(const char *szPath)
+{
+    struct stat st;
+    return lstat(szPath, &st) == 0;
+}
+
 /* szDir followed by szTail into szOut, when the whole fits. */
 static BOOL JoinPath(char *szOut, const char *szDir, const char *szTail)
 {
@@ -120,7 +130,7 @@ void BuildFilePaths(HINSTANCE hInstance)
     lstrcpy(szIniPath, szModule);
     ReplaceExtension(szIniPath, ".INI");
     fUserSettings = FALSE;
-    if (!FileExists(szIniPath) && UserSettingsPath(szFound)) {
+    if (!NameExists(szIniPath) && UserSettingsPath(szFound)) {
         lstrcpy(szIniPath, szFound);
         fUserSettings = TRUE;
     }
@@ -139,17 +149,18 @@ void BuildFilePaths(HINSTANCE hInstance)
 }
 
 /* Makes every missing folder above the user's settings file, each
- * readable by its owner alone (settings are nobody else's business).  A
- * folder that cannot be made leaves the save to fail and report it. */
-void MakeSettingsFolder(void)
+ * readable by its owner alone (settings are nobody else's business).  Returns 0,
+ * or the errno of the folder that could not be made, so that the failed
+ * save names the real reason rather than a missing folder. */
+int MakeSettingsFolder(void)
 {
     if (!fUserSettings)
-        return;
+        return 0;
     char szDir[PATH_LEN];
     lstrcpy(szDir, szIniPath);
     char *pSlash = strrchr(szDir, '/');
     if (pSlash == NULL)
-        return;
+        return 0;
     *pSlash = '\0';
     for (char *p = szDir + 1; ; p++) {
         if (*p != '/' && *p != '\0')
@@ -157,11 +168,13 @@ void MakeSettingsFolder(void)
         char ch = *p;
         *p = '\0';
         struct stat st;
-        if (mkdir(szDir, 0700) != 0 && errno != EEXIST &&
-            !(stat(szDir, &st) == 0 && S_ISDIR(st.st_mode)))
-            return;                     /* (a folder there already is fine) */
+        if (mkdir(szDir, 0700) != 0) {
+            int iError = errno;
+            if (!(stat(szDir, &st) == 0 && S_ISDIR(st.st_mode)))
+                return iError;          /* (a folder there already is fine) */
+        }
         *p = ch;
         if (ch == '\0')
-            return;
+            return 0;
     }
 }

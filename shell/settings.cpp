@@ -4,6 +4,7 @@
  * it is destroyed.
  */
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -128,16 +129,45 @@ static void KeepOnScreen(HWND hwnd, int *px, int *py)
 
 /* ---- Load and save ------------------------------------------------------ */
 
+/* The file is read once for all fifteen values (held), not once each. */
 void LoadSettings(HWND hwnd)
 {
     int x, y;
+    HoldPrivateProfile(szIniPath);
     ReadPosition(&x, &y);
     ReadIntegerSettings();
+    WritePrivateProfileString(NULL, NULL, NULL, szIniPath);   /* ends the hold; nothing to write */
     KeepOnScreen(hwnd, &x, &y);
     SetWindowPos(hwnd, iOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, x, y, 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+/* Settings that could not be saved are lost when the program ends: the
+ * user is told so, with the file and the reason, on standard error and in
+ * a message box.  The main window is already being destroyed and the quit
+ * message already posted, which would end the box's loop at once, so the
+ * quit message is taken off the queue while the box is up and posted again
+ * after it.  iFolderError is the errno of a settings folder that could
+ * not be made, 0 when the file's own write says why. */
+static void ReportSaveFailure(int iFolderError)
+{
+    char szReason[128];
+    char szText[PATH_LEN + sizeof szReason + 40];
+    MSG msg;
+    szReason[0] = '\0';
+    if (iFolderError != 0)
+        snprintf(szReason, sizeof szReason, "%s", strerror(iFolderError));
+    else
+        GetPrivateProfileError(szReason, sizeof szReason);
+    wsprintf(szText, SZ_SAVE_FAILED, (LPCSTR)szIniPath, (LPCSTR)szReason);
+    fprintf(stderr, "kavr: %s\n", szText);
+    int bQuit = PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE);
+    MessageBox(0, szText, 0, MB_OK | MB_ICONEXCLAMATION);
+    if (bQuit)
+        PostQuitMessage((int)msg.wParam);
+}
+
+/* All fifteen values are collected and the file written once (held). */
 void SaveSettings(HWND hwnd)
 {
     char szValue[POSITION_LEN];
@@ -149,11 +179,14 @@ void SaveSettings(HWND hwnd)
     WINDOWPLACEMENT wp;
     if (IsIconic(hwnd) && GetWindowPlacement(hwnd, &wp))
         rc = wp.rcNormalPosition;
+    HoldPrivateProfile(szIniPath);
     wsprintf(szValue, "%i %i", rc.left, rc.top);
-    MakeSettingsFolder();
+    int iFolderError = MakeSettingsFolder();
     WritePrivateProfileString("KAVR", "iPosition", szValue, szIniPath);
     for (const auto &setting : aSetting) {
         wsprintf(szValue, "%i", (int)*setting.piValue);
         WritePrivateProfileString(setting.szSection, setting.szKey, szValue, szIniPath);
     }
+    if (!WritePrivateProfileString(NULL, NULL, NULL, szIniPath))
+        ReportSaveFailure(iFolderError);
 }

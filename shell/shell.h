@@ -121,12 +121,15 @@ extern char szHelpPath[PATH_LEN];
 extern const char *pszInstalledHelp;
 
 void BuildFilePaths(HINSTANCE hInstance);
-void MakeSettingsFolder(void);
+int MakeSettingsFolder(void);
 
 /* ---- Settings (settings.cpp) ------------------------------------------- */
 
 #define DEFAULT_LEFT 180
 #define DEFAULT_TOP  26
+/* Said on standard error and in a box when the exit cannot save: the
+ * settings file's path and the reason ("Permission denied"). */
+#define SZ_SAVE_FAILED "Cannot save the settings to %s: %s"
 
 void LoadSettings(HWND hwnd);
 void SaveSettings(HWND hwnd);

@@ -104,6 +104,11 @@ public:
 
     // ---- Clock, help, GDI accounting ----
     unsigned Milliseconds() const;
+    // Calls watch(ms) on the program thread each time the program sleeps
+    // (Sleep: the key flash's wait), before the sleep: the program stands
+    // still meanwhile, so watch may read windows and pixels as the user
+    // sees them during the wait.  An empty function stops watching.
+    void WatchSleeps(std::function<void(int ms)> watch);
     std::vector<std::string> HelpRequests() const;   // "CONTENTS file", "PARTIALKEY file key", ...
     int LiveGdiObjects() const;                      // created and not yet deleted
 

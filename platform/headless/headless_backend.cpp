@@ -138,6 +138,12 @@ uint32_t HeadlessBackend::Milliseconds() {
 }
 
 void HeadlessBackend::SleepMs(int ms) {
+    std::function<void(int)> watch;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        watch = sleepWatch_;
+    }
+    if (watch) watch(ms);
     if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
@@ -204,6 +210,11 @@ void HeadlessBackend::HoldClipboard(bool held) {
 std::vector<std::string> HeadlessBackend::HelpRequests() {
     std::lock_guard<std::mutex> lock(mutex_);
     return help_;
+}
+
+void HeadlessBackend::WatchSleeps(std::function<void(int)> watch) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sleepWatch_ = std::move(watch);
 }
 
 int HeadlessBackend::Presents(int id) {

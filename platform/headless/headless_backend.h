@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -58,6 +59,7 @@ public:
     void HoldClipboard(bool held);
     std::vector<std::string> HelpRequests();
     int Presents(int id);           // how often a surface was presented
+    void WatchSleeps(std::function<void(int)> watch);
     bool Topmost(int id);
     int FocusedSurface();
 
@@ -81,6 +83,7 @@ private:
     std::string clipboard_;
     bool held_ = false;
     std::vector<std::string> help_;
+    std::function<void(int)> sleepWatch_;
     int screenWidth_, screenHeight_;
     std::chrono::steady_clock::time_point start_;
 };

@@ -244,6 +244,8 @@ bool Session::Png(HWND topLevel, const std::string& path) const {
     return plat::WritePng(path, picture.pixels.data(), picture.width, picture.height, picture.width);
 }
 
+void Session::WatchSleeps(std::function<void(int)> watch) { impl_->backend.WatchSleeps(std::move(watch)); }
+
 void Session::SetClipboard(const std::string& text) { impl_->backend.SetSystemClipboard(text); }
 std::string Session::Clipboard() const { return impl_->backend.SystemClipboard(); }
 bool Session::ClipboardHasText() const { return !impl_->backend.SystemClipboard().empty(); }

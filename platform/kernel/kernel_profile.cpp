@@ -1,12 +1,23 @@
 // kernel_profile.cpp - GetPrivateProfileString, GetPrivateProfileInt and
-// WritePrivateProfileString over kernel_profile_file.
+// WritePrivateProfileString over kernel_profile_file, and the layer's
+// HoldPrivateProfile for batches of calls.
 //
 // Sections and keys match whatever their case; blanks around keys and
 // values are ignored; a value in a matching pair of double quotes is read
 // without them.  A new file is written with LF line breaks (this is a
-// Linux program; an existing file keeps its own CR LF or LF).
+// Linux program); a line added to an existing file takes the line end of
+// the line before it, and every other line keeps its own.
+//
+// Each call on a file that is not held reads the file, and each write
+// rewrites it, as a single call does on Windows.  While a file is held,
+// it is read once, on the first read, and the writes are collected; the
+// flush, WritePrivateProfileString(NULL, NULL, NULL, file), reads the file
+// as it is then, applies them all in their order and writes it once.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +28,28 @@ namespace plat::profile {
 
 namespace {
 
-std::string Unquote(const std::string& value) {
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
-    return value;
+// One WritePrivateProfileString call: a value written, a key (no value)
+// or a section (no key) deleted.
+struct Write {
+    std::string section;
+    std::optional<std::string> key, value;
+};
+
+// A file held for a batch of calls.
+struct Held {
+    std::string path;
+    bool loaded = false;       // file holds the file as read, with the writes so far
+    File file;
+    std::vector<Write> writes;
+};
+
+std::mutex gLock;              // the program's thread and a test's may both call
+std::vector<Held> gHeld;
+std::string gLastError;        // why the latest write failed
+
+std::string Unquote(std::string_view value) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return std::string(value);
 }
 
 // Quotes a value whose blanks or quotes would otherwise be lost on reading,
@@ -62,7 +92,7 @@ int CopyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
 std::vector<std::string> SectionNames(const File& file) {
     std::vector<std::string> names;
     for (const Line& line : file.lines)
-        if (line.kind == LineKind::Section) names.push_back(line.name);
+        if (line.kind == LineKind::Section) names.emplace_back(Name(file, line));
     return names;
 }
 
@@ -70,20 +100,8 @@ std::vector<std::string> KeyNames(const File& file, int section) {
     std::vector<std::string> names;
     if (section < 0) return names;
     for (int i = section + 1; i < SectionEnd(file, section); ++i)
-        if (file.lines[i].kind == LineKind::Entry) names.push_back(file.lines[i].name);
+        if (file.lines[i].kind == LineKind::Entry) names.emplace_back(Name(file, file.lines[i]));
     return names;
-}
-
-// The value of a key, unquoted; false when the file, section or key is missing.
-bool ReadValue(LPCSTR filename, LPCSTR section, LPCSTR key, std::string* value) {
-    File file;
-    bool exists = false;
-    if (filename == nullptr || !Load(filename, &file, &exists)) return false;
-    int s = FindSection(file, Trim(section));
-    int k = s >= 0 ? FindKey(file, s, Trim(key)) : -1;
-    if (k < 0) return false;
-    *value = Unquote(file.lines[k].value);
-    return true;
 }
 
 bool HasLineBreak(const char* s) { return s != nullptr && std::strpbrk(s, "\r\n") != nullptr; }
@@ -93,52 +111,157 @@ bool HasLineBreak(const char* s) { return s != nullptr && std::strpbrk(s, "\r\n"
 // header early, and a key with '=' or starting like a header or a comment
 // would read back as something else.
 bool ValidNames(LPCSTR section, LPCSTR key, LPCSTR value) {
-    std::string s = Trim(section);
-    if (s.empty() || HasLineBreak(section) || s.find(']') != std::string::npos) return false;
+    std::string_view s = Trim(section);
+    if (s.empty() || HasLineBreak(section) || s.find(']') != std::string_view::npos) return false;
     if (key != nullptr) {
-        std::string k = Trim(key);
-        if (k.empty() || HasLineBreak(key) || k.find('=') != std::string::npos || k[0] == '[' || k[0] == ';')
+        std::string_view k = Trim(key);
+        if (k.empty() || HasLineBreak(key) || k.find('=') != std::string_view::npos || k[0] == '[' || k[0] == ';')
             return false;
     }
     return !HasLineBreak(value);
 }
 
+// The line end a new line takes when nothing nearer says: the first one
+// of the file, LF when it has none.
+Eol FileEol(const File& file) {
+    for (const Line& line : file.lines)
+        if (line.eol != Eol::None) return line.eol;
+    return Eol::Lf;
+}
+
+// Inserts new lines at index at.  The line before them gets a line end if
+// it was the file's last line without one (CR LF after a text ending in a
+// CR, so that the CR stays its own); the new lines take that line's end.
+void InsertLines(File* file, int at, const std::vector<std::string>& texts) {
+    Eol eol = FileEol(*file);
+    if (at > 0) {
+        Line& before = file->lines[at - 1];
+        if (before.eol == Eol::None) {
+            std::string_view text = Text(*file, before);
+            before.eol = !text.empty() && text.back() == '\r' ? Eol::CrLf : eol;
+        } else {
+            eol = before.eol;
+        }
+    }
+    std::vector<Line> lines;
+    for (const std::string& text : texts) lines.push_back(MakeLine(file, text, eol));
+    file->lines.insert(file->lines.begin() + at, lines.begin(), lines.end());
+}
+
 // Index after the last non-blank line of a section: where a new key goes.
 int AppendPoint(const File& file, int section) {
     int point = section + 1;
-    for (int i = section + 1; i < SectionEnd(file, section); ++i)
-        if (!Trim(file.lines[i].text).empty()) point = i + 1;
+    int end = SectionEnd(file, section);
+    for (int i = section + 1; i < end; ++i)
+        if (!Trim(Text(file, file.lines[i])).empty()) point = i + 1;
     return point;
 }
 
-void SetValue(File* file, const std::string& section, const std::string& key, const std::string& value) {
+// Sets a key's value; false when the file already said exactly that.
+bool SetValue(File* file, const std::string& section, const std::string& key, const std::string& value) {
     int s = FindSection(*file, section);
     if (s < 0) {
-        if (!file->lines.empty() && !Trim(file->lines.back().text).empty()) file->lines.push_back(ParseLine(""));
-        file->lines.push_back(ParseLine("[" + section + "]"));
-        s = static_cast<int>(file->lines.size()) - 1;
+        std::vector<std::string> texts;
+        if (!file->lines.empty() && !Trim(Text(*file, file->lines.back())).empty()) texts.emplace_back();
+        texts.push_back("[" + section + "]");
+        texts.push_back(key + "=" + Quote(value));
+        InsertLines(file, static_cast<int>(file->lines.size()), texts);
+        return true;
     }
     int k = FindKey(*file, s, key);
-    if (k >= 0) {
-        // The file's own spelling of the key is kept.
-        file->lines[k] = ParseLine(file->lines[k].name + "=" + Quote(value));
-    } else {
-        file->lines.insert(file->lines.begin() + AppendPoint(*file, s), ParseLine(key + "=" + Quote(value)));
+    if (k < 0) {
+        InsertLines(file, AppendPoint(*file, s), {key + "=" + Quote(value)});
+        return true;
     }
+    // The file's own spelling of the key and the line's own end are kept.
+    Line& line = file->lines[k];
+    std::string text = std::string(Name(*file, line)) + "=" + Quote(value);
+    if (text == Text(*file, line)) return false;
+    line = MakeLine(file, std::move(text), line.eol);
+    return true;
 }
 
-// Removes a section (key null) or one key (value null); false if absent.
-bool Remove(File* file, const std::string& section, LPCSTR key) {
+// Removes a section (no key) or one key; false if absent.
+bool Remove(File* file, const std::string& section, const std::optional<std::string>& key) {
     int s = FindSection(*file, section);
     if (s < 0) return false;
-    if (key == nullptr) {
+    if (!key) {
         file->lines.erase(file->lines.begin() + s, file->lines.begin() + SectionEnd(*file, s));
         return true;
     }
-    int k = FindKey(*file, s, Trim(key));
+    int k = FindKey(*file, s, *key);
     if (k < 0) return false;
     file->lines.erase(file->lines.begin() + k);
     return true;
+}
+
+// Applies one write; false when it changed nothing.
+bool Apply(File* file, const Write& write) {
+    if (write.key && write.value) return SetValue(file, write.section, *write.key, *write.value);
+    return Remove(file, write.section, write.key);
+}
+
+Held* FindHeld(const char* path) {
+    for (Held& held : gHeld)
+        if (held.path == path) return &held;
+    return nullptr;
+}
+
+// The file as calls see it now: the held copy, or the file read into
+// scratch.  A file that cannot be read reads as empty.
+const File& Current(const char* path, File* scratch) {
+    bool exists = false;
+    Held* held = path != nullptr ? FindHeld(path) : nullptr;
+    if (held != nullptr) {
+        if (!held->loaded) {
+            if (!Load(held->path, &held->file, &exists)) held->file = File{};
+            for (const Write& write : held->writes) Apply(&held->file, write);
+            held->loaded = true;
+        }
+        return held->file;
+    }
+    if (path == nullptr || !Load(path, scratch, &exists)) *scratch = File{};
+    return *scratch;
+}
+
+// The value of a key, unquoted; false when the file, section or key is missing.
+bool ReadValue(LPCSTR filename, LPCSTR section, LPCSTR key, std::string* value) {
+    File scratch;
+    const File& file = Current(filename, &scratch);
+    int s = FindSection(file, Trim(section));
+    int k = s >= 0 ? FindKey(file, s, Trim(key)) : -1;
+    if (k < 0) return false;
+    *value = Unquote(Value(file, file.lines[k]));
+    return true;
+}
+
+// Reads the file as it is now, applies the writes and writes it once.
+// Nothing is written when a file that exists cannot be read (it would be
+// lost), or when nothing changes.
+bool Commit(const std::string& path, const std::vector<Write>& writes) {
+    File file;
+    bool exists = false;
+    if (!Load(path, &file, &exists)) {
+        gLastError = std::strerror(errno);
+        return false;
+    }
+    bool changed = false;
+    for (const Write& write : writes) changed = Apply(&file, write) || changed;
+    if (!changed) return true;
+    std::string reason;
+    if (Save(path, Serialize(file), &reason)) return true;
+    gLastError = reason;
+    return false;
+}
+
+// Ends the hold on a file, writing what it collected.
+bool Flush(const char* path) {
+    Held* held = path != nullptr ? FindHeld(path) : nullptr;
+    if (held == nullptr) return true;
+    std::vector<Write> writes = std::move(held->writes);
+    std::string name = held->path;
+    gHeld.erase(gHeld.begin() + (held - gHeld.data()));
+    return writes.empty() || Commit(name, writes);
 }
 
 }  // namespace
@@ -153,10 +276,10 @@ namespace profile = plat::profile;
 int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer,
                             int cbReturnBuffer, LPCSTR lpszFilename) {
     if (lpszReturnBuffer == nullptr || cbReturnBuffer <= 0) return 0;
+    std::lock_guard<std::mutex> guard(profile::gLock);
     if (lpszSection == nullptr || lpszEntry == nullptr) {
-        profile::File file;
-        bool exists = false;
-        if (lpszFilename == nullptr || !profile::Load(lpszFilename, &file, &exists)) file = profile::File{};
+        profile::File scratch;
+        const profile::File& file = profile::Current(lpszFilename, &scratch);
         std::vector<std::string> names =
             lpszSection == nullptr ? profile::SectionNames(file)
                                    : profile::KeyNames(file, profile::FindSection(file, profile::Trim(lpszSection)));
@@ -177,10 +300,14 @@ int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDef
 // negative value cast back to int is itself.
 UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LPCSTR lpszFilename) {
     std::string value;
-    if (lpszSection == nullptr || lpszEntry == nullptr ||
-        !profile::ReadValue(lpszFilename, lpszSection, lpszEntry, &value) || profile::Trim(value).empty())
-        return static_cast<UINT>(nDefault);
-    std::string t = profile::Trim(value);
+    {
+        std::lock_guard<std::mutex> guard(profile::gLock);
+        if (lpszSection == nullptr || lpszEntry == nullptr ||
+            !profile::ReadValue(lpszFilename, lpszSection, lpszEntry, &value))
+            return static_cast<UINT>(nDefault);
+    }
+    std::string_view t = profile::Trim(value);
+    if (t.empty()) return static_cast<UINT>(nDefault);
     size_t i = 0;
     bool negative = false;
     if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
@@ -190,24 +317,39 @@ UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LP
 }
 
 // A null key deletes the section, a null value deletes the key; the file
-// and a missing section are created on demand.  Nothing is written when a
-// file that exists cannot be read (it would be lost), or when nothing changes.
+// and a missing section are created on demand.  All three null flush a
+// held file (and are TRUE for any other).  A write to a held file is only
+// collected and is TRUE when its names are sound; the flush tells whether
+// the writing worked.
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename) {
-    if (lpszSection == nullptr) return lpszEntry == nullptr && lpszString == nullptr ? TRUE : FALSE;
-    if (lpszFilename == nullptr || !profile::ValidNames(lpszSection, lpszEntry, lpszString)) return FALSE;
-    profile::File file;
-    bool exists = false;
-    if (!profile::Load(lpszFilename, &file, &exists)) return FALSE;
-    std::string section = profile::Trim(lpszSection);
-    if (lpszEntry == nullptr || lpszString == nullptr) {
-        if (!profile::Remove(&file, section, lpszEntry)) return TRUE;
-    } else {
-        profile::File before = file;
-        profile::SetValue(&file, section, profile::Trim(lpszEntry), lpszString);
-        bool same = exists && before.lines.size() == file.lines.size() &&
-                    std::equal(before.lines.begin(), before.lines.end(), file.lines.begin(),
-                               [](const profile::Line& a, const profile::Line& b) { return a.text == b.text; });
-        if (same) return TRUE;
+    std::lock_guard<std::mutex> guard(profile::gLock);
+    if (lpszSection == nullptr) {
+        if (lpszEntry != nullptr || lpszString != nullptr) return FALSE;
+        return profile::Flush(lpszFilename) ? TRUE : FALSE;
     }
-    return profile::Save(lpszFilename, file) ? TRUE : FALSE;
+    if (lpszFilename == nullptr || !profile::ValidNames(lpszSection, lpszEntry, lpszString)) return FALSE;
+    profile::Write write;
+    write.section = profile::Trim(lpszSection);
+    if (lpszEntry != nullptr) write.key = std::string(profile::Trim(lpszEntry));
+    if (lpszEntry != nullptr && lpszString != nullptr) write.value = lpszString;
+    if (profile::Held* held = profile::FindHeld(lpszFilename)) {
+        if (held->loaded) profile::Apply(&held->file, write);
+        held->writes.push_back(std::move(write));
+        return TRUE;
+    }
+    return profile::Commit(lpszFilename, {write}) ? TRUE : FALSE;
+}
+
+void HoldPrivateProfile(LPCSTR lpszFilename) {
+    if (lpszFilename == nullptr) return;
+    std::lock_guard<std::mutex> guard(profile::gLock);
+    if (profile::FindHeld(lpszFilename) != nullptr) return;
+    profile::gHeld.emplace_back();
+    profile::gHeld.back().path = lpszFilename;
+}
+
+int GetPrivateProfileError(LPSTR lpszBuffer, int cbBuffer) {
+    if (lpszBuffer == nullptr || cbBuffer <= 0) return 0;
+    std::lock_guard<std::mutex> guard(profile::gLock);
+    return profile::CopyOut(profile::gLastError, lpszBuffer, cbBuffer);
 }

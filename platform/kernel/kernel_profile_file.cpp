@@ -1,12 +1,9 @@
-// kernel_profile_file.cpp - reading, classifying and safely rewriting the
-// lines of a profile file.
+// kernel_profile_file.cpp - reading a profile file and taking it apart into
+// classified lines, and putting it back together byte for byte.
 #include "kernel_profile_file.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,128 +13,180 @@ namespace plat::profile {
 
 namespace {
 
+constexpr char kBom[] = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 int Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
-// The file to replace: a symbolic link's target, so the link stays a link.
-std::string RealTarget(const std::string& path) {
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+// Sets the kind, name and value of a line from its text.
+void Classify(std::string_view text, Line* line) {
+    line->kind = LineKind::Other;
+    line->nameBegin = line->nameLength = line->valueBegin = line->valueLength = 0;
+    std::string_view t = Trim(text);
+    if (t.empty() || t[0] == ';') return;
+    if (t[0] == '[') {
+        size_t close = t.find(']');
+        if (close == std::string_view::npos) return;   // without its ']' a header is kept as it is, unmatched
+        std::string_view name = Trim(t.substr(1, close - 1));
+        line->kind = LineKind::Section;
+        line->nameBegin = static_cast<uint32_t>(name.data() - text.data());
+        line->nameLength = static_cast<uint32_t>(name.size());
+        return;
+    }
+    size_t equals = t.find('=');
+    if (equals == std::string_view::npos || equals == 0) return;
+    std::string_view name = Trim(t.substr(0, equals));
+    std::string_view value = Trim(t.substr(equals + 1));
+    line->kind = LineKind::Entry;
+    line->nameBegin = static_cast<uint32_t>(name.data() - text.data());
+    line->nameLength = static_cast<uint32_t>(name.size());
+    line->valueBegin = static_cast<uint32_t>(value.data() - text.data());
+    line->valueLength = static_cast<uint32_t>(value.size());
 }
 
-bool WriteAll(int fd, const std::string& data) {
+bool ReadAll(int fd, size_t size, std::string* data) {
+    data->resize(size);
     size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = write(fd, data.data() + done, data.size() - done);
+    while (done < size) {
+        ssize_t n = read(fd, data->data() + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) break;   // the file shrank meanwhile: what is there is the file
         done += static_cast<size_t>(n);
     }
-    return true;
-}
-
-// A new file beside target, created exclusively; -1 on failure.
-int CreateSibling(const std::string& target, std::string* name) {
-    static int counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = target + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        int fd = open(name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+    data->resize(done);
+    // It may also have grown: read on to its end.
+    char more[65536];
+    for (;;) {
+        ssize_t n = read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (data->size() + static_cast<size_t>(n) > kMaxFileSize) {
+            errno = EFBIG;
+            return false;
+        }
+        data->append(more, static_cast<size_t>(n));
     }
-    return -1;
-}
-
-std::string Serialize(const File& file) {
-    std::string out;
-    const char* eol = file.crlf ? "\r\n" : "\n";
-    for (const Line& line : file.lines) out.append(line.text).append(eol);
-    return out;
 }
 
 }  // namespace
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
     size_t begin = 0, end = s.size();
     while (begin < end && IsBlank(s[begin])) ++begin;
     while (end > begin && IsBlank(s[end - 1])) --end;
     return s.substr(begin, end - begin);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (Fold(static_cast<unsigned char>(a[i])) != Fold(static_cast<unsigned char>(b[i]))) return false;
     return true;
 }
 
-Line ParseLine(const std::string& text) {
+std::string_view Text(const File& file, const Line& line) {
+    const std::string& source = line.made >= 0 ? file.made[static_cast<size_t>(line.made)] : file.data;
+    return std::string_view(source).substr(line.begin, line.length);
+}
+
+std::string_view Name(const File& file, const Line& line) {
+    return Text(file, line).substr(line.nameBegin, line.nameLength);
+}
+
+std::string_view Value(const File& file, const Line& line) {
+    return Text(file, line).substr(line.valueBegin, line.valueLength);
+}
+
+Line MakeLine(File* file, std::string text, Eol eol) {
     Line line;
-    line.text = text;
-    std::string t = Trim(text);
-    if (t.empty() || t[0] == ';') return line;
-    if (t[0] == '[') {
-        size_t close = t.find(']');
-        if (close != std::string::npos) {
-            line.kind = LineKind::Section;
-            line.name = Trim(t.substr(1, close - 1));
-        }
-        return line;   // without its ']' a header is kept as it is, unmatched
-    }
-    size_t equals = t.find('=');
-    if (equals == std::string::npos || equals == 0) return line;
-    line.kind = LineKind::Entry;
-    line.name = Trim(t.substr(0, equals));
-    line.value = Trim(t.substr(equals + 1));
+    line.made = static_cast<int32_t>(file->made.size());
+    line.length = static_cast<uint32_t>(text.size());
+    line.eol = eol;
+    file->made.push_back(std::move(text));
+    Classify(file->made.back(), &line);
     return line;
+}
+
+// A line ends at LF; a CR just before the LF belongs to the line end.  A CR
+// anywhere else, a NUL or a byte that is not UTF-8 is text like any other.
+void Parse(std::string data, File* file) {
+    *file = File{};
+    if (data.compare(0, 3, kBom) == 0) {
+        file->bom = true;
+        data.erase(0, 3);
+    }
+    file->data = std::move(data);
+    const std::string& d = file->data;
+    const char* base = d.data();
+    size_t start = 0;
+    while (start < d.size()) {
+        const void* hit = std::memchr(base + start, '\n', d.size() - start);
+        size_t end = hit != nullptr ? static_cast<size_t>(static_cast<const char*>(hit) - base) : d.size();
+        Line line;
+        line.begin = static_cast<uint32_t>(start);
+        line.length = static_cast<uint32_t>(end - start);
+        if (hit != nullptr) {
+            line.eol = Eol::Lf;
+            if (end > start && d[end - 1] == '\r') {
+                line.eol = Eol::CrLf;
+                --line.length;
+            }
+        }
+        Classify(std::string_view(base + start, line.length), &line);
+        file->lines.push_back(line);
+        start = end + 1;
+    }
+}
+
+std::string Serialize(const File& file) {
+    size_t size = file.bom ? 3 : 0;
+    for (const Line& line : file.lines) size += line.length + 2;
+    std::string out;
+    out.reserve(size);
+    if (file.bom) out.append(kBom);
+    for (const Line& line : file.lines) {
+        out.append(Text(file, line));
+        if (line.eol == Eol::CrLf) out.append("\r\n");
+        else if (line.eol == Eol::Lf) out.push_back('\n');
+    }
+    return out;
 }
 
 bool Load(const std::string& path, File* file, bool* exists) {
     *file = File{};
     *exists = false;
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+    // Non-blocking, so that a FIFO in the file's place cannot stop the program.
+    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
     *exists = true;
-    if (!S_ISREG(info.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string data = buffer.str();
-    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.erase(0, 3);   // a UTF-8 mark is not text
-    size_t first = data.find('\n');
-    file->crlf = first != std::string::npos && first > 0 && data[first - 1] == '\r';
-    size_t start = 0;
-    while (start < data.size()) {
-        size_t end = data.find('\n', start);
-        if (end == std::string::npos) end = data.size();
-        std::string text = data.substr(start, end - start);
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        file->lines.push_back(ParseLine(text));
-        start = end + 1;
-    }
-    return true;
-}
-
-bool Save(const std::string& path, const File& file) {
-    std::string target = RealTarget(path);
     struct stat info;
-    bool existed = stat(target.c_str(), &info) == 0;
-    std::string temporary;
-    int fd = CreateSibling(target, &temporary);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, Serialize(file));
-    if (ok && existed) ok = fchmod(fd, info.st_mode & 07777) == 0;
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) unlink(temporary.c_str());
+    bool ok = fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ok = false;
+    }
+    if (ok && static_cast<uint64_t>(info.st_size) > kMaxFileSize) {
+        errno = EFBIG;
+        ok = false;
+    }
+    std::string data;
+    ok = ok && ReadAll(fd, static_cast<size_t>(info.st_size), &data);
+    int saved = errno;
+    close(fd);
+    errno = saved;
+    if (ok) Parse(std::move(data), file);
     return ok;
 }
 
-int FindSection(const File& file, const std::string& section) {
-    for (size_t i = 0; i < file.lines.size(); ++i)
-        if (file.lines[i].kind == LineKind::Section && SameName(file.lines[i].name, section)) return static_cast<int>(i);
+int FindSection(const File& file, std::string_view section) {
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        const Line& line = file.lines[i];
+        if (line.kind == LineKind::Section && line.nameLength == section.size() && SameName(Name(file, line), section))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -147,10 +196,13 @@ int SectionEnd(const File& file, int sectionIndex) {
     return static_cast<int>(i);
 }
 
-int FindKey(const File& file, int sectionIndex, const std::string& key) {
-    int end = SectionEnd(file, sectionIndex);
-    for (int i = sectionIndex + 1; i < end; ++i)
-        if (file.lines[i].kind == LineKind::Entry && SameName(file.lines[i].name, key)) return i;
+int FindKey(const File& file, int sectionIndex, std::string_view key) {
+    for (size_t i = static_cast<size_t>(sectionIndex) + 1; i < file.lines.size(); ++i) {
+        const Line& line = file.lines[i];
+        if (line.kind == LineKind::Section) break;
+        if (line.kind == LineKind::Entry && line.nameLength == key.size() && SameName(Name(file, line), key))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 

@@ -1,49 +1,79 @@
 // kernel_profile_file.h - a private profile (INI) file held as its lines,
 // so that a write changes one line and keeps every other section, key,
-// comment, blank line and the order as they were.
+// comment, blank line, each line's own line end, a UTF-8 mark at the start
+// and the order as they were.
+//
+// The lines point into the file's bytes rather than holding copies, so that
+// a large file is read with one allocation per file, not one per line.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat::profile {
 
-enum class LineKind {
+enum class LineKind : uint8_t {
     Other,     // blank, comment (';'), or malformed: kept, never matched
     Section,   // [name]
     Entry,     // key=value
 };
 
+enum class Eol : uint8_t { None, Lf, CrLf };   // a line's own line end
+
 struct Line {
-    std::string text;   // as in the file, without its line break
+    uint32_t begin = 0;        // start of the text in File::data, or in File::made[made]
+    uint32_t length = 0;       // the text, without its line end
+    int32_t made = -1;         // >= 0: a line written by a call, in File::made
+    uint32_t nameBegin = 0, nameLength = 0;     // section name or key, blanks removed
+    uint32_t valueBegin = 0, valueLength = 0;   // entry value, blanks removed
     LineKind kind = LineKind::Other;
-    std::string name;   // section name or key, blanks around it removed
-    std::string value;  // entry value, blanks around it removed
+    Eol eol = Eol::None;
 };
 
 struct File {
+    std::string data;                 // the bytes read, after a UTF-8 mark
+    std::vector<std::string> made;    // texts of lines that calls wrote
     std::vector<Line> lines;
-    bool crlf = false;  // the file's line breaks; written back the same way
+    bool bom = false;                 // the file started with a UTF-8 mark
 };
 
-// Classifies one line of text.
-Line ParseLine(const std::string& text);
-// Reads a file: false when it exists but cannot be read.  A missing file
-// reads as empty (true).
+// The largest file read: the line offsets are 32-bit.
+constexpr size_t kMaxFileSize = size_t{1} << 30;
+
+std::string_view Text(const File& file, const Line& line);
+std::string_view Name(const File& file, const Line& line);
+std::string_view Value(const File& file, const Line& line);
+
+// Takes the bytes of a file apart into lines (data at most kMaxFileSize).
+void Parse(std::string data, File* file);
+// The bytes of the file as it now stands.
+std::string Serialize(const File& file);
+// A line of the given text, kept in file->made; it is not inserted.
+Line MakeLine(File* file, std::string text, Eol eol);
+
+// Reads a file.  A missing file reads as empty (true, *exists false);
+// false with errno set when it exists but cannot be read.
 bool Load(const std::string& path, File* file, bool* exists);
-// Writes the file by way of a new file in the same directory renamed over
-// the old one, so a reader never sees half of it; the old file's mode is kept.
-bool Save(const std::string& path, const File& file);
 
 // Index of the first section with this name (any case), or -1.
-int FindSection(const File& file, const std::string& section);
+int FindSection(const File& file, std::string_view section);
 // The index just past a section's last line (the next header or the end).
 int SectionEnd(const File& file, int sectionIndex);
 // Index of the first entry with this key (any case) in a section, or -1.
-int FindKey(const File& file, int sectionIndex, const std::string& key);
+int FindKey(const File& file, int sectionIndex, std::string_view key);
 
 // Blanks (spaces and tabs) removed from both ends.
-std::string Trim(const std::string& s);
-bool SameName(const std::string& a, const std::string& b);
+std::string_view Trim(std::string_view s);
+bool SameName(std::string_view a, std::string_view b);
+
+// Writes bytes as the file at path, following symbolic links (a dangling
+// one too) to the file they name.  A file that exists is replaced by way of
+// a new file renamed over it when that keeps its owner, mode and links;
+// otherwise it is written in place, and restored when that fails.  A file
+// this process may not open for writing is never touched.  On failure
+// *reason says why ("Permission denied").
+bool Save(const std::string& path, const std::string& bytes, std::string* reason);
 
 }  // namespace plat::profile

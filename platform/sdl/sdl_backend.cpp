@@ -15,15 +15,38 @@ namespace {
 
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// An integer scale from the primary display's density: 96 dpi per step.
-int ScaleFromDisplay() {
-    if (const char* forced = std::getenv("KAVR_SCALE")) {
-        int s = std::atoi(forced);
-        if (s >= 1 && s <= 8) return s;
-    }
+int ScaleOfDpi(float dpi) { return std::clamp(static_cast<int>(std::lround(dpi / 96.0f)), 1, 8); }
+
+// A whole scale set in the environment, 0 when unset or out of range.
+int ScaleFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    int s = value != nullptr ? std::atoi(value) : 0;
+    return s >= 1 && s <= 8 ? s : 0;
+}
+
+// An integer scale, 96 dpi per step, from what the user set for the
+// desktop before what the monitor reports.  The environment comes before
+// the X resources: GDK_SCALE is set for one session or one program, while
+// Xft.dpi holds for everything on the server (GTK too lets GDK_SCALE
+// override the desktop's own setting).
+int ScaleFromDesktop(const X11Desktop* x11) {
+    if (int s = ScaleFromEnvironment("KAVR_SCALE")) return s;
+    if (int s = ScaleFromEnvironment("GDK_SCALE")) return s;
+    if (int dpi = x11 != nullptr ? x11->ResourceDpi() : 0; dpi > 0) return ScaleOfDpi(static_cast<float>(dpi));
     float ddpi = 0, hdpi = 0, vdpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) return 1;
-    return std::clamp(static_cast<int>(std::lround(hdpi / 96.0f)), 1, 8);
+    return ScaleOfDpi(hdpi);
+}
+
+// The icon given to the OS for the task bar and the window manager.
+void SetIcon(SDL_Window* window, const SurfaceDesc& desc) {
+    if (desc.iconSize <= 0 || desc.icon.size() != static_cast<size_t>(desc.iconSize) * desc.iconSize) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(desc.icon.data()), desc.iconSize,
+                                                           desc.iconSize, 32, desc.iconSize * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 Uint32 WindowFlags(const SurfaceDesc& desc) {
@@ -36,7 +59,9 @@ Uint32 WindowFlags(const SurfaceDesc& desc) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(int scale) : scale_(scale > 0 ? scale : ScaleFromDisplay()) {
+SdlBackend::SdlBackend(int scale) : x11_(X11Desktop::Open()) {
+    scale_ = scale > 0 ? scale : ScaleFromDesktop(x11_.get());
+    osFrames_ = x11_ != nullptr && x11_->HasWindowManager();
     wakeEvent_ = SDL_RegisterEvents(1);
     if (const char* trace = std::getenv("KAVR_TRACE")) trace_ = std::fopen(trace, "w");
 }
@@ -89,7 +114,7 @@ void SdlBackend::PhysicalPoint(const Window& w, int x, int y, int* px, int* py) 
     int clientX = 0, clientY = 0, frameX = 0, frameY = 0;
     SDL_GetWindowPosition(owner->window, &clientX, &clientY);
     LogicalFrame(*owner, &frameX, &frameY);
-    *px = clientX + (x - frameX) * scale_;
+    *px = clientX + (x - frameX - owner->side) * scale_;
     *py = clientY + (y - frameY - owner->cut) * scale_;
 }
 
@@ -112,13 +137,22 @@ int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
     Window w;
     w.desc = desc;
     w.cut = desc.kind == SurfaceKind::Popup ? 0 : std::clamp(desc.captionHeight, 0, std::max(desc.height - 1, 0));
+    // The window manager's frame replaces the layer's, as its title bar
+    // replaces the caption: a frame drawn twice would make the window
+    // wider than it is.  Without one, the layer's frame is all there is.
+    if (osFrames_ && desc.kind != SurfaceKind::Popup)
+        w.side = std::clamp(desc.frameWidth, 0, std::max(std::min((desc.width - 1) / 2, desc.height - w.cut - 1), 0));
     int px = 0, py = 0;
     PhysicalPoint(w, desc.x, desc.y, &px, &py);
-    int width = std::max(desc.width, 1) * scale_, height = std::max(desc.height - w.cut, 1) * scale_;
+    int width = std::max(desc.width - 2 * w.side, 1) * scale_;
+    int height = std::max(desc.height - w.cut - w.side, 1) * scale_;
     w.window = SDL_CreateWindow(Latin1ToUtf8(desc.title).c_str(), px, py, width, height, WindowFlags(desc));
     if (w.window == nullptr) return 0;
-    if (desc.kind == SurfaceKind::Dialog)
+    if (desc.kind == SurfaceKind::Dialog) {
+        if (x11_ != nullptr) x11_->MakeDialog(w.window);
         if (const Window* owner = Find(desc.owner)) SDL_SetWindowModalFor(w.window, owner->window);
+    }
+    SetIcon(w.window, desc);
     int id = ++lastId_;
     windows_.emplace(id, w);
     return id;
@@ -202,19 +236,21 @@ void SdlBackend::SurfacePosition(int id, int* x, int* y) {
 void SdlBackend::Present(int id, const uint32_t* pixels, int width, int height, int stride, int dirtyLeft,
                          int dirtyTop, int dirtyRight, int dirtyBottom) {
     Window* w = Find(id);
-    if (w == nullptr || pixels == nullptr || width <= 0 || height <= w->cut || stride < width) return;
+    int side = w != nullptr ? w->side : 0;
+    if (w == nullptr || pixels == nullptr || width <= 2 * side || height <= w->cut + side || stride < width) return;
+    int shownWidth = width - 2 * side, shownHeight = height - w->cut - side;
     if (width != w->desc.width || height != w->desc.height) {
         w->desc.width = width;
         w->desc.height = height;
-        SDL_SetWindowSize(w->window, width * scale_, (height - w->cut) * scale_);
+        SDL_SetWindowSize(w->window, shownWidth * scale_, shownHeight * scale_);
     }
-    SDL_Rect part = {std::max(dirtyLeft, 0), std::max(dirtyTop, w->cut) - w->cut, 0, 0};
-    part.w = std::min(dirtyRight, width) - part.x;
-    part.h = std::min(dirtyBottom, height) - w->cut - part.y;
+    SDL_Rect part = {std::max(dirtyLeft, side) - side, std::max(dirtyTop, w->cut) - w->cut, 0, 0};
+    part.w = std::min(dirtyRight, width - side) - side - part.x;
+    part.h = std::min(dirtyBottom, height - side) - w->cut - part.y;
     SDL_Surface* target = SDL_GetWindowSurface(w->window);
     if (target == nullptr || part.w <= 0 || part.h <= 0) return;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(pixels + static_cast<size_t>(w->cut) * stride), width, height - w->cut, 32,
+        const_cast<uint32_t*>(pixels + static_cast<size_t>(w->cut) * stride + side), shownWidth, shownHeight, 32,
         stride * 4, SDL_PIXELFORMAT_RGB888);
     if (source == nullptr) return;
     SDL_Rect shown = {part.x * scale_, part.y * scale_, part.w * scale_, part.h * scale_};

@@ -5,15 +5,19 @@
 //   carries the caption, so the layer's own caption rows are left out when
 //   presenting; each Popup (menu, combo list) is a borderless override-
 //   redirect window placed exactly where the layer asks, also past the edge
-//   of its owner; modal-for, always-on-top, minimise and restore;
+//   of its owner; modal-for, always-on-top, minimise and restore; where a
+//   window manager frames the windows, the layer's own frame is left out
+//   too; the window's icon; dialogs and message boxes marked so that the
+//   window manager offers neither minimise nor maximise for them;
 // - presenting: the surface's changed rows copied (scaled by an integer
 //   factor on dense screens, nearest neighbour) and shown at once;
 // - input: mouse, keys with Windows virtual keys, text as Latin-1
 //   characters, close box, expose, focus, moves, minimise and restore,
 //   clipboard changes and the session's quit; a blocking wait (no polling)
 //   that Wake() interrupts from any thread;
-// - the system clipboard (Latin-1 here, UTF-8 outside), the screens, the
-//   clock;
+// - the system clipboard (Latin-1 here, UTF-8 outside; on X another
+//   program's text of any size and bytes, and Copy's text also as the
+//   PRIMARY selection), the screens, the clock;
 // - help: an HTML help file beside the program's opens in the user's
 //   browser; otherwise Help answers false and the layer shows its own help.
 // Stubbed: nothing.  Where the desktop has no window manager, minimise and
@@ -27,14 +31,16 @@
 #include <SDL.h>
 
 #include "backend.h"
+#include "sdl_x11.h"
 
 namespace plat {
 
 class SdlBackend : public Backend {
 public:
     // SDL's video subsystem must be initialised.  scale 0 takes an integer
-    // scale from the primary display's density (96 dpi per step); the
-    // environment variable KAVR_SCALE overrides it.
+    // scale from the desktop (96 dpi per step): KAVR_SCALE in the
+    // environment over all, then GDK_SCALE, then the X resources' Xft.dpi,
+    // then the primary display's density.
     explicit SdlBackend(int scale = 0);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -73,7 +79,9 @@ private:
     struct Window {
         SDL_Window* window = nullptr;
         SurfaceDesc desc;
-        int cut = 0;   // rows at the top left out: the caption the OS title bar replaces
+        int cut = 0;    // rows at the top left out: the caption the OS title bar replaces
+        int side = 0;   // columns left out at the left and right, rows at the bottom:
+                        // the layer's frame, where the window manager draws one
     };
 
     Window* Find(int id);
@@ -105,6 +113,10 @@ private:
     Uint32 lastFocusChange_ = 0x80000000u;  // SDL time of the last focus change (none yet: far back)
     std::deque<Event> pending_;
     std::FILE* trace_ = nullptr;
+    std::unique_ptr<X11Desktop> x11_;   // the X desktop beside SDL, when SDL runs on X11
+    bool osFrames_ = false;             // a window manager frames the windows
+    std::string ownText_;               // what this program's Copy put on the clipboard
+    unsigned long ownClipboard_ = 0;    // the X window that owns it for us (0: none)
 };
 
 }  // namespace plat

@@ -88,7 +88,7 @@ void SdlBackend::TranslateMouse(const SDL_Event& e) {
         x = e.button.x;
         y = e.button.y;
     }
-    ev.x = x >= 0 ? x / scale_ : -((-x + scale_ - 1) / scale_);
+    ev.x = (x >= 0 ? x / scale_ : -((-x + scale_ - 1) / scale_)) + w->side;
     ev.y = (y >= 0 ? y / scale_ : -((-y + scale_ - 1) / scale_)) + w->cut;
     Push(ev, e.common.timestamp);
 }

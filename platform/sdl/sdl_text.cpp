@@ -51,6 +51,31 @@ std::string Utf8ToLatin1(const std::string& utf8) {
     return out;
 }
 
+// True when every byte belongs to a whole, well-formed UTF-8 sequence.
+static bool IsUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();)
+        if (NextCodePoint(s, &i) < 0) return false;
+    return true;
+}
+
+// How many bytes at the end begin a sequence that the cut left unfinished.
+static size_t UnfinishedTail(const std::string& s) {
+    size_t n = s.size(), back = 0;
+    while (back < 3 && back < n && (static_cast<unsigned char>(s[n - 1 - back]) & 0xC0) == 0x80) ++back;
+    if (back == n) return 0;
+    unsigned char lead = static_cast<unsigned char>(s[n - 1 - back]);
+    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    return length > back + 1 ? back + 1 : 0;
+}
+
+std::string ClipboardTextToLatin1(const std::string& bytes, bool utf8, bool cut) {
+    std::string text = bytes.substr(0, bytes.find('\0'));
+    bool ended = text.size() < bytes.size();   // the NUL came before the cut
+    if (!utf8) return text;
+    if (cut && !ended) text.resize(text.size() - UnfinishedTail(text));
+    return IsUtf8(text) ? Utf8ToLatin1(text) : text;
+}
+
 std::vector<unsigned> TypedLatin1(const char* utf8) {
     std::vector<unsigned> out;
     std::string s = utf8 != nullptr ? utf8 : "";

@@ -4,8 +4,9 @@
 // A push button is clicked by a mouse press and release inside it (the
 // button holds the capture meanwhile) or by Space while it has the focus;
 // it then sends its parent WM_COMMAND(id, MAKELPARAM(hwnd, BN_CLICKED)).
-// BM_SETSTATE draws the pushed look at once and presents it, so that a
-// short flash is seen even when the program does not yield.
+// BM_SETSTATE draws the pushed look at once and presents it, and a focus
+// change its focus rectangle, so that a short flash is seen even when the
+// program does not yield.
 #include "user_state.h"
 
 namespace plat {
@@ -15,8 +16,20 @@ namespace {
 DWORD Kind(const Window* w) { return w->style & 0x0F; }
 bool IsCheckBox(const Window* w) { return Kind(w) == BS_CHECKBOX || Kind(w) == BS_AUTOCHECKBOX; }
 
+// True when a window that holds w still waits for its paint: that paint,
+// which fills under its children, would cover whatever w drew before it.
+bool ParentWaitsForPaint(const Window* w) {
+    for (const Window* p = WinById(w->parent); p != nullptr; p = WinById(p->parent))
+        if (p->invalid) return true;
+    return false;
+}
+
+// Draws the button now and shows it.  Where a parent still waits for its
+// paint (the window was just shown), the button is left to the ordinary
+// paint after it, so that nothing is drawn only to be painted over.
 void RedrawNow(Window* w) {
     InvalidateWindow(w, nullptr, true);
+    if (ParentWaitsForPaint(w)) return;
     int handle = w->handle;
     UpdateWindow(H(w));
     if ((w = WinById(handle)) != nullptr) PresentNow(TopLevelOf(w));
@@ -188,10 +201,13 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_LBUTTONUP: return MouseUp(w, lp);
         case WM_KEYDOWN:
         case WM_KEYUP: return Key(w, msg, wp);
-        case WM_SETFOCUS: InvalidateWindow(w, nullptr, true); return 0;
+        // The focus rectangle is drawn (and shown) at once, as the pushed
+        // look is: a key's flash moves the focus and then waits without
+        // painting, and the rectangle must move with it, not after it.
+        case WM_SETFOCUS: RedrawNow(w); return 0;
         case WM_KILLFOCUS:
             if (w->ctl.spaceDown) { w->ctl.spaceDown = false; w->ctl.pushed = false; }
-            InvalidateWindow(w, nullptr, true);
+            RedrawNow(w);
             return 0;
         case BM_SETSTATE: SetPushed(w, wp != 0); return 0;
         case BM_GETSTATE:

@@ -64,8 +64,11 @@ void DropList(Window* combo) {
     if (ListOf(combo) != nullptr || combo->ctl.items.empty()) return;
     int count = static_cast<int>(combo->ctl.items.size());
     int face = FaceHeight(combo);
-    int room = std::max(ItemHeight(combo) + 2, combo->ctl.droppedHeight - face);
-    int height = std::min(room, count * ItemHeight(combo) + 2);
+    // Whole lines only, inside the border: the height the dialog gave the
+    // combo box is rounded down, so no line is shown cut in half.
+    int line = ItemHeight(combo);
+    int rows = std::clamp((combo->ctl.droppedHeight - face - 2) / line, 1, count);
+    int height = rows * line + 2;
     int width = combo->rect.right - combo->rect.left;
     POINT below = ScreenOfClient(combo, POINT{0, face});
     // A list that would leave the screen opens above the face instead.

@@ -1,6 +1,7 @@
 // user_resources.cpp - the program's resources by name: strings, icons,
 // cursors and bitmaps (menus, accelerators and dialogs are loaded where
 // they are used).
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -34,6 +35,27 @@ void FreeResources() {
     UserState* u = User();
     for (HBITMAP b : u->bitmaps) DeleteObject(b);
     u->bitmaps.clear();
+}
+
+const IMAGEDEF* IconImage(HICON hicon) {
+    UserState* u = User();
+    if (u == nullptr || hicon == nullptr) return nullptr;
+    for (size_t i = 0; i < u->bitmaps.size() && i < u->icons.size(); ++i)
+        if (reinterpret_cast<HICON>(u->bitmaps[i]) == hicon) return u->icons[i];
+    return nullptr;
+}
+
+// The class icon as the OS shows it; a blank one (the stock icons) is none.
+void ClassIcon(const Window* w, std::vector<uint32_t>* pixels, int* size) {
+    pixels->clear();
+    *size = 0;
+    const IMAGEDEF* image = w->cls != nullptr ? IconImage(w->cls->wc.hIcon) : nullptr;
+    if (image == nullptr || image->pPixels == nullptr || image->cx <= 0 || image->cx != image->cy) return;
+    const DWORD* first = image->pPixels;
+    const DWORD* last = first + static_cast<size_t>(image->cx) * image->cy;
+    if (std::none_of(first, last, [](DWORD p) { return (p >> 24) != 0; })) return;
+    pixels->assign(first, last);
+    *size = image->cx;
 }
 
 int LayerOwnedGdiObjects() {

@@ -295,6 +295,9 @@ void FreeClipboard();
 // ---- Resources --------------------------------------------------------------
 const RESOURCEDIR* Resources();
 const IMAGEDEF* IconImage(HICON hicon);
+// The icon of a window's class for the OS: size x size pixels with alpha,
+// none (size 0) when the class has no icon of the program's own.
+void ClassIcon(const Window* w, std::vector<uint32_t>* pixels, int* size);
 void FreeResources();
 // Icons the layer keeps for the program (counted by LiveGdiObjects, like
 // stock objects they are the layer's).

@@ -24,6 +24,23 @@ void PaintShape(HDC hdc, const RECT& rc, DWORD kind) {
     }
 }
 
+// A right-aligned text wider than its static (the display field showing a
+// count that was never wrapped, such as -19860:06:28:08) would lose its
+// start, and with it the sign, at the left edge.  It is shown as its
+// sign, a cut mark "..." and as many of its right-most characters as fit:
+// the right end holds the seconds and frames a user works with, the sign
+// says which side of zero the value is, and the mark says that digits are
+// missing, so that the part shown is not taken for the whole value.  The
+// window text itself stays whole (the program reads it back).
+std::string FittedRightText(HFONT font, const std::string& text, int width, bool noPrefix) {
+    if (TextWidth(font, text.c_str(), -1, noPrefix) <= width) return text;
+    std::string sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? text.substr(0, 1) : "";
+    std::string head = sign + "...";
+    size_t from = sign.size();
+    while (from < text.size() && TextWidth(font, (head + text.substr(from)).c_str(), -1, noPrefix) > width) ++from;
+    return head + text.substr(from);
+}
+
 void PaintText(Window* w, HDC hdc, const RECT& rc, DWORD kind) {
     HBRUSH brush = ControlColors(w, hdc, CTLCOLOR_STATIC);
     FillRect(hdc, &rc, brush);
@@ -34,7 +51,9 @@ void PaintText(Window* w, HDC hdc, const RECT& rc, DWORD kind) {
     else if (kind == SS_RIGHT) format |= DT_RIGHT;
     if (w->style & SS_NOPREFIX) format |= DT_NOPREFIX;
     RECT text = rc;
-    DrawText(hdc, w->text.c_str(), -1, &text, format);
+    bool noPrefix = (w->style & SS_NOPREFIX) != 0;
+    std::string shown = kind == SS_RIGHT ? FittedRightText(FontOf(w), w->text, rc.right - rc.left, noPrefix) : w->text;
+    DrawText(hdc, shown.c_str(), -1, &text, format);
 }
 
 void Paint(Window* w) {

@@ -51,7 +51,9 @@ void CreateTopLevelSurface(Window* w) {
     desc.height = height;
     NcLayout nc = LayoutNonClient(w);
     desc.captionHeight = nc.caption.bottom > nc.caption.top ? nc.caption.bottom + 1 : 0;
+    desc.frameWidth = nc.frame;
     desc.title = w->text;
+    ClassIcon(w, &desc.icon, &desc.iconSize);
     desc.topmost = w->topmost;
     w->surfaceId = CurrentLayer()->backend->CreateSurface(desc);
 }

@@ -1,9 +1,14 @@
 // Profile (INI) files: reading with Windows' rules, and writes that keep
 // everything else in the file and never leave half a file behind.
 #include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -203,6 +208,7 @@ TEST_F(Profile, TheModeOfAnExistingFileIsKept) {
 TEST_F(Profile, AFileThatCannotBeWrittenKeepsTheOldSettings) {
     Put("[S]\nk=1\n");
     if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    chmod(path.c_str(), 0444);   // a writable file in this folder would be written in place
     chmod(dir.c_str(), 0500);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", path.c_str()));
     chmod(dir.c_str(), 0700);
@@ -227,6 +233,162 @@ TEST_F(Profile, FilesThatAreNotTextNeverCrash) {
     EXPECT_TRUE(WritePrivateProfileString("S", "k", "2", path.c_str()));
     EXPECT_EQ(Get("S", "k"), "2");
     EXPECT_EQ(Get("s", "=", "none"), "none");
+}
+
+// A held file is read once and written once; a call on a file that is not
+// held reads and writes the file itself, as on Windows.
+TEST_F(Profile, AHeldFileIsReadOnceAndWrittenOnceAtTheFlush) {
+    Put("[S]\na=1\n");
+    HoldPrivateProfile(path.c_str());
+    EXPECT_EQ(Get("S", "a"), "1");
+    Put("[S]\na=2\n");   // changed behind the batch's back
+    EXPECT_EQ(Get("S", "a"), "1") << "read once";
+    EXPECT_TRUE(WritePrivateProfileString("S", "b", "3", path.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("T", "c", "4", path.c_str()));
+    EXPECT_EQ(Get("S", "b"), "3") << "a held write reads back at once";
+    EXPECT_EQ(Contents(), "[S]\na=2\n") << "nothing written before the flush";
+    EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str()));
+    // The flush applies the writes to the file as it is then.
+    EXPECT_EQ(Contents(), "[S]\na=2\nb=3\n\n[T]\nc=4\n");
+    EXPECT_EQ(Get("S", "a"), "2") << "no longer held";
+    ASSERT_TRUE(WritePrivateProfileString("S", "a", "5", path.c_str()));
+    EXPECT_EQ(Contents(), "[S]\na=5\nb=3\n\n[T]\nc=4\n") << "a single call writes at once";
+    EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str())) << "flushing nothing";
+}
+
+TEST_F(Profile, AHeldBatchThatFailsSaysWhy) {
+    mkdir(path.c_str(), 0700);
+    HoldPrivateProfile(path.c_str());
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "1", path.c_str()));
+    EXPECT_FALSE(WritePrivateProfileString(nullptr, nullptr, nullptr, path.c_str()));
+    char reason[64];
+    EXPECT_EQ(GetPrivateProfileError(reason, sizeof reason), static_cast<int>(std::strlen("Is a directory")));
+    EXPECT_STREQ(reason, "Is a directory");
+    rmdir(path.c_str());
+}
+
+TEST_F(Profile, EachLineKeepsItsOwnEndAndTheMarkStays) {
+    const std::string before = "\xEF\xBB\xBF; first\n[S]\r\na=1\r\nlone\rcr\n[T]\nb=2";
+    Put(before);
+    EXPECT_EQ(Get("S", "a"), "1") << "the mark is not part of the first line";
+    ASSERT_TRUE(WritePrivateProfileString("S", "a", "9", path.c_str()));
+    ASSERT_TRUE(WritePrivateProfileString("S", "c", "3", path.c_str()));
+    ASSERT_TRUE(WritePrivateProfileString("T", "d", "4", path.c_str()));
+    EXPECT_EQ(Contents(), "\xEF\xBB\xBF; first\n[S]\r\na=9\r\nlone\rcr\nc=3\n[T]\nb=2\nd=4\n");
+}
+
+TEST_F(Profile, ALastLineEndingInACrKeepsIt) {
+    Put("[S]\r\nx=1\r");
+    ASSERT_TRUE(WritePrivateProfileString("S", "y", "2", path.c_str()));
+    EXPECT_EQ(Contents(), "[S]\r\nx=1\r\r\ny=2\r\n");
+    EXPECT_EQ(Get("S", "x"), "1\r");
+}
+
+TEST_F(Profile, LinksAreWrittenThrough) {
+    Put("[S]\nk=1\n");
+    std::string hard = dir + "/hard.ini", soft = dir + "/soft.ini", dangling = dir + "/dangling.ini";
+    ASSERT_EQ(link(path.c_str(), hard.c_str()), 0);
+    ASSERT_EQ(symlink("KAVR.INI", soft.c_str()), 0);
+    ASSERT_EQ(symlink("new.ini", dangling.c_str()), 0);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", hard.c_str()));
+    EXPECT_EQ(Contents(), "[S]\nk=2\n") << "a hard link is the same file";
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "3", soft.c_str()));
+    EXPECT_EQ(Contents(), "[S]\nk=3\n");
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "4", dangling.c_str()));
+    struct stat info;
+    ASSERT_EQ(lstat(dangling.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    std::ifstream in(dir + "/new.ini");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "[S]");
+    unlink(hard.c_str());
+}
+
+TEST_F(Profile, LeftoverNewFilesAreTakenAway) {
+    Put("[S]\nk=1\n");
+    std::ofstream(path + ".new") << "left by a kill";
+    // Named as earlier versions named them: of a process that is gone, and
+    // of this one, which still runs.
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    std::string stale = path + ".new-" + std::to_string(gone) + "-1";
+    std::string live = path + ".new-" + std::to_string(getpid()) + "-1";
+    std::ofstream(stale) << "old";
+    std::ofstream(live) << "busy";
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "2", path.c_str()));
+    EXPECT_EQ(Contents(), "[S]\nk=2\n");
+    std::vector<std::string> names = Files();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"KAVR.INI", "KAVR.INI.new-" + std::to_string(getpid()) + "-1"}));
+}
+
+// A write that the system cuts short (here: a file size limit) leaves the
+// old content whole, whichever way it was being written.
+TEST_F(Profile, AWriteCutShortLeavesTheOldContent) {
+    std::string old = "[S]\nk=1\n" + std::string(3000, ';') + "\n";
+    Put(old);
+    std::string hard = dir + "/hard.ini";
+    ASSERT_EQ(link(path.c_str(), hard.c_str()), 0);
+    std::string big(8000, 'v');
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit limit = saved;
+    limit.rlim_cur = 5000;
+    signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    bool inPlace = WritePrivateProfileString("S", "k", big.c_str(), path.c_str());   // hard-linked: in place
+    unlink(hard.c_str());
+    bool replaced = WritePrivateProfileString("S", "k", big.c_str(), path.c_str());  // a new file renamed
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(inPlace);
+    EXPECT_FALSE(replaced);
+    char reason[64];
+    GetPrivateProfileError(reason, sizeof reason);
+    EXPECT_STREQ(reason, "File too large");
+    EXPECT_EQ(Contents(), old);
+    EXPECT_EQ(Files(), std::vector<std::string>{"KAVR.INI"});
+}
+
+TEST_F(Profile, AReadOnlyFileIsLeftAsItIs) {
+    Put("[S]\nk=1\n");
+    chmod(path.c_str(), 0444);
+    if (geteuid() == 0) GTEST_SKIP() << "root may write anything (the shell's tests run it as another user)";
+    struct stat before;
+    stat(path.c_str(), &before);
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", path.c_str()));
+    struct stat after;
+    stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Contents(), "[S]\nk=1\n");
+}
+
+// Several programs saving the same file at once: every save succeeds, the
+// file ends as one of them wrote it, whole, and no new file is left.
+TEST_F(Profile, WritersAtOnceLeaveOneWholeFile) {
+    const int kWriters = 4, kSaves = 15;
+    std::vector<pid_t> children;
+    for (int w = 0; w < kWriters; ++w) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::string value(20000, static_cast<char>('a' + w));
+            bool ok = true;
+            for (int i = 0; i < kSaves; ++i) ok = WritePrivateProfileString("S", "k", value.c_str(), path.c_str()) && ok;
+            _exit(ok ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every save worked";
+    }
+    std::string value = Get("S", "k", "", 256);
+    ASSERT_FALSE(value.empty());
+    EXPECT_EQ(Contents(), "[S]\nk=" + std::string(20000, value[0]) + "\n");
+    EXPECT_EQ(Files(), std::vector<std::string>{"KAVR.INI"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "kavr_app.h"
 #include "shell.h"
+#include "window_util.h"
 
 namespace {
 
@@ -224,6 +225,30 @@ TEST_F(DialogTest, KeysWhileADialogIsOpenGoToTheDialog) {
     EXPECT_EQ(app.Display(), "0");
     app.Session().Key(VK_ESCAPE);
     EXPECT_EQ(app.Modal(), nullptr);
+}
+
+TEST_F(DialogTest, DroppedFormatListsShowWholeLines) {
+    HWND dialog = Open("Option", "Formatting...");
+    ASSERT_NE(dialog, nullptr);
+    for (int t = 0; t < NUM_TYPES; t++) {
+        SCOPED_TRACE("type " + std::to_string(t));
+        HWND combo = GetFocus();
+        ASSERT_EQ(combo, app.Session().FindChild(dialog, ID_FIRSTCOMBO + t));
+        app.Session().Key(VK_F4);
+        ASSERT_EQ(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0), TRUE);
+        HWND list = app.Session().TopLevelWindows().front();
+        if (t == 0) app.Session().Png(list, ArtifactPath("kavr-formats-list.png"));
+        // The chosen entry is highlighted from the list's top: its rows
+        // give the height of one line.
+        RECT rc;
+        GetClientRect(list, &rc);
+        int line = 0;
+        while (line < rc.bottom && app.Session().Pixel(list, 2, line) == 0x000080u) line++;
+        ASSERT_GT(line, 0) << "the chosen entry is highlighted at the top";
+        EXPECT_EQ(rc.bottom % line, 0) << rc.bottom << " rows of lines " << line << " high";
+        app.Session().Key(VK_ESCAPE);
+        app.Session().Key(VK_TAB);
+    }
 }
 
 }  // namespace

@@ -61,10 +61,14 @@ KavrApp::KavrApp(const KavrStart& start) : folder_(MakeFolder()) {
     setenv("HOME", (folder_ + "/home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
     bool besideIni = !start.ini.empty() || start.withIni;
-    iniPath_ = folder_ + (besideIni ? "/kavr.INI" : "/config/kavr/kavr.INI");
-    if (besideIni) WriteFile(iniPath_, start.ini);
+    if (besideIni) WriteFile(folder_ + "/kavr.INI", start.ini);
     std::filesystem::copy_file(KAVR_HELP_SOURCE, folder_ + "/kavr.HLP");
     if (start.prepare) start.prepare(folder_);
+    // Whatever stands beside the program by now (a file, a link, a folder)
+    // is what the program takes.
+    std::error_code none;
+    bool beside = std::filesystem::exists(std::filesystem::symlink_status(folder_ + "/kavr.INI", none));
+    iniPath_ = folder_ + (beside ? "/kavr.INI" : "/config/kavr/kavr.INI");
     headless::Options options;
     options.resources = &resKavr;
     options.modulePath = folder_ + "/" + start.moduleName;

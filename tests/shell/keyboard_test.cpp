@@ -79,6 +79,57 @@ TEST(Keyboard, FlashHoldsTheButtonForItsTime) {
     EXPECT_EQ(GetFocus(), app.Child(111));
 }
 
+// A button's pixels as drawn, row by row.
+std::vector<unsigned> LookOf(headless::Session& session, HWND button) {
+    RECT rc;
+    GetClientRect(button, &rc);
+    std::vector<unsigned> pixels;
+    for (int y = 0; y < rc.bottom; y++)
+        for (int x = 0; x < rc.right; x++) pixels.push_back(session.Pixel(button, x, y));
+    return pixels;
+}
+
+TEST(Keyboard, TheFlashedButtonShowsTheFocusDuringItsFlash) {
+    KavrApp app;
+    HWND five = app.Child(111), zero = app.Child(119);
+    ASSERT_EQ(GetFocus(), zero);
+    // What a pushed, focused "5" and a "0" without the focus look like:
+    // the mouse held down on "5".
+    RECT rc;
+    GetClientRect(five, &rc);
+    app.Session().MouseDown(five, rc.right / 2, rc.bottom / 2);
+    std::vector<unsigned> fivePushedFocused = LookOf(app.Session(), five);
+    std::vector<unsigned> zeroPlain = LookOf(app.Session(), zero);
+    app.Session().MouseUp(five, rc.right / 2, rc.bottom / 2);
+    app.Session().Click(zero);               // the focus back on "0"
+    ASSERT_EQ(GetFocus(), zero);
+    ASSERT_NE(LookOf(app.Session(), zero), zeroPlain) << "the focused 0 shows its focus rectangle";
+
+    std::vector<unsigned> fiveDuring, zeroDuring;
+    app.Session().WatchSleeps([&](int) {
+        if (!fiveDuring.empty()) return;
+        fiveDuring = LookOf(app.Session(), five);
+        zeroDuring = LookOf(app.Session(), zero);
+    });
+    app.Session().Type("5");
+    app.Session().WatchSleeps(nullptr);
+    ASSERT_FALSE(fiveDuring.empty()) << "the flash waited";
+    EXPECT_TRUE(fiveDuring == fivePushedFocused) << "during its flash 5 is pushed and shows the focus";
+    EXPECT_TRUE(zeroDuring == zeroPlain) << "the focus rectangle left 0 when the flash began";
+}
+
+TEST(Keyboard, TheKeyFocusedAtStartIsDrawnWithItsFocus) {
+    // The "0" key takes the focus while the window is being shown: the
+    // panel's first paint must not cover it.
+    KavrApp app;
+    HWND zero = app.Child(119);
+    ASSERT_EQ(GetFocus(), zero);
+    std::vector<unsigned> atStart = LookOf(app.Session(), zero);
+    InvalidateRect(zero, nullptr, TRUE);
+    UpdateWindow(zero);
+    EXPECT_TRUE(LookOf(app.Session(), zero) == atStart) << "the 0 key as drawn at start is the 0 key drawn afresh";
+}
+
 TEST(Keyboard, SpaceAndReturnNeverPressTheFocusedButton) {
     KavrApp app;
     app.PressKeys("5");                      // the focus is now on "5"

@@ -121,6 +121,27 @@ TEST_F(MenuTest, PasteIsGreyWithoutClipboardText) {
     EXPECT_EQ(app.Display(), "12");
 }
 
+TEST_F(MenuTest, CtrlInsertCopiesAndShiftInsertPastesUnderTheSameGreyStates) {
+    app.Session().SetClipboard("untouched");
+    app.Session().Key(VK_INSERT, plat::ModCtrl);
+    EXPECT_EQ(app.Session().Clipboard(), "untouched") << "Copy is grey while X is 0";
+    app.PressKeys("7");
+    app.Session().Key(VK_INSERT, plat::ModCtrl);
+    EXPECT_EQ(app.Session().Clipboard(), "7");
+    app.Session().SetClipboard("");
+    app.Session().Key(VK_INSERT, plat::ModShift);
+    EXPECT_EQ(app.Display(), "7") << "Paste is grey without clipboard text";
+    app.Session().SetClipboard("1:02:03");
+    app.Session().Key(VK_INSERT, plat::ModShift);
+    EXPECT_EQ(app.Display(), "1:02:03");
+    // Insert alone, and with both modifiers, is no accelerator.
+    app.Session().SetClipboard("9");
+    app.Session().Key(VK_INSERT);
+    app.Session().Key(VK_INSERT, plat::ModCtrl | plat::ModShift);
+    EXPECT_EQ(app.Display(), "1:02:03");
+    EXPECT_EQ(app.Session().Clipboard(), "9");
+}
+
 TEST_F(MenuTest, OptionTogglesReturnAfterTwoChoices) {
     const struct { const char* item; UINT id; int16_t* option; } rows[] = {
         {"Copy formatted", IDM_FORMATON, &iFormatOn},

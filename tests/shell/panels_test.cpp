@@ -2,6 +2,9 @@
 // states, clicks, colours and the sunken bevels as drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "kavr_app.h"
 #include "shell.h"
 #include "window_util.h"
@@ -149,6 +152,48 @@ TEST_F(PanelTest, DialogsShowTheInsetBevel) {
     EXPECT_EQ(Pixel(dialog, client.right - 5, client.bottom - 5), kWhite);
     EXPECT_EQ(Pixel(dialog, 2, 2), kLightGrey);
     app.Session().Key(VK_ESCAPE);
+}
+
+// The rows that hold ink in the left-most glyph of a text static (the
+// columns from its first inked one to the next column without ink), and
+// how many columns it spans.
+std::vector<int> FirstGlyphRows(headless::Session& session, HWND text, int* columns = nullptr) {
+    std::vector<int> rows;
+    bool started = false;
+    if (columns != nullptr) *columns = 0;
+    for (int x = 0; x < WidthOf(text); x++) {
+        bool inked = false;
+        for (int y = 0; y < HeightOf(text); y++)
+            if (session.Pixel(text, x, y) == kBlack) {
+                inked = true;
+                if (std::find(rows.begin(), rows.end(), y) == rows.end()) rows.push_back(y);
+            }
+        if (started && !inked) break;
+        started |= inked;
+        if (inked && columns != nullptr) ++*columns;
+    }
+    return rows;
+}
+
+TEST_F(PanelTest, ATextTooLongForTheDisplayKeepsItsSign) {
+    // -2147483648 in Decimal, then TV Frames: wrapped into one day the
+    // count stays negative, -19860 hours, wider than the display field.
+    ASSERT_TRUE(app.Menu("KAVR", "Decimal"));
+    app.Session().Type("0\n1000000\n2147*483648+-");
+    ASSERT_EQ(app.Display(), "-2,147,483,648");
+    app.Session().Key('F', plat::ModCtrl);
+    ASSERT_EQ(app.Display(), "-19860:06:28:08");
+    app.Session().Png(app.Main(), ArtifactPath("kavr-long-negative.png"));
+    HWND display = app.Child(ID_DISPLAY);
+    int columns = 0;
+    std::vector<int> rows = FirstGlyphRows(app.Session(), display, &columns);
+    ASSERT_FALSE(rows.empty()) << "the display shows something";
+    EXPECT_LE(rows.size(), 2u) << "the left-most glyph is the flat minus sign, not a digit";
+    EXPECT_GE(columns, 3) << "the whole minus sign, not a sliver of it";
+    // A short text still stands right-aligned, without any mark.
+    app.Session().Type("r5");
+    rows = FirstGlyphRows(app.Session(), display);
+    EXPECT_GT(rows.size(), 2u) << "5 is drawn as it is";
 }
 
 }  // namespace

@@ -45,4 +45,25 @@ TEST(SdlText, Latin1AndUtf8) {
     EXPECT_TRUE(plat::TypedLatin1(nullptr).empty());
 }
 
+TEST(SdlText, ClipboardBytesAsLatin1) {
+    using std::string;
+    struct Row { const char* name; string bytes; bool utf8, cut; string latin1; };
+    const Row rows[] = {
+        {"plain UTF-8", "caf\xC3\xA9 12", true, false, "caf\xE9 12"},
+        {"a byte that is no UTF-8 keeps the digits apart", "12\xFF" "34", true, false, "12\xFF" "34"},
+        {"one bad byte makes all bytes Latin-1", "\xC3\xA9\xFF", true, false, "\xC3\xA9\xFF"},
+        {"a NUL ends the text", string("12\0" "34", 5), true, false, "12"},
+        {"a text starting with NUL is empty", string("\0" "99", 3), true, false, ""},
+        {"beyond Latin-1", "\xE2\x82\xAC" "5", true, false, "?5"},
+        {"the old form is Latin-1 already", "caf\xE9", false, false, "caf\xE9"},
+        {"a character cut at the end of a read is dropped", "1:00 \xC3\xA9\xE2\x82", true, true, "1:00 \xE9"},
+        {"the same bytes, whole, are no UTF-8", "1:00 \xC3\xA9\xE2\x82", true, false, "1:00 \xC3\xA9\xE2\x82"},
+        {"a cut after a NUL changes nothing", string("7\0\xE2\x82", 4), true, true, "7"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(plat::ClipboardTextToLatin1(row.bytes, row.utf8, row.cut), row.latin1);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,131 @@
+// bench_settings.cpp - the desktop program's start and exit with a large
+// settings file, beside the floors: reading the same file once, and
+// writing it once as a safe save must (a new file, on disk, renamed over
+// the old one), and the program's start and exit without a settings file.
+//
+// Run a Release build: build-dir/bench/bench_settings
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "headless.h"
+#include "resources.h"
+#include "shell.h"
+
+namespace {
+
+// A folder with a settings file of about megabytes MB: the program's own
+// sections, then many lines of another program's.  Its position is written
+// in hexadecimal, so that the exit writes it back in decimal: every exit
+// has a change to write.
+class Setup {
+public:
+    explicit Setup(int megabytes) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kavr-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
+        content = "[KAVR]\r\niPosition=0x40 0x20\r\niType=2\r\n";
+        if (megabytes > 0) {
+            content += "[Notes]\r\n";
+            size_t size = static_cast<size_t>(megabytes) << 20;
+            for (int i = 0; content.size() < size; ++i)
+                content += "note" + std::to_string(i) + "=a line kept as it was written\r\n";
+        }
+        Reset();
+    }
+    ~Setup() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    void Reset() const { std::ofstream(Ini(), std::ios::binary) << content; }
+    std::string Ini() const { return folder + "/kavr.INI"; }
+
+    std::string folder, content;
+};
+
+std::unique_ptr<headless::Session> Start(const Setup& setup) {
+    headless::Options options;
+    options.resources = &resKavr;
+    options.modulePath = setup.folder + "/kavr";
+    return std::make_unique<headless::Session>(options, [] {
+        return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL);
+    });
+}
+
+HWND MainWindow(headless::Session& session) {
+    for (HWND hwnd : session.TopLevelWindows())
+        if (session.Text(hwnd) == SZ_MAIN_CAPTION) return hwnd;
+    return nullptr;
+}
+
+// Start-up until the program first waits for input.
+void BM_ProgramStart(benchmark::State& state) {
+    Setup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto session = Start(setup);
+        state.PauseTiming();
+        session.reset();
+        setup.Reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProgramStart)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Exit through the menu until the program has ended, settings written.
+void BM_ProgramExit(benchmark::State& state) {
+    Setup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup.Reset();
+        auto session = Start(setup);
+        HWND main = MainWindow(*session);
+        state.ResumeTiming();
+        session->ChooseMenu(main, "KAVR", "Exit");
+        session->WaitIdle();
+        if (!session->Ended()) state.SkipWithError("the program did not end");
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProgramExit)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Floor of the start: the file read once.
+void BM_ReadOnce(benchmark::State& state) {
+    Setup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::ifstream in(setup.Ini(), std::ios::binary);
+        std::ostringstream data;
+        data << in.rdbuf();
+        benchmark::DoNotOptimize(data.str().size());
+    }
+}
+BENCHMARK(BM_ReadOnce)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// Floor of the exit: the file written once, safely (new file, fsync,
+// rename over the old one).
+void BM_WriteOnce(benchmark::State& state) {
+    Setup setup(static_cast<int>(state.range(0)));
+    std::string temporary = setup.Ini() + ".bench";
+    for (auto _ : state) {
+        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || write(fd, setup.content.data(), setup.content.size()) != static_cast<ssize_t>(setup.content.size()))
+            state.SkipWithError("cannot write");
+        fsync(fd);
+        close(fd);
+        rename(temporary.c_str(), setup.Ini().c_str());
+    }
+}
+BENCHMARK(BM_WriteOnce)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,142 @@
+// sdl_x11.cpp - the X desktop beside SDL: the connection, the density
+// setting, the window manager, dialog hints and the owner of CLIPBOARD.
+// Reading the clipboard's text is in sdl_x11_selection.cpp.
+#include "sdl_x11.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "sdl_x11_connection.h"
+
+namespace plat {
+
+#ifdef KAVR_HAVE_X11
+
+namespace {
+
+// SDL's own display connection of a window; nullptr off X11.
+Display* SdlDisplayOf(SDL_Window* window, Window* xid) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    if (xid != nullptr) *xid = info.info.x11.window;
+    return info.info.x11.display;
+}
+
+}  // namespace
+
+std::unique_ptr<X11Desktop> X11Desktop::Open() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return nullptr;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return nullptr;
+    auto x = std::make_unique<Connection>();
+    x->display = display;
+    Window root = DefaultRootWindow(display);
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    x->window = XCreateWindow(display, root, -10, -10, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent,
+                              CWEventMask, &attributes);
+    x->clipboard = XInternAtom(display, "CLIPBOARD", False);
+    x->targets = XInternAtom(display, "TARGETS", False);
+    x->utf8 = XInternAtom(display, "UTF8_STRING", False);
+    x->incr = XInternAtom(display, "INCR", False);
+    x->property = XInternAtom(display, "KAVR_SELECTION", False);
+    x->textTargets = {x->utf8, XA_STRING, XInternAtom(display, "TEXT", False),
+                      XInternAtom(display, "text/plain;charset=utf-8", False),
+                      XInternAtom(display, "text/plain", False)};
+    return std::unique_ptr<X11Desktop>(new X11Desktop(std::move(x)));
+}
+
+X11Desktop::X11Desktop(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {}
+
+X11Desktop::~X11Desktop() {
+    if (x_->window != 0) XDestroyWindow(x_->display, x_->window);
+    XCloseDisplay(x_->display);
+}
+
+// The resources as the server holds them (xrdb), read without Xrm: the
+// line "Xft.dpi:" and its number.
+int X11Desktop::ResourceDpi() const {
+    const char* resources = XResourceManagerString(x_->display);
+    for (const char* line = resources; line != nullptr && *line != '\0';) {
+        if (std::strncmp(line, "Xft.dpi:", 8) == 0) return std::max(0, std::atoi(line + 8));
+        line = std::strchr(line, '\n');
+        if (line != nullptr) ++line;
+    }
+    return 0;
+}
+
+// A window manager names its check window on the root, and the check
+// window names itself (a stale name left by one that ended does not); the
+// check window also carries the manager's own name.
+bool X11Desktop::HasWindowManager() {
+    Atom check = XInternAtom(x_->display, "_NET_SUPPORTING_WM_CHECK", False);
+    auto checkWindowOf = [&](Window w) -> Window {
+        std::string value;
+        Atom type = 0;
+        if (!x_->Property(w, check, 4, &value, &type, nullptr) || type != XA_WINDOW || value.size() < 4) return 0;
+        return static_cast<Window>(*reinterpret_cast<const unsigned long*>(value.data()));
+    };
+    Window child = checkWindowOf(DefaultRootWindow(x_->display));
+    if (child == 0 || checkWindowOf(child) != child) return false;
+    Atom type = 0;
+    x_->Property(child, XInternAtom(x_->display, "_NET_WM_NAME", False), 64, &wmName_, &type, nullptr);
+    return true;
+}
+
+X11Desktop::Holder X11Desktop::ClipboardHolder(unsigned long owned) {
+    Window owner = XGetSelectionOwner(x_->display, x_->clipboard);
+    if (owner == 0) return Holder::Nobody;
+    return owner == owned ? Holder::Ourselves : Holder::Other;
+}
+
+unsigned long X11Desktop::ClipboardOwnerOf(SDL_Window* window) {
+    Display* display = SdlDisplayOf(window, nullptr);
+    if (display == nullptr) return 0;
+    return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
+}
+
+// A dialog or message box lives and goes with its owner: it gets a frame
+// with a title and a close box, but no minimise or maximise.  Window
+// managers take that from the window type "dialog" and the Motif hints;
+// Openbox keeps minimise for dialogs whatever the hints say and drops it
+// only for its helper types, so there a dialog is typed as a toolbar
+// (which it still frames, focuses and keeps above its owner).
+void X11Desktop::MakeDialog(SDL_Window* window) const {
+    Window xid = 0;
+    Display* display = SdlDisplayOf(window, &xid);
+    if (display == nullptr) return;
+    Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    bool openbox = wmName_.compare(0, 7, "Openbox") == 0;
+    Atom dialog = XInternAtom(display, openbox ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    XChangeProperty(display, xid, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
+    enum : unsigned long { kFunctions = 1, kDecorations = 2 };          // which fields count
+    enum : unsigned long { kFuncMove = 4, kFuncClose = 32 };            // what the user may do
+    enum : unsigned long { kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16 };  // what the frame shows
+    unsigned long hints[5] = {kFunctions | kDecorations, kFuncMove | kFuncClose,
+                              kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
+    XFlush(display);
+}
+
+#else  // without Xlib: SDL's own calls serve
+
+struct X11Desktop::Connection {};
+
+std::unique_ptr<X11Desktop> X11Desktop::Open() { return nullptr; }
+X11Desktop::X11Desktop(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {}
+X11Desktop::~X11Desktop() = default;
+int X11Desktop::ResourceDpi() const { return 0; }
+bool X11Desktop::HasWindowManager() { return false; }
+X11Desktop::Holder X11Desktop::ClipboardHolder(unsigned long) { return Holder::Nobody; }
+bool X11Desktop::ClipboardOffersText() { return false; }
+bool X11Desktop::ReadClipboard(std::string*, size_t) { return false; }
+unsigned long X11Desktop::ClipboardOwnerOf(SDL_Window*) { return 0; }
+void X11Desktop::MakeDialog(SDL_Window*) const {}
+
+#endif
+
+}  // namespace plat

@@ -1,0 +1,20 @@
+// fuzz_parse_digits.cpp - ParseDigits on any text, in any display type
+// (also outside 0..7) under either standard: it never reads past the text
+// or its 39 characters, and a type outside 0..7 writes nothing.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    int iTypeArg = input.ConsumeIntegralInRange<int>(-2, NUM_TYPES + 1);
+    iNtscPal = input.ConsumeBool() ? STD_PAL : STD_NTSC;
+    std::string text = input.ConsumeRemainingBytesAsString();   // a NUL inside ends the text early
+    CALCREG reg = {0x5A5A5A5A, 3};
+    ParseDigits(text.c_str(), &reg, iTypeArg);
+    if ((iTypeArg < 0 || iTypeArg >= NUM_TYPES) && (reg.lCount != 0x5A5A5A5A || reg.iType != 3)) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,295 @@
+// settings_file_test.cpp - the settings file on disk at the exit: files the
+// user may not write, folders the user may not write, links, the file's own
+// form, failures said, and kills during the exit's write.
+//
+// Where permissions matter, the program runs as a process of its own
+// (kavr_exit) as an ordinary user: as "nobody" through setpriv when the
+// tests run as root, as the test's own user otherwise.
+#include <dirent.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../tools/run_tool.h"
+#include "kavr_app.h"
+#include "shell.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+bool IsRoot() { return geteuid() == 0; }
+
+// The user the program runs as: nobody when the tests run as root.
+uid_t UserId() { return IsRoot() ? kNobody : geteuid(); }
+gid_t GroupId() { return IsRoot() ? kNobody : getegid(); }
+
+// A folder of the test's own, taken away at the end with all it holds.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kavr-files-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        chmod(path_.c_str(), 0755);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+    std::string Ini() const { return path_ + "/kavr.INI"; }
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        if (DIR* dir = opendir(path_.c_str())) {
+            while (dirent* entry = readdir(dir))
+                if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                    names.push_back(entry->d_name);
+            closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::string path_;
+};
+
+// kavr_exit run as the ordinary user: in folder, choosing type, then Exit.
+ToolRun RunAsUser(const std::string& folder, const std::string& type) {
+    if (!IsRoot()) return RunTool(KAVR_EXIT_PATH, {folder, type}, "");
+    return RunTool("/usr/bin/setpriv",
+                   {"--reuid=65534", "--regid=65534", "--clear-groups", "--", KAVR_EXIT_PATH, folder, type}, "");
+}
+
+struct stat StatOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+const char kOld[] = "[KAVR]\niPosition=180 26\niType=0\n";
+
+// The line the program says when it cannot save, on standard error and in
+// its box.
+std::string SaveFailed(const std::string& path, const std::string& reason) {
+    return "Cannot save the settings to " + path + ": " + reason;
+}
+
+TEST(SettingsFile, AReadOnlyFileIsNeverReplaced) {
+    Folder folder;
+    WriteFile(folder.Ini(), kOld);
+    chmod(folder.Ini().c_str(), 0444);
+    // The folder is the user's own: a new file could be renamed over the old.
+    ASSERT_EQ(chown(folder.Path().c_str(), UserId(), GroupId()), 0);
+    struct stat before = StatOf(folder.Ini());
+    ToolRun run = RunAsUser(folder.Path(), "Octal");
+    EXPECT_EQ(run.iStatus, 0) << run.sErr;
+    std::string said = SaveFailed(folder.Ini(), "Permission denied");
+    EXPECT_EQ(run.sOut, "box: " + said + "\n");
+    EXPECT_NE(run.sErr.find(said), std::string::npos) << run.sErr;
+    struct stat after = StatOf(folder.Ini());
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+    EXPECT_EQ(after.st_uid, before.st_uid) << "with its owner";
+    EXPECT_EQ(after.st_mode & 0777, 0444u);
+    EXPECT_EQ(ReadFile(folder.Ini()), kOld);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"kavr.INI"});
+}
+
+TEST(SettingsFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    Folder folder;
+    const std::string old = "; mine\r\n[KAVR]\r\niPosition=180 26\r\niType=0\r\n[Other]\r\nx=1\r\n";
+    WriteFile(folder.Ini(), old);
+    ASSERT_EQ(chown(folder.Ini().c_str(), UserId(), GroupId()), 0);
+    chmod(folder.Ini().c_str(), 0640);
+    // The folder is the test's (root's, or the user's own made read-only).
+    chmod(folder.Path().c_str(), 0555);
+    struct stat before = StatOf(folder.Ini());
+    ToolRun run = RunAsUser(folder.Path(), "Octal");
+    chmod(folder.Path().c_str(), 0755);
+    EXPECT_EQ(run.iStatus, 0) << run.sErr;
+    EXPECT_EQ(run.sOut, "") << "nothing to say";
+    EXPECT_EQ(run.sErr, "");
+    std::string text = ReadFile(folder.Ini());
+    EXPECT_NE(text.find("iType=6\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, 8), "; mine\r\n");
+    EXPECT_NE(text.find("[Other]\r\nx=1\r\n"), std::string::npos) << text;
+    struct stat after = StatOf(folder.Ini());
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 0777, 0640u);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"kavr.INI"});
+}
+
+TEST(SettingsFile, AFileOfAnotherOwnerThatTheUserMayWriteKeepsItsOwner) {
+    if (!IsRoot()) GTEST_SKIP() << "needs a file of another user";
+    Folder folder;
+    WriteFile(folder.Ini(), kOld);
+    chmod(folder.Ini().c_str(), 0666);   // root's, writable by all
+    ASSERT_EQ(chown(folder.Path().c_str(), kNobody, kNobody), 0);
+    struct stat before = StatOf(folder.Ini());
+    ToolRun run = RunAsUser(folder.Path(), "Octal");
+    EXPECT_EQ(run.iStatus, 0) << run.sErr;
+    EXPECT_EQ(run.sErr, "");
+    struct stat after = StatOf(folder.Ini());
+    EXPECT_EQ(after.st_uid, 0u) << "still root's";
+    EXPECT_EQ(after.st_ino, before.st_ino) << "written in place";
+    EXPECT_NE(ReadFile(folder.Ini()).find("iType=6\n"), std::string::npos);
+}
+
+// No kavr.INI beside the program, and the user's settings folder cannot
+// be made: the reason is the folder's.
+TEST(SettingsFile, AFolderThatTakesNoFileIsSaid) {
+    Folder folder;
+    chmod(folder.Path().c_str(), 0555);
+    if (IsRoot()) {
+        ASSERT_EQ(chown(folder.Path().c_str(), 0, 0), 0);
+    }
+    ToolRun run = RunAsUser(folder.Path(), "Octal");
+    chmod(folder.Path().c_str(), 0755);
+    EXPECT_EQ(run.iStatus, 0);
+    std::string said = SaveFailed(folder.Path() + "/config/kavr/kavr.INI", "Permission denied");
+    EXPECT_EQ(run.sOut, "box: " + said + "\n");
+    EXPECT_EQ(run.sErr, "kavr: " + said + "\n");
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+// In the program's own process: a failure that needs no other user.
+TEST(SettingsFile, ADirectoryInTheFilesPlaceIsSaidInABox) {
+    KavrStart start;
+    start.prepare = [](const std::string& folder) { mkdir((folder + "/kavr.INI").c_str(), 0755); };
+    KavrApp app(start);
+    ASSERT_EQ(app.IniPath(), app.Folder() + "/kavr.INI") << "the directory beside the program is taken";
+    ASSERT_TRUE(app.Menu("KAVR", "Exit"));
+    app.Session().WaitIdle();
+    HWND box = app.Modal();
+    ASSERT_NE(box, nullptr) << "the failure is said";
+    EXPECT_EQ(app.Session().MessageText(box), SaveFailed(app.IniPath(), "Is a directory"));
+    EXPECT_EQ(app.Session().MessageButtons(box), std::vector<std::string>{"OK"});
+    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
+    app.Session().WaitIdle();
+    EXPECT_TRUE(app.Session().Ended()) << "and the program still ends";
+    EXPECT_EQ(app.Session().ExitCode(), 0);
+}
+
+TEST(SettingsFile, ADanglingLinkIsWrittenThrough) {
+    KavrStart start;
+    start.prepare = [](const std::string& folder) {
+        mkdir((folder + "/real").c_str(), 0755);
+        symlink("real/settings.ini", (folder + "/kavr.INI").c_str());
+    };
+    KavrApp app(start);
+    ASSERT_EQ(app.IniPath(), app.Folder() + "/kavr.INI") << "the link beside the program is taken";
+    app.Quit();
+    EXPECT_TRUE(S_ISLNK(StatOf(app.IniPath()).st_mode)) << "the link stays a link";
+    EXPECT_NE(ReadFile(app.Folder() + "/real/settings.ini").find("iType=0\n"), std::string::npos);
+}
+
+TEST(SettingsFile, TheFileKeepsItsForm) {
+    struct Row {
+        const char* name;
+        std::string before;   // with iType=0
+        std::string after;    // once the program wrote iType=6
+        std::string added;    // the start of the sections it adds
+    };
+    const Row rows[] = {
+        {"CR LF after a first LF line", "; by hand\n[KAVR]\r\niPosition=180 26\r\niType=0\r\n",
+         "; by hand\n[KAVR]\r\niPosition=180 26\r\niType=6\r\n", "\r\n[Option]\r\niFormatOn=0\r\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBF[KAVR]\niPosition=180 26\niType=0\n",
+         "\xEF\xBB\xBF[KAVR]\niPosition=180 26\niType=6\n", "\n[Option]\niFormatOn=0\n"},
+        {"no line end at the end", "[KAVR]\r\niPosition=180 26\r\niType=0",
+         "[KAVR]\r\niPosition=180 26\r\niType=6\r\n", "\r\n[Option]\r\niFormatOn=0\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        KavrStart start;
+        start.ini = row.before;
+        KavrApp app(start);
+        ASSERT_TRUE(app.Menu("KAVR", "Octal"));
+        app.Quit();
+        std::string text = app.IniText();
+        EXPECT_EQ(text.substr(0, row.after.size()), row.after) << text;
+        EXPECT_EQ(text.substr(row.after.size(), row.added.size()), row.added) << text;
+    }
+}
+
+TEST(SettingsFile, AHardLinkIsWrittenThrough) {
+    KavrStart start;
+    start.ini = kOld;
+    KavrApp app(start);
+    std::string other = app.Folder() + "/linked.ini";
+    ASSERT_EQ(link(app.IniPath().c_str(), other.c_str()), 0);
+    ASSERT_TRUE(app.Menu("KAVR", "Octal"));
+    app.Quit();
+    EXPECT_EQ(StatOf(app.IniPath()).st_ino, StatOf(other).st_ino) << "still one file";
+    EXPECT_NE(ReadFile(other).find("iType=6\n"), std::string::npos);
+}
+
+// The program started and killed at a random moment, over and over: the
+// settings file is always the old or the new one, complete, and the only
+// other file ever seen is the one fixed temporary name, which the next
+// save takes away.
+TEST(SettingsFile, KillsNeverDamageTheFileNorPileUpFiles) {
+    Folder folder;
+    // A large file, so that the exit's write takes a while to be hit.
+    std::string old = "[KAVR]\niPosition=180 26\niType=0\n[Notes]\n";
+    for (int i = 0; old.size() < (2u << 20); ++i) old += "note" + std::to_string(i) + "=kept as it was\n";
+    WriteFile(folder.Ini(), old);
+    ToolRun clean = RunTool(KAVR_EXIT_PATH, {folder.Path(), "Octal"}, "");
+    ASSERT_EQ(clean.iStatus, 0) << clean.sErr;
+    const std::string written = ReadFile(folder.Ini());
+    ASSERT_NE(written, old);
+    ASSERT_NE(written.find("iType=6\n"), std::string::npos);
+
+    auto started = std::chrono::steady_clock::now();
+    WriteFile(folder.Ini(), old);
+    ASSERT_EQ(RunTool(KAVR_EXIT_PATH, {folder.Path(), "Octal"}, "").iStatus, 0);
+    long lifeUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+
+    std::mt19937 random(12345);
+    int kills = 0, sawOld = 0, sawNew = 0, sawTemporary = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        WriteFile(folder.Ini(), old);
+        pid_t pid = 0;
+        std::string path = folder.Path(), type = "Octal";
+        char* args[] = {const_cast<char*>(KAVR_EXIT_PATH), path.data(), type.data(), nullptr};
+        ASSERT_EQ(posix_spawn(&pid, KAVR_EXIT_PATH, nullptr, nullptr, args, environ), 0);
+        // Mostly late in the life, where the exit writes.
+        long at = std::uniform_int_distribution<long>(lifeUs / 3, lifeUs + lifeUs / 4)(random);
+        usleep(static_cast<useconds_t>(at));
+        kills += kill(pid, SIGKILL) == 0;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::string now = ReadFile(folder.Ini());
+        ASSERT_TRUE(now == old || now == written) << "a damaged file of " << now.size() << " bytes";
+        (now == old ? sawOld : sawNew)++;
+        for (const std::string& name : folder.Names()) {
+            if (name == "kavr.INI.new") {
+                sawTemporary++;
+            } else {
+                ASSERT_EQ(name, "kavr.INI");
+            }
+        }
+    }
+    WriteFile(folder.Ini(), old);
+    ASSERT_EQ(RunTool(KAVR_EXIT_PATH, {folder.Path(), "Octal"}, "").iStatus, 0);
+    EXPECT_EQ(ReadFile(folder.Ini()), written);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"kavr.INI"}) << "nothing left over";
+    std::printf("kills %d: old %d, new %d, temporary seen %d\n", kills, sawOld, sawNew, sawTemporary);
+}
+
+}  // namespace
