@@ -68,7 +68,7 @@ HACCEL LoadAccelerators(HINSTANCE, LPCSTR lpszTableName) {
 
 int TranslateAccelerator(HWND hwnd, HACCEL haccl, MSG* lpmsg) {
     AccelTable* table = TableOf(haccl);
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (table == nullptr || w == nullptr || lpmsg == nullptr || !IsReallyEnabled(w)) return 0;
     for (const ACCELDEF& a : table->entries) {
         if (!Matches(a, *lpmsg)) continue;

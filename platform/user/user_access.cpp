@@ -18,11 +18,11 @@ Window* WinById(int handle) {
     return u != nullptr ? FindHandle(u->windows, handle) : nullptr;
 }
 
-Window* Win(HWND hwnd) {
+Window* WindowOf(HWND hwnd) {
     return WinById(HandleNumber(hwnd));
 }
 
-HWND H(const Window* w) {
+HWND HandleOf(const Window* w) {
     return w != nullptr ? HandleFromNumber<HWND>(w->handle) : nullptr;
 }
 

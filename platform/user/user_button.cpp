@@ -31,7 +31,7 @@ void RedrawNow(Window* w) {
     InvalidateWindow(w, nullptr, true);
     if (ParentWaitsForPaint(w)) return;
     int handle = w->handle;
-    UpdateWindow(H(w));
+    UpdateWindow(HandleOf(w));
     if ((w = WinById(handle)) != nullptr) PresentNow(TopLevelOf(w));
 }
 
@@ -121,11 +121,11 @@ void PaintCheckBox(Window* w, HDC hdc) {
 
 void Paint(Window* w) {
     PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(H(w), &ps);
+    HDC hdc = BeginPaint(HandleOf(w), &ps);
     if (hdc == nullptr) return;
     if (IsCheckBox(w)) PaintCheckBox(w, hdc);
     else PaintPushButton(w, hdc);
-    EndPaint(H(w), &ps);
+    EndPaint(HandleOf(w), &ps);
 }
 
 void SetPushed(Window* w, bool pushed) {
@@ -168,7 +168,7 @@ LRESULT Key(Window* w, UINT msg, WPARAM wp) {
 void NotifyParent(Window* control, int code) {
     Window* parent = WinById(control->parent);
     if (parent != nullptr)
-        SendTo(parent, WM_COMMAND, static_cast<WPARAM>(control->id), MAKELPARAM(HWND_TO_WORD(H(control)), code));
+        SendTo(parent, WM_COMMAND, static_cast<WPARAM>(control->id), MAKELPARAM(HWND_TO_WORD(HandleOf(control)), code));
 }
 
 void ClickButton(Window* w) {
@@ -180,7 +180,7 @@ void ClickButton(Window* w) {
 }
 
 LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     switch (msg) {
         case WM_PAINT: Paint(w); return 0;
@@ -190,7 +190,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return DLGC_BUTTON | (Kind(w) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
         case WM_LBUTTONDOWN:
             SetFocus(hwnd);
-            if ((w = Win(hwnd)) == nullptr) return 0;
+            if ((w = WindowOf(hwnd)) == nullptr) return 0;
             SetCapture(hwnd);
             w->ctl.tracking = true;
             SetPushed(w, true);

@@ -46,7 +46,7 @@ BOOL OpenClipboard(HWND hwnd) {
     UserState* u = User();
     if (u == nullptr || u->clipboardOwner >= 0) return FALSE;
     if (CurrentLayer()->backend->ClipboardHeldElsewhere()) return FALSE;
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     u->clipboardOwner = w != nullptr ? w->handle : 0;
     return TRUE;
 }

@@ -24,7 +24,7 @@ constexpr int kArrowWidth = 17;
 int ItemHeight(const Window* w) { return FontHeight(FontOf(w)) + 2; }
 int FaceHeight(const Window* w) { return FontHeight(FontOf(w)) + 8; }
 
-Window* ListOf(const Window* combo) { return Win(combo->ctl.list); }
+Window* ListOf(const Window* combo) { return WindowOf(combo->ctl.list); }
 
 int VisibleRows(const Window* combo) {
     Window* list = ListOf(combo);
@@ -76,8 +76,8 @@ void DropList(Window* combo) {
     if (below.y + height > screenBottom) below.y = std::max(0, below.y - face - height);
     NotifyParent(combo, CBN_DROPDOWN);
     HWND list = CreateWindow(kComboListClass, "", WS_POPUP | WS_BORDER, below.x, below.y, width, height,
-                             H(combo), nullptr, nullptr, nullptr);
-    Window* lw = Win(list);
+                             HandleOf(combo), nullptr, nullptr, nullptr);
+    Window* lw = WindowOf(list);
     if (lw == nullptr) return;
     lw->ctl.combo = combo->handle;
     combo->ctl.list = list;
@@ -86,7 +86,7 @@ void DropList(Window* combo) {
     combo->ctl.listTop = 0;
     ScrollToSelection(combo);
     ShowWindow(list, SW_SHOWNA);
-    SetCapture(H(combo));
+    SetCapture(HandleOf(combo));
     InvalidateWindow(combo, nullptr, true);
 }
 
@@ -233,10 +233,10 @@ void PaintList(Window* list, HDC hdc) {
 template <typename F>
 void WithPaint(Window* w, F draw) {
     PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(H(w), &ps);
+    HDC hdc = BeginPaint(HandleOf(w), &ps);
     if (hdc == nullptr) return;
     draw(w, hdc);
-    EndPaint(H(w), &ps);
+    EndPaint(HandleOf(w), &ps);
 }
 
 // A point of the combo's client area (as mouse messages carry it) in the
@@ -283,8 +283,8 @@ LRESULT Mouse(Window* w, UINT msg, LPARAM lp) {
     }
     if (msg == WM_LBUTTONDOWN) {
         if (ListOf(w) == nullptr) {
-            SetFocus(H(w));
-            if (Win(H(w)) != nullptr) DropList(w);
+            SetFocus(HandleOf(w));
+            if (WindowOf(HandleOf(w)) != nullptr) DropList(w);
         } else if (item == kOnScrollBar) {
             ScrollPress(w, InList(w, lp).y);
         } else if (item == -2) {
@@ -414,7 +414,7 @@ void CloseComboList(Window* combo, bool keep) {
     int handle = combo->handle;
     combo->ctl.list = nullptr;
     if (User()->capture == handle) ReleaseCapture();
-    DestroyWindow(H(list));
+    DestroyWindow(HandleOf(list));
     if ((combo = WinById(handle)) == nullptr) return;
     InvalidateWindow(combo, nullptr, true);
     NotifyParent(combo, CBN_CLOSEUP);
@@ -427,7 +427,7 @@ void CloseComboList(Window* combo, bool keep) {
 }
 
 LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     if (msg >= CB_ADDSTRING && msg <= CB_GETDROPPEDSTATE) return ComboMessage(w, msg, wp, lp);
     switch (msg) {
@@ -458,7 +458,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS: InvalidateWindow(w, nullptr, true); return 0;
         case WM_KILLFOCUS:
             CloseComboList(w, true);
-            if ((w = Win(hwnd)) != nullptr) InvalidateWindow(w, nullptr, true);
+            if ((w = WindowOf(hwnd)) != nullptr) InvalidateWindow(w, nullptr, true);
             return 0;
         case WM_DESTROY: CloseComboList(w, true); return 0;
         default: return DefWindowProc(hwnd, msg, wp, lp);
@@ -466,7 +466,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK ComboListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     switch (msg) {
         case WM_PAINT: WithPaint(w, PaintList); return 0;

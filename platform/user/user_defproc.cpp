@@ -53,7 +53,7 @@ void KeyMenu(Window* w, unsigned ch) {
 }
 
 LRESULT SysCommand(Window* w, WPARAM cmd, LPARAM lp) {
-    HWND hwnd = H(w);
+    HWND hwnd = HandleOf(w);
     switch (cmd & 0xFFF0) {
         case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
@@ -66,7 +66,7 @@ LRESULT SysCommand(Window* w, WPARAM cmd, LPARAM lp) {
 
 LRESULT NonClientDown(Window* w, WPARAM ht, LPARAM lp) {
     POINT screen{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))};
-    HWND hwnd = H(w);
+    HWND hwnd = HandleOf(w);
     switch (ht) {
         case HTMENU: {
             int index = BarItemAt(w, screen);
@@ -83,7 +83,7 @@ LRESULT NonClientDown(Window* w, WPARAM ht, LPARAM lp) {
 
 LRESULT SysKey(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!IsTopLevel(w)) return SendTo(WinById(w->parent), msg, wp, lp);
-    HWND hwnd = H(w);
+    HWND hwnd = HandleOf(w);
     if (msg == WM_SYSKEYDOWN && wp == VK_F4 && (lp & (1 << 29))) SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (msg == WM_SYSKEYUP && ((wp == VK_MENU && User()->altAlone) || wp == VK_F10)) {
         User()->altAlone = false;
@@ -141,7 +141,7 @@ HBRUSH ControlColors(Window* control, HDC hdc, int type) {
     HBRUSH brush = nullptr;
     if (parent != nullptr)
         brush = reinterpret_cast<HBRUSH>(SendTo(parent, WM_CTLCOLOR, reinterpret_cast<WPARAM>(hdc),
-                                                MAKELPARAM(HWND_TO_WORD(H(control)), type)));
+                                                MAKELPARAM(HWND_TO_WORD(HandleOf(control)), type)));
     return brush != nullptr ? brush : DefaultCtlColor(hdc, type);
 }
 
@@ -150,7 +150,7 @@ HBRUSH ControlColors(Window* control, HDC hdc, int type) {
 using namespace plat;
 
 LRESULT DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     switch (uMsg) {
         case WM_CLOSE: DestroyWindow(hwnd); return 0;

@@ -18,12 +18,12 @@ bool IsButton(const Window* w) { return w->cls->name == "button"; }
 
 // Enter or Esc: WM_COMMAND with the id, unless its button is disabled.
 void Command(Window* dlg, int id) {
-    HWND button = GetDlgItem(H(dlg), id);
+    HWND button = GetDlgItem(HandleOf(dlg), id);
     if (button != nullptr && !IsWindowEnabled(button)) {
         MessageBeep(0);
         return;
     }
-    SendMessage(H(dlg), WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(HWND_TO_WORD(button), BN_CLICKED));
+    SendMessage(HandleOf(dlg), WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(HWND_TO_WORD(button), BN_CLICKED));
 }
 
 void Dispatch(MSG* msg) {
@@ -40,11 +40,11 @@ bool Mnemonic(Window* dlg, WPARAM ch) {
         if (c == nullptr || !c->visible || !IsReallyEnabled(c) || MnemonicOf(c->text) != want) continue;
         if ((c->style & SS_NOPREFIX) && c->cls->name == "static") continue;
         if (IsButton(c)) {
-            SetFocus(H(c));
+            SetFocus(HandleOf(c));
             if ((c = WinById(dlg->children[i])) != nullptr) ClickButton(c);
             return true;
         }
-        HWND next = GetNextDlgTabItem(H(dlg), H(c), FALSE);
+        HWND next = GetNextDlgTabItem(HandleOf(dlg), HandleOf(c), FALSE);
         if (next != nullptr) SetFocus(next);
         return true;
     }
@@ -71,7 +71,7 @@ HWND NextInGroup(Window* dlg, Window* focus, bool previous) {
     size_t at = 0;
     while (group[at] != focus) ++at;
     size_t next = previous ? (at + group.size() - 1) % group.size() : (at + 1) % group.size();
-    return H(group[next]);
+    return HandleOf(group[next]);
 }
 
 bool KeyDown(Window* dlg, MSG* msg, LRESULT code) {
@@ -79,7 +79,7 @@ bool KeyDown(Window* dlg, MSG* msg, LRESULT code) {
     switch (msg->wParam) {
         case VK_TAB:
             if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) break;
-            SetFocus(GetNextDlgTabItem(H(dlg), H(focus), (GetKeyState(VK_SHIFT) < 0)));
+            SetFocus(GetNextDlgTabItem(HandleOf(dlg), HandleOf(focus), (GetKeyState(VK_SHIFT) < 0)));
             return true;
         case VK_RETURN:
             if (code & DLGC_WANTALLKEYS) break;
@@ -109,9 +109,9 @@ bool KeyDown(Window* dlg, MSG* msg, LRESULT code) {
 using namespace plat;
 
 BOOL IsDialogMessage(HWND hwndDlg, MSG* lpmsg) {
-    Window* dlg = Win(hwndDlg);
+    Window* dlg = WindowOf(hwndDlg);
     if (dlg == nullptr || lpmsg == nullptr) return FALSE;
-    Window* target = Win(lpmsg->hwnd);
+    Window* target = WindowOf(lpmsg->hwnd);
     if (target == nullptr || !IsDescendant(dlg, target)) return FALSE;
     LRESULT code = SendMessage(lpmsg->hwnd, WM_GETDLGCODE, lpmsg->wParam, reinterpret_cast<LPARAM>(lpmsg));
     switch (lpmsg->message) {
@@ -134,7 +134,7 @@ BOOL IsDialogMessage(HWND hwndDlg, MSG* lpmsg) {
 // The next (or previous) visible, enabled control with WS_TABSTOP, round
 // the end; from no control: the first (or last).
 HWND GetNextDlgTabItem(HWND hwndDlg, HWND hwndCtrl, BOOL fPrevious) {
-    Window* dlg = Win(hwndDlg);
+    Window* dlg = WindowOf(hwndDlg);
     if (dlg == nullptr) return nullptr;
     std::vector<Window*> stops;
     for (int child : dlg->children) {
@@ -145,7 +145,7 @@ HWND GetNextDlgTabItem(HWND hwndDlg, HWND hwndCtrl, BOOL fPrevious) {
     int n = static_cast<int>(stops.size());
     int at = -1;
     for (int i = 0; i < n; ++i)
-        if (H(stops[static_cast<size_t>(i)]) == hwndCtrl) at = i;
+        if (HandleOf(stops[static_cast<size_t>(i)]) == hwndCtrl) at = i;
     int next = at < 0 ? (fPrevious ? n - 1 : 0) : (at + (fPrevious ? n - 1 : 1)) % n;
-    return H(stops[static_cast<size_t>(next)]);
+    return HandleOf(stops[static_cast<size_t>(next)]);
 }

@@ -33,7 +33,7 @@ POINT OnScreen(int x, int y, int width, int height) {
 }
 
 void CreateItems(Window* dlg, const DLGTEMPLATEDEF& t, HFONT font) {
-    HWND hdlg = H(dlg);
+    HWND hdlg = HandleOf(dlg);
     for (int i = 0; i < t.cItems; ++i) {
         const DLGITEMDEF& item = t.pItems[i];
         HWND child = CreateWindow(item.lpszClass, item.lpszText, item.dwStyle | WS_CHILD, item.x * dlg->baseX / 4,
@@ -47,7 +47,7 @@ LRESULT Erase(HWND hwnd, WPARAM wp) {
     HDC hdc = reinterpret_cast<HDC>(wp);
     HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessage(hwnd, WM_CTLCOLOR, wp, MAKELPARAM(HWND_TO_WORD(hwnd), CTLCOLOR_DLG)));
     if (brush == nullptr) brush = DefaultCtlColor(hdc, CTLCOLOR_DLG);
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 1;
     RECT rc = ClientRectOf(w);
     FillRect(hdc, &rc, brush);
@@ -56,14 +56,14 @@ LRESULT Erase(HWND hwnd, WPARAM wp) {
 
 // The focus comes back to the control that had it, else the first tab stop.
 LRESULT Activate(Window* w, WPARAM wp) {
-    if (LOWORD(wp) != 0) FocusOnActivate(w, Win(GetNextDlgTabItem(H(w), nullptr, FALSE)));
+    if (LOWORD(wp) != 0) FocusOnActivate(w, WindowOf(GetNextDlgTabItem(HandleOf(w), nullptr, FALSE)));
     return 0;
 }
 
 void RestoreFocus(HWND prevFocus, Window* ownerTop) {
-    Window* f = Win(prevFocus);
+    Window* f = WindowOf(prevFocus);
     if (f != nullptr && IsReallyEnabled(f) && IsReallyVisible(f)) SetFocus(prevFocus);
-    else if (ownerTop != nullptr && IsWindow(H(ownerTop))) SetFocus(H(ownerTop));
+    else if (ownerTop != nullptr && IsWindow(HandleOf(ownerTop))) SetFocus(HandleOf(ownerTop));
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ HWND CreateDialogWindow(const DLGTEMPLATEDEF& t, HWND owner, DLGPROC proc, LPARA
     ClientInsets(style, false, &l, &tp, &r, &b);
     int width = t.cx * bx / 4 + l + r, height = t.cy * by / 8 + tp + b;
     POINT at{t.x * bx / 4, t.y * by / 8};
-    Window* ow = Win(owner);
+    Window* ow = WindowOf(owner);
     if (screenRect != nullptr) {
         at = POINT{screenRect->left, screenRect->top};
         width = screenRect->right - screenRect->left;
@@ -91,7 +91,7 @@ HWND CreateDialogWindow(const DLGTEMPLATEDEF& t, HWND owner, DLGPROC proc, LPARA
     HWND hdlg = CreateWindow(kDialogClass, t.lpszCaption != nullptr ? t.lpszCaption : "", style, at.x, at.y, width,
                              height, owner, nullptr, nullptr, nullptr);
     u->pendingDlgProc = nullptr;
-    Window* dlg = Win(hdlg);
+    Window* dlg = WindowOf(hdlg);
     if (dlg == nullptr) return nullptr;
     dlg->baseX = bx;
     dlg->baseY = by;
@@ -104,16 +104,16 @@ HWND CreateDialogWindow(const DLGTEMPLATEDEF& t, HWND owner, DLGPROC proc, LPARA
 
 int RunModal(Window* dlg, Window* owner) {
     UserState* u = User();
-    HWND hdlg = H(dlg);
+    HWND hdlg = HandleOf(dlg);
     Window* ownerTop = TopLevelOf(owner);
     int ownerHandle = ownerTop != nullptr ? ownerTop->handle : 0;
-    HWND prevFocus = H(WinById(ownerTop != nullptr ? (ownerTop->focusChild != 0 ? ownerTop->focusChild : u->focus) : u->focus));
-    if (ownerTop != nullptr && u->focus != 0 && IsDescendant(ownerTop, WinById(u->focus))) prevFocus = H(WinById(u->focus));
+    HWND prevFocus = HandleOf(WinById(ownerTop != nullptr ? (ownerTop->focusChild != 0 ? ownerTop->focusChild : u->focus) : u->focus));
+    if (ownerTop != nullptr && u->focus != 0 && IsDescendant(ownerTop, WinById(u->focus))) prevFocus = HandleOf(WinById(u->focus));
     bool disabled = ownerTop != nullptr && ownerTop->enabled;
-    if (disabled) EnableWindow(H(ownerTop), FALSE);
+    if (disabled) EnableWindow(HandleOf(ownerTop), FALSE);
     ShowWindow(hdlg, SW_SHOW);
     u->modalDepth++;
-    while ((dlg = Win(hdlg)) != nullptr && !dlg->dialogEnded) {
+    while ((dlg = WindowOf(hdlg)) != nullptr && !dlg->dialogEnded) {
         MSG msg;
         NextMessage(&msg, nullptr, 0, 0, true, true);
         if (msg.message == WM_QUIT) {
@@ -128,7 +128,7 @@ int RunModal(Window* dlg, Window* owner) {
     u->modalDepth--;
     int result = dlg != nullptr ? (dlg->dialogEnded ? dlg->dialogResult : dlg->escapeResult) : IDCANCEL;
     ownerTop = WinById(ownerHandle);
-    if (disabled && ownerTop != nullptr) EnableWindow(H(ownerTop), TRUE);
+    if (disabled && ownerTop != nullptr) EnableWindow(HandleOf(ownerTop), TRUE);
     if (IsWindow(hdlg)) DestroyWindow(hdlg);
     if ((ownerTop = WinById(ownerHandle)) != nullptr) {
         ActivateTopLevel(ownerTop);
@@ -148,7 +148,7 @@ void EndAllModals() {
 }
 
 LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     if (msg == WM_CREATE) return 0;
     if (w->dlgProc != nullptr) {
@@ -156,10 +156,10 @@ LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         BOOL handled = w->dlgProc(hwnd, msg, wp, lp);
         if (handled) {
             if (msg == WM_CTLCOLOR || msg == WM_INITDIALOG) return handled;
-            w = Win(hwnd);
+            w = WindowOf(hwnd);
             return w != nullptr ? w->msgResult : 0;
         }
-        if (Win(hwnd) == nullptr) return 0;
+        if (WindowOf(hwnd) == nullptr) return 0;
     }
     return DefDlgProc(hwnd, msg, wp, lp);
 }
@@ -169,7 +169,7 @@ LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 using namespace plat;
 
 LRESULT DefDlgProc(HWND hwndDlg, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    Window* w = Win(hwndDlg);
+    Window* w = WindowOf(hwndDlg);
     if (w == nullptr) return 0;
     switch (uMsg) {
         case WM_ERASEBKGND: return Erase(hwndDlg, wParam);
@@ -197,13 +197,13 @@ int DialogBoxParam(HINSTANCE, LPCSTR lpszDlgTemp, HWND hwndOwner, FARPROC dlgprc
     const DLGTEMPLATEDEF* t = FindTemplate(lpszDlgTemp);
     if (t == nullptr) return -1;
     HWND hdlg = CreateDialogWindow(*t, hwndOwner, reinterpret_cast<DLGPROC>(dlgprc), lParamInit, nullptr);
-    Window* dlg = Win(hdlg);
+    Window* dlg = WindowOf(hdlg);
     if (dlg == nullptr) return -1;
-    return RunModal(dlg, Win(hwndOwner));
+    return RunModal(dlg, WindowOf(hwndOwner));
 }
 
 void EndDialog(HWND hwndDlg, int nResult) {
-    Window* w = Win(hwndDlg);
+    Window* w = WindowOf(hwndDlg);
     if (w == nullptr || !w->isDialog) return;
     w->dialogEnded = true;
     w->dialogResult = nResult;
@@ -229,7 +229,7 @@ LRESULT SendDlgItemMessage(HWND hwndDlg, int idDlgItem, UINT uMsg, WPARAM wParam
 }
 
 LONG GetDialogUnits(HWND hwndDlg) {
-    Window* w = Win(hwndDlg);
+    Window* w = WindowOf(hwndDlg);
     if (w == nullptr || w->baseX == 0) return GetDialogBaseUnits();
     return MAKELONG(w->baseX, w->baseY);
 }

@@ -35,7 +35,7 @@ void FocusOnActivate(Window* w, Window* fallback) {
     if (f != nullptr && IsDescendant(w, f)) return;
     Window* back = WinById(w->focusChild);
     if (back == nullptr || !IsDescendant(w, back) || !IsReallyEnabled(back) || !IsReallyVisible(back)) back = fallback;
-    SetFocus(H(back != nullptr ? back : w));
+    SetFocus(HandleOf(back != nullptr ? back : w));
 }
 
 // A window that goes away or hides gives up the focus; a child hands it to
@@ -48,7 +48,7 @@ void ForgetFocus(Window* dying) {
     SendTo(f, WM_KILLFOCUS, 0, 0);
     if (!IsTopLevel(dying)) {
         Window* top = TopLevelOf(dying);
-        if (top != nullptr && !top->destroying && u->focus == 0 && u->active == top->handle) SetFocus(H(top));
+        if (top != nullptr && !top->destroying && u->focus == 0 && u->active == top->handle) SetFocus(HandleOf(top));
     }
 }
 
@@ -59,39 +59,39 @@ using namespace plat;
 HWND SetFocus(HWND hwnd) {
     UserState* u = User();
     if (u == nullptr) return nullptr;
-    HWND prev = H(WinById(u->focus));
-    Window* w = Win(hwnd);
+    HWND prev = HandleOf(WinById(u->focus));
+    Window* w = WindowOf(hwnd);
     if (hwnd != nullptr && w == nullptr) return nullptr;
     if (w != nullptr) {
         Window* top = TopLevelOf(w);
         if (top != nullptr && u->active != top->handle && !IsHelperPopup(top)) ActivateTopLevel(top);
-        if ((w = Win(hwnd)) == nullptr) return prev;
+        if ((w = WindowOf(hwnd)) == nullptr) return prev;
     }
     int now = w != nullptr ? w->handle : 0;
     int old = u->focus;
     if (old == now) return prev;
     u->focus = now;
     if (Window* o = WinById(old)) SendTo(o, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
-    if ((w = Win(hwnd)) != nullptr && u->focus == w->handle)
-        SendTo(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(H(WinById(old))), 0);
+    if ((w = WindowOf(hwnd)) != nullptr && u->focus == w->handle)
+        SendTo(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(HandleOf(WinById(old))), 0);
     return prev;
 }
 
 HWND GetFocus(void) {
     UserState* u = User();
-    return u != nullptr ? H(WinById(u->focus)) : nullptr;
+    return u != nullptr ? HandleOf(WinById(u->focus)) : nullptr;
 }
 
 HWND GetActiveWindow(void) {
     UserState* u = User();
-    return u != nullptr ? H(WinById(u->active)) : nullptr;
+    return u != nullptr ? HandleOf(WinById(u->active)) : nullptr;
 }
 
 HWND SetActiveWindow(HWND hwnd) {
     UserState* u = User();
     if (u == nullptr) return nullptr;
-    HWND prev = H(WinById(u->active));
-    Window* top = TopLevelOf(Win(hwnd));
+    HWND prev = HandleOf(WinById(u->active));
+    Window* top = TopLevelOf(WindowOf(hwnd));
     if (top != nullptr && top->visible && top->enabled) ActivateTopLevel(top);
     return prev;
 }

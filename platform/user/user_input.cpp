@@ -52,7 +52,7 @@ UINT MouseMessage(const Event& ev, bool nonClient) {
 
 void PostMouse(Window* target, UINT message, WPARAM wp, POINT p, const Event& ev) {
     QueuedMsg q;
-    q.msg.hwnd = H(target);
+    q.msg.hwnd = HandleOf(target);
     q.msg.message = message;
     q.msg.wParam = wp;
     q.msg.lParam = MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(p.x)), static_cast<WORD>(static_cast<int16_t>(p.y)));
@@ -153,10 +153,9 @@ void RouteText(const Event& ev) {
 void RouteSurfaceEvent(const Event& ev) {
     Window* top = TopLevelOfSurface(ev.surface);
     if (top == nullptr) return;
-    int handle = top->handle;
     switch (ev.kind) {
         case EventKind::CloseRequest:
-            if (IsReallyEnabled(top)) PostMessage(H(top), WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (IsReallyEnabled(top)) PostMessage(HandleOf(top), WM_SYSCOMMAND, SC_CLOSE, 0);
             else if (Window* modal = ModalOver(top)) ActivateTopLevel(modal);
             break;
         case EventKind::Expose:
@@ -178,11 +177,10 @@ void RouteSurfaceEvent(const Event& ev) {
             if (!top->minimized) { top->minimized = true; top->style |= WS_MINIMIZE; SendTo(top, WM_SIZE, 1, 0); }
             break;
         case EventKind::Restored:
-            if (top->minimized) ShowWindow(H(top), SW_RESTORE);
+            if (top->minimized) ShowWindow(HandleOf(top), SW_RESTORE);
             break;
         default: break;
     }
-    (void)handle;
 }
 
 // The session wants the program to end: open boxes and menus are answered
@@ -199,7 +197,7 @@ void RouteQuit() {
     }
     for (int t : u->topLevels) {
         Window* w = WinById(t);
-        if (w != nullptr && !w->isDialog && !IsHelperPopup(w)) PostMessage(H(w), WM_CLOSE, 0, 0);
+        if (w != nullptr && !w->isDialog && !IsHelperPopup(w)) PostMessage(HandleOf(w), WM_CLOSE, 0, 0);
     }
     if (u->quitRequests >= 3) PostQuitMessage(0);
 }
@@ -303,8 +301,8 @@ BOOL TranslateMessage(const MSG* lpmsg) {
 HWND SetCapture(HWND hwnd) {
     UserState* u = User();
     if (u == nullptr) return nullptr;
-    HWND prev = H(WinById(u->capture));
-    Window* w = Win(hwnd);
+    HWND prev = HandleOf(WinById(u->capture));
+    Window* w = WindowOf(hwnd);
     u->capture = w != nullptr ? w->handle : 0;
     return prev;
 }
@@ -315,7 +313,7 @@ void ReleaseCapture(void) {
 
 HWND GetCapture(void) {
     UserState* u = User();
-    return u != nullptr ? H(WinById(u->capture)) : nullptr;
+    return u != nullptr ? HandleOf(WinById(u->capture)) : nullptr;
 }
 
 // Down: the high bit (a negative value); Num Lock is always toggled on.

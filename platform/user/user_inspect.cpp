@@ -8,7 +8,7 @@ namespace plat::inspect {
 
 namespace {
 
-const Window* TopOf(HWND hwnd) { return plat::TopLevelOf(Win(hwnd)); }
+const Window* TopOf(HWND hwnd) { return plat::TopLevelOf(WindowOf(hwnd)); }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ std::vector<HWND> TopLevelWindows() {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Window* w = WinById(*it);
         if (w == nullptr || !w->visible) continue;
-        (w->topmost ? topmost : normal).push_back(H(w));
+        (w->topmost ? topmost : normal).push_back(HandleOf(w));
     }
     topmost.insert(topmost.end(), normal.begin(), normal.end());
     return topmost;
@@ -30,33 +30,33 @@ HWND ActiveModal() {
     const std::vector<int>& all = User()->topLevels;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Window* w = WinById(*it);
-        if (w != nullptr && w->isDialog && w->visible && !w->dialogEnded) return H(w);
+        if (w != nullptr && w->isDialog && w->visible && !w->dialogEnded) return HandleOf(w);
     }
     return nullptr;
 }
 
-HWND TopLevelOf(HWND hwnd) { return H(TopOf(hwnd)); }
+HWND TopLevelOf(HWND hwnd) { return HandleOf(TopOf(hwnd)); }
 
 std::vector<HWND> Children(HWND hwnd) {
     std::vector<HWND> out;
-    if (const Window* w = Win(hwnd))
+    if (const Window* w = WindowOf(hwnd))
         for (int child : w->children)
-            if (Window* c = WinById(child)) out.push_back(H(c));
+            if (Window* c = WinById(child)) out.push_back(HandleOf(c));
     return out;
 }
 
 std::string WindowText(HWND hwnd) {
-    const Window* w = Win(hwnd);
+    const Window* w = WindowOf(hwnd);
     return w != nullptr ? w->text : std::string();
 }
 
 std::string ClassName(HWND hwnd) {
-    const Window* w = Win(hwnd);
+    const Window* w = WindowOf(hwnd);
     return w != nullptr && w->cls != nullptr ? w->cls->name : std::string();
 }
 
 std::string Caption(HWND hwnd) {
-    const Window* w = Win(hwnd);
+    const Window* w = WindowOf(hwnd);
     if (w == nullptr) return std::string();
     if (w->cls != nullptr && w->cls->name == "combobox") {
         int sel = w->ctl.curSel;
@@ -68,13 +68,13 @@ std::string Caption(HWND hwnd) {
 // A message box keeps its text as the one item of its dialog, beside the
 // icon's static (id 0xFFFF).
 std::string MessageBoxText(HWND box) {
-    const Window* w = Win(box);
+    const Window* w = WindowOf(box);
     if (w == nullptr || !w->isDialog || GetDlgItem(box, 0xFFFF) == nullptr || w->ctl.items.empty()) return std::string();
     return w->ctl.items.front();
 }
 
 bool IsPushed(HWND button) {
-    const Window* w = Win(button);
+    const Window* w = WindowOf(button);
     return w != nullptr && w->ctl.pushed;
 }
 
@@ -95,13 +95,13 @@ HWND OpenMenuPopup() {
     if (User() == nullptr) return nullptr;
     for (int t : User()->topLevels) {
         Window* w = WinById(t);
-        if (w != nullptr && w->visible && w->cls->name == kMenuClass) return H(w);
+        if (w != nullptr && w->visible && w->cls->name == kMenuClass) return HandleOf(w);
     }
     return nullptr;
 }
 
 bool MenuPopupItem(HWND popup, const std::string& label, RECT* client, bool* grey) {
-    Window* w = Win(popup);
+    Window* w = WindowOf(popup);
     bool isGrey = false;
     int index = w != nullptr ? MenuPopupFind(w, label, &isGrey) : -1;
     if (index < 0) return false;
@@ -111,7 +111,7 @@ bool MenuPopupItem(HWND popup, const std::string& label, RECT* client, bool* gre
 }
 
 bool SurfacePoint(HWND hwnd, POINT client, int* surface, POINT* onSurface) {
-    const Window* w = Win(hwnd);
+    const Window* w = WindowOf(hwnd);
     const Window* top = TopOf(hwnd);
     if (w == nullptr || top == nullptr) return false;
     POINT o = ClientOrigin(w);

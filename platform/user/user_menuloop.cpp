@@ -72,7 +72,7 @@ void DrawPopupItem(HDC hdc, const MenuItem& item, const RECT& r, bool hot) {
 
 void PaintPopup(Window* w) {
     PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(H(w), &ps);
+    HDC hdc = BeginPaint(HandleOf(w), &ps);
     if (hdc == nullptr) return;
     RECT rc = ClientRectOf(w);
     FillSolid(hdc, rc, SysColor(COLOR_MENU));
@@ -86,7 +86,7 @@ void PaintPopup(Window* w) {
             DrawPopupItem(hdc, m->items[i], RECT{2, top, rc.right - 2, top + h}, static_cast<int>(i) == w->ctl.hot);
         }
     }
-    EndPaint(H(w), &ps);
+    EndPaint(HandleOf(w), &ps);
 }
 
 // The system menu: what the caption boxes do, from the keyboard.
@@ -123,7 +123,7 @@ struct MenuLoop {
 
     Window* Owner() const { return WinById(owner); }
     Menu* Bar() const { return MenuOf(bar); }
-    Window* Popup() const { return Win(popup); }
+    Window* Popup() const { return WindowOf(popup); }
     Menu* PopupMenu() const {
         Menu* b = Bar();
         if (b == nullptr || cur < 0 || cur >= static_cast<int>(b->items.size())) return nullptr;
@@ -177,7 +177,7 @@ struct MenuLoop {
         SIZE size = PopupSize(MenuOf(hpopup));
         RECT e = entries[static_cast<size_t>(std::min(index, static_cast<int>(entries.size()) - 1))];
         popup = CreateWindow(kMenuClass, "", WS_POPUP | WS_BORDER, w->rect.left + e.left, w->rect.top + e.bottom + 1,
-                             size.cx, size.cy, H(w), nullptr, nullptr, nullptr);
+                             size.cx, size.cy, HandleOf(w), nullptr, nullptr, nullptr);
         Window* p = Popup();
         if (p == nullptr) return;
         p->ctl.combo = static_cast<int>(reinterpret_cast<uintptr_t>(hpopup));
@@ -304,7 +304,7 @@ struct MenuLoop {
                 if (msg.hwnd == popup && popup != nullptr) SetHot(ItemAtY(static_cast<int16_t>(HIWORD(msg.lParam))));
                 return;
             case WM_NCMOUSEMOVE: {
-                int e = msg.hwnd == H(Owner()) && msg.wParam == HTMENU && !system ? EntryAt(msg.pt) : -1;
+                int e = msg.hwnd == HandleOf(Owner()) && msg.wParam == HTMENU && !system ? EntryAt(msg.pt) : -1;
                 if (e >= 0 && e != cur && IsOpen()) Open(e, false);
                 return;
             }
@@ -316,7 +316,7 @@ struct MenuLoop {
                 if (msg.hwnd == popup && popup != nullptr) Choose(ItemAtY(static_cast<int16_t>(HIWORD(msg.lParam))));
                 return;
             case WM_NCLBUTTONDOWN: {
-                int e = msg.hwnd == H(Owner()) ? EntryAt(POINT{static_cast<int16_t>(LOWORD(msg.lParam)),
+                int e = msg.hwnd == HandleOf(Owner()) ? EntryAt(POINT{static_cast<int16_t>(LOWORD(msg.lParam)),
                                                                static_cast<int16_t>(HIWORD(msg.lParam))})
                                                : -1;
                 if (e < 0 || (e == cur && IsOpen())) done = true;
@@ -392,7 +392,7 @@ void RunMenuLoop(Window* w, int popupIndex, bool byKeyboard, bool systemMenu) {
         owner->menuHot = -1;
         owner->ncDirty = true;
         if (loop.haveChoice)
-            PostMessage(H(owner), systemMenu ? WM_SYSCOMMAND : WM_COMMAND, static_cast<WPARAM>(loop.chosen), 0);
+            PostMessage(HandleOf(owner), systemMenu ? WM_SYSCOMMAND : WM_COMMAND, static_cast<WPARAM>(loop.chosen), 0);
     }
     if (systemMenu) DestroyMenu(loop.bar);
 }
@@ -419,7 +419,7 @@ RECT MenuPopupItemRect(Window* popup, int index) {
 }
 
 LRESULT CALLBACK MenuPopupProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     switch (msg) {
         case WM_PAINT: PaintPopup(w); return 0;

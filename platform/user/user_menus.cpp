@@ -128,12 +128,12 @@ HMENU LoadMenu(HINSTANCE, LPCSTR lpszMenuName) {
 }
 
 HMENU GetMenu(HWND hwnd) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     return w != nullptr && IsTopLevel(w) ? w->menu : nullptr;
 }
 
 BOOL SetMenu(HWND hwnd, HMENU hmenu) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr || !IsTopLevel(w)) return FALSE;
     w->menu = hmenu;
     w->ncDirty = true;
@@ -197,7 +197,7 @@ BOOL EnableMenuItem(HMENU hmenu, UINT idEnableItem, UINT uEnable) {
 }
 
 void DrawMenuBar(HWND hwnd) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w != nullptr && IsTopLevel(w)) w->ncDirty = true;
 }
 

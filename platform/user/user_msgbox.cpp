@@ -86,7 +86,7 @@ std::vector<std::string> Wrap(const std::string& text, HFONT font, int maxWidth)
 }
 
 BOOL CALLBACK BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return FALSE;
     const BoxTypeDef& type = TypeOf(static_cast<UINT>(w->userData));
     switch (msg) {
@@ -181,7 +181,7 @@ int MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle)
     if (u == nullptr) return 0;
     const char* caption = lpszTitle != nullptr ? lpszTitle : "Error";
     std::string text = lpszText != nullptr ? lpszText : "";
-    Window* ownerTop = TopLevelOf(Win(hwndParent));
+    Window* ownerTop = TopLevelOf(WindowOf(hwndParent));
     const BoxTypeDef& type = TypeOf(fuStyle);
     DWORD style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | (type.escape != 0 ? WS_SYSMENU : 0);
     Layout l = Measure(text, caption, fuStyle);
@@ -190,9 +190,9 @@ int MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle)
     int width = l.client.cx + left + right, height = l.client.cy + top + bottom;
     POINT at = Place(ownerTop, width, height);
     u->pendingDlgProc = BoxProc;
-    HWND box = CreateWindow(kDialogClass, caption, style, at.x, at.y, width, height, H(ownerTop), nullptr, nullptr, nullptr);
+    HWND box = CreateWindow(kDialogClass, caption, style, at.x, at.y, width, height, HandleOf(ownerTop), nullptr, nullptr, nullptr);
     u->pendingDlgProc = nullptr;
-    Window* w = Win(box);
+    Window* w = WindowOf(box);
     if (w == nullptr) return 0;
     w->userData = static_cast<LONG>(fuStyle);
     w->escapeResult = type.sessionEnd;
@@ -205,5 +205,5 @@ int MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle)
     CreateButtons(box, l, fuStyle);
     int def = ((fuStyle & MB_DEFBUTTON2) && type.count > 1) ? 1 : 0;
     SetFocus(GetDlgItem(box, type.buttons[def].id));
-    return RunModal(Win(box), ownerTop);
+    return RunModal(WindowOf(box), ownerTop);
 }

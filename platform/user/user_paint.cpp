@@ -123,7 +123,7 @@ HDC WindowDC(Window* w) {
 using namespace plat;
 
 void InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) {
         // The whole screen: every window of the program.
         if (hwnd == nullptr && User() != nullptr)
@@ -134,7 +134,7 @@ void InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
 }
 
 void ValidateRect(HWND hwnd, const RECT*) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return;
     w->invalid = false;
     w->eraseNeeded = false;
@@ -158,7 +158,7 @@ static void RepaintLaterSiblings(Window* w, const RECT& paint) {
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr || lpps == nullptr) return nullptr;
     User()->paintCalls++;
     Window* top = TopLevelOf(w);
@@ -184,7 +184,7 @@ void EndPaint(HWND, const PAINTSTRUCT* lpps) {
 
 HDC GetDC(HWND hwnd) {
     if (User() == nullptr) return nullptr;
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr && hwnd != nullptr) return nullptr;
     return WindowDC(w);
 }
@@ -197,7 +197,7 @@ int ReleaseDC(HWND, HDC hdc) {
 
 // Paints the window now if it is invalid, then its children.
 void UpdateWindow(HWND hwnd) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return;
     int handle = w->handle;
     if (IsTopLevel(w)) PresentNow(w);   // its frame first
@@ -208,5 +208,5 @@ void UpdateWindow(HWND hwnd) {
     }
     if (!(w = WinById(handle))) return;
     for (int child : std::vector<int>(w->children))
-        if (Window* c = WinById(child)) UpdateWindow(H(c));
+        if (Window* c = WinById(child)) UpdateWindow(HandleOf(c));
 }

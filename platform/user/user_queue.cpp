@@ -15,8 +15,8 @@ bool InRange(UINT m, UINT first, UINT last) { return (first == 0 && last == 0) |
 
 bool ForWindow(HWND msgHwnd, HWND filter) {
     if (filter == nullptr) return true;
-    Window* f = Win(filter);
-    Window* w = Win(msgHwnd);
+    Window* f = WindowOf(filter);
+    Window* w = WindowOf(msgHwnd);
     return f != nullptr && w != nullptr && IsDescendant(f, w);
 }
 
@@ -24,7 +24,7 @@ HWND KeyboardTarget() {
     UserState* u = User();
     Window* w = WinById(u->focus);
     if (w == nullptr) w = WinById(u->active);
-    return H(w);
+    return HandleOf(w);
 }
 
 // The synchronous key state follows the keyboard messages as they are taken.
@@ -87,7 +87,7 @@ bool TakeForeignWork() {
 
 LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (w == nullptr || w->proc == nullptr) return 0;
-    return w->proc(H(w), msg, wp, lp);
+    return w->proc(HandleOf(w), msg, wp, lp);
 }
 
 bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool block, bool remove) {
@@ -105,9 +105,9 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool block, bool 
         }
         PaintNonClientIfNeeded();
         Window* p = InRange(WM_PAINT, first, last) ? NextToPaint() : nullptr;
-        if (p != nullptr && ForWindow(H(p), filter)) {
+        if (p != nullptr && ForWindow(HandleOf(p), filter)) {
             *msg = MSG{};
-            msg->hwnd = H(p);
+            msg->hwnd = HandleOf(p);
             msg->message = WM_PAINT;
             msg->time = u->lastTime;
             return true;
@@ -123,12 +123,12 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool block, bool 
 using namespace plat;
 
 LRESULT SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    return SendTo(Win(hwnd), uMsg, wParam, lParam);
+    return SendTo(WindowOf(hwnd), uMsg, wParam, lParam);
 }
 
 BOOL PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     UserState* u = User();
-    if (u == nullptr || (hwnd != nullptr && Win(hwnd) == nullptr)) return FALSE;
+    if (u == nullptr || (hwnd != nullptr && WindowOf(hwnd) == nullptr)) return FALSE;
     QueuedMsg q;
     q.msg.hwnd = hwnd;
     q.msg.message = uMsg;
@@ -156,12 +156,12 @@ BOOL PeekMessage(MSG* lpmsg, HWND hwnd, UINT uFilterFirst, UINT uFilterLast, UIN
 // anyway, so a faulty procedure cannot make the queue spin.
 LRESULT DispatchMessage(const MSG* lpmsg) {
     if (lpmsg == nullptr) return 0;
-    Window* w = Win(lpmsg->hwnd);
+    Window* w = WindowOf(lpmsg->hwnd);
     if (w == nullptr) return 0;
     if (lpmsg->message != WM_PAINT) return SendTo(w, lpmsg->message, lpmsg->wParam, lpmsg->lParam);
     int before = User()->paintCalls;
     LRESULT r = SendTo(w, WM_PAINT, lpmsg->wParam, lpmsg->lParam);
-    if (Win(lpmsg->hwnd) != nullptr && User()->paintCalls == before) ValidateRect(lpmsg->hwnd, nullptr);
+    if (WindowOf(lpmsg->hwnd) != nullptr && User()->paintCalls == before) ValidateRect(lpmsg->hwnd, nullptr);
     return r;
 }
 

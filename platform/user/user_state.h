@@ -174,9 +174,9 @@ struct UserState {
 // ---- Access ------------------------------------------------------------
 std::unique_ptr<UserState> CreateUserState();
 UserState* User();               // nullptr without a layer
-Window* Win(HWND hwnd);          // nullptr for 0, stale or foreign handles
+Window* WindowOf(HWND hwnd);     // nullptr for 0, stale or foreign handles
 Window* WinById(int handle);
-HWND H(const Window* w);
+HWND HandleOf(const Window* w);
 Menu* MenuOf(HMENU hmenu);
 Window* TopLevelOf(Window* w);   // the window itself when it is top-level
 bool IsTopLevel(const Window* w);

@@ -58,19 +58,19 @@ void PaintText(Window* w, HDC hdc, const RECT& rc, DWORD kind) {
 
 void Paint(Window* w) {
     PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(H(w), &ps);
+    HDC hdc = BeginPaint(HandleOf(w), &ps);
     if (hdc == nullptr) return;
     RECT rc = ClientRectOf(w);
     DWORD kind = w->style & 0x0F;
     if (kind <= SS_RIGHT) PaintText(w, hdc, rc, kind);
     else PaintShape(hdc, rc, kind);
-    EndPaint(H(w), &ps);
+    EndPaint(HandleOf(w), &ps);
 }
 
 }  // namespace
 
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     switch (msg) {
         case WM_PAINT: Paint(w); return 0;

@@ -179,7 +179,7 @@ HWND CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, in
                   void* lpvParam) {
     UserState* u = User();
     WindowClass* cls = FindClass(lpszClassName);
-    Window* parent = Win(hwndParent);
+    Window* parent = WindowOf(hwndParent);
     if (u == nullptr || cls == nullptr || ((dwStyle & WS_CHILD) && parent == nullptr)) return nullptr;
     int handle = AllocWindowHandle(u);
     if (handle == 0) return nullptr;
@@ -214,7 +214,7 @@ HWND CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, in
         CreateTopLevelSurface(w);
     }
     if (SendTo(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(lpvParam)) == -1) {
-        DestroyWindow(H(w));
+        DestroyWindow(HandleOf(w));
         return nullptr;
     }
     w = WinById(handle);
@@ -222,19 +222,19 @@ HWND CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, in
     w->created = true;
     SendSizeAndMove(w);
     w = WinById(handle);
-    if (w != nullptr && (dwStyle & WS_VISIBLE)) ShowWindow(H(w), SW_SHOW);
+    if (w != nullptr && (dwStyle & WS_VISIBLE)) ShowWindow(HandleOf(w), SW_SHOW);
     return WinById(handle) != nullptr ? HandleFromNumber<HWND>(handle) : nullptr;
 }
 
 BOOL DestroyWindow(HWND hwnd) {
     UserState* u = User();
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr || w->destroying) return FALSE;
     int handle = w->handle;
     // Windows it owns (dialogs, popups) go first.
     for (int t : std::vector<int>(u->topLevels)) {
         Window* o = WinById(t);
-        if (o != nullptr && o->owner == handle) DestroyWindow(H(o));
+        if (o != nullptr && o->owner == handle) DestroyWindow(HandleOf(o));
     }
     w = WinById(handle);
     if (w == nullptr) return FALSE;
@@ -255,11 +255,11 @@ BOOL DestroyWindow(HWND hwnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return Win(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) { return WindowOf(hwnd) != nullptr; }
 
 // Visible when it and all its ancestors are shown; a minimised window counts.
 BOOL IsWindowVisible(HWND hwnd) {
-    for (Window* w = Win(hwnd); w != nullptr; w = IsTopLevel(w) ? nullptr : WinById(w->parent)) {
+    for (Window* w = WindowOf(hwnd); w != nullptr; w = IsTopLevel(w) ? nullptr : WinById(w->parent)) {
         if (!w->visible) return FALSE;
         if (IsTopLevel(w)) return TRUE;
     }
@@ -267,12 +267,12 @@ BOOL IsWindowVisible(HWND hwnd) {
 }
 
 BOOL IsIconic(HWND hwnd) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     return w != nullptr && w->minimized;
 }
 
 BOOL ShowWindow(HWND hwnd, int nCmdShow) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return FALSE;
     BOOL wasVisible = w->visible;
     Backend* backend = CurrentLayer()->backend;
@@ -322,7 +322,7 @@ BOOL ShowWindow(HWND hwnd, int nCmdShow) {
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy, UINT fuFlags) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return FALSE;
     Backend* backend = CurrentLayer()->backend;
     int handle = w->handle;
@@ -368,7 +368,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint) {
 // A minimised window's rectangle is its icon's, at the bottom left of the
 // primary screen, as on Windows.
 void GetWindowRect(HWND hwnd, RECT* lprc) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (lprc == nullptr) return;
     *lprc = RECT{0, 0, 0, 0};
     if (w == nullptr) return;
@@ -391,7 +391,7 @@ void GetWindowRect(HWND hwnd, RECT* lprc) {
 // while it is not minimised; the icon's place is that of GetWindowRect
 // while it is.
 BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* lpwndpl) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr || lpwndpl == nullptr || !IsTopLevel(w)) return FALSE;
     bool minimized = w->minimized;
     w->minimized = true;
@@ -408,18 +408,18 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* lpwndpl) {
 }
 
 void GetClientRect(HWND hwnd, RECT* lprc) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (lprc == nullptr) return;
     *lprc = w != nullptr ? ClientRectOf(w) : RECT{0, 0, 0, 0};
 }
 
 void ClientToScreen(HWND hwnd, POINT* lppt) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w != nullptr && lppt != nullptr) *lppt = ScreenOfClient(w, *lppt);
 }
 
 void ScreenToClient(HWND hwnd, POINT* lppt) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr || lppt == nullptr) return;
     POINT o = ScreenOfClient(w, POINT{0, 0});
     lppt->x -= o.x;
@@ -427,16 +427,16 @@ void ScreenToClient(HWND hwnd, POINT* lppt) {
 }
 
 int GetWindowText(HWND hwnd, LPSTR lpsz, int cbMax) {
-    if (Win(hwnd) == nullptr || lpsz == nullptr || cbMax <= 0) return 0;
+    if (WindowOf(hwnd) == nullptr || lpsz == nullptr || cbMax <= 0) return 0;
     return static_cast<int>(SendMessage(hwnd, WM_GETTEXT, cbMax, reinterpret_cast<LPARAM>(lpsz)));
 }
 
 int GetWindowTextLength(HWND hwnd) {
-    return Win(hwnd) != nullptr ? static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
+    return WindowOf(hwnd) != nullptr ? static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0)) : 0;
 }
 
 void SetWindowText(HWND hwnd, LPCSTR lpsz) {
-    if (Win(hwnd) != nullptr) SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpsz != nullptr ? lpsz : ""));
+    if (WindowOf(hwnd) != nullptr) SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpsz != nullptr ? lpsz : ""));
 }
 
 // Returns whether the window was disabled before.  A disabled window that
@@ -444,7 +444,7 @@ void SetWindowText(HWND hwnd, LPCSTR lpsz) {
 // reaches the program.
 BOOL EnableWindow(HWND hwnd, BOOL fEnable) {
     UserState* u = User();
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return FALSE;
     BOOL wasDisabled = !w->enabled;
     bool enable = fEnable != FALSE;
@@ -456,7 +456,7 @@ BOOL EnableWindow(HWND hwnd, BOOL fEnable) {
     if (!enable) {
         if (u->capture != 0 && IsDescendant(w, WinById(u->capture))) u->capture = 0;
         Window* f = WinById(u->focus);
-        if (f != nullptr && IsDescendant(w, f)) SetFocus(IsTopLevel(w) ? nullptr : H(TopLevelOf(w)));
+        if (f != nullptr && IsDescendant(w, f)) SetFocus(IsTopLevel(w) ? nullptr : HandleOf(TopLevelOf(w)));
     }
     SendTo(w, WM_ENABLE, enable, 0);
     if ((w = WinById(handle)) && !IsTopLevel(w)) InvalidateWindow(w, nullptr, true);
@@ -464,33 +464,33 @@ BOOL EnableWindow(HWND hwnd, BOOL fEnable) {
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     return w != nullptr && w->enabled;
 }
 
 HWND GetParent(HWND hwnd) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return nullptr;
-    return H(WinById(IsTopLevel(w) ? w->owner : w->parent));
+    return HandleOf(WinById(IsTopLevel(w) ? w->owner : w->parent));
 }
 
 HWND GetDlgItem(HWND hwndDlg, int idControl) {
-    Window* w = Win(hwndDlg);
+    Window* w = WindowOf(hwndDlg);
     if (w == nullptr) return nullptr;
     for (int child : w->children) {
         Window* c = WinById(child);
-        if (c != nullptr && c->id == (idControl & 0xFFFF)) return H(c);
+        if (c != nullptr && c->id == (idControl & 0xFFFF)) return HandleOf(c);
     }
     return nullptr;
 }
 
 int GetDlgCtrlID(HWND hwnd) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     return w != nullptr && !IsTopLevel(w) ? w->id : 0;
 }
 
 LONG GetWindowLong(HWND hwnd, int nOffset) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     switch (nOffset) {
         case GWL_STYLE: return static_cast<LONG>(w->style);
@@ -502,7 +502,7 @@ LONG GetWindowLong(HWND hwnd, int nOffset) {
 }
 
 LONG SetWindowLong(HWND hwnd, int nOffset, LONG nVal) {
-    Window* w = Win(hwnd);
+    Window* w = WindowOf(hwnd);
     if (w == nullptr) return 0;
     LONG old = GetWindowLong(hwnd, nOffset);
     switch (nOffset) {
