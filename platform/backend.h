@@ -46,7 +46,8 @@ enum class EventKind {
     KeyDown, KeyUp,                 // vk: a Windows virtual-key code
     Text,                           // text: one printable character (Latin-1), from the keyboard layout
     CloseRequest,                   // the OS close box of a surface
-    Expose,                         // the surface must be presented again
+    Expose,                         // a part of the surface was uncovered: x, y, width, height
+                                    // (width 0: all of it); it is painted afresh
     FocusLost, FocusGained,         // the OS moved the keyboard focus
     Moved,                          // the OS moved the surface (x, y: new frame position)
     Minimized, Restored,
@@ -61,6 +62,7 @@ struct Event {
     EventKind kind = EventKind::None;
     int surface = 0;
     int x = 0, y = 0;
+    int width = 0, height = 0;  // Expose: the uncovered part's size
     int button = 0;
     int vk = 0;
     bool repeat = false;

@@ -68,8 +68,15 @@ public:
     // Types text as key strokes (letters, digits, punctuation; '\n' is Return,
     // '\b' Backspace).
     void Type(const std::string& text);
+    // Key strokes (virtual key and modifiers) typed ahead: all of them are
+    // given before the program takes the first, then it is waited for.
+    void TypeAhead(const std::vector<std::pair<int, unsigned>>& strokes);
     // Closes a top-level window with its close box.
     void CloseBox(HWND hwnd);
+    // Another window that lay over a part of a top-level window goes away
+    // and the OS uncovers it; the rectangle is in the top-level window's
+    // pixels, frame included (width 0: the whole window).
+    void Uncover(HWND topLevel, int x = 0, int y = 0, int width = 0, int height = 0);
 
     // ---- Menus ----
     // Opens the menu bar popup with this label ('&' included or not) by a

@@ -164,10 +164,33 @@ void Session::Type(const std::string& text) {
     }
 }
 
+void Session::TypeAhead(const std::vector<std::pair<int, unsigned>>& strokes) {
+    if (Ended()) return;
+    std::vector<Event> events;
+    for (const auto& [vk, mods] : strokes) {
+        for (const Event& ev : Down(vk, mods)) events.push_back(ev);
+        events.push_back(KeyEvent(EventKind::KeyUp, vk, mods));
+    }
+    impl_->backend.Post(events);
+    WaitIdle();
+}
+
 void Session::CloseBox(HWND hwnd) {
     int surface = inspect::SurfaceId(hwnd);
     if (Ended() || surface == 0) return;
     impl_->backend.Post({Make(EventKind::CloseRequest, surface)});
+    WaitIdle();
+}
+
+void Session::Uncover(HWND topLevel, int x, int y, int width, int height) {
+    int surface = inspect::SurfaceId(topLevel);
+    if (Ended() || surface == 0) return;
+    Event ev = Make(EventKind::Expose, surface);
+    ev.x = x;
+    ev.y = y;
+    ev.width = width;
+    ev.height = height;
+    impl_->backend.Post({ev});
     WaitIdle();
 }
 

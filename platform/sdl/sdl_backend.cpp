@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "sdl_text.h"
+#include "sdl_x11_input.h"
 
 namespace plat {
 
@@ -63,6 +64,7 @@ SdlBackend::SdlBackend(int scale) : x11_(X11Desktop::Open()) {
     scale_ = scale > 0 ? scale : ScaleFromDesktop(x11_.get());
     osFrames_ = x11_ != nullptr && x11_->HasWindowManager();
     wakeEvent_ = SDL_RegisterEvents(1);
+    x11Events_ = WatchX11Events();
     if (const char* trace = std::getenv("KAVR_TRACE")) trace_ = std::fopen(trace, "w");
 }
 
@@ -148,6 +150,7 @@ int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
     int height = std::max(desc.height - w.cut - w.side, 1) * scale_;
     w.window = SDL_CreateWindow(Latin1ToUtf8(desc.title).c_str(), px, py, width, height, WindowFlags(desc));
     if (w.window == nullptr) return 0;
+    w.xwindow = X11WindowOf(w.window);
     if (desc.kind == SurfaceKind::Dialog) {
         if (x11_ != nullptr) x11_->MakeDialog(w.window);
         if (const Window* owner = Find(desc.owner)) SDL_SetWindowModalFor(w.window, owner->window);
@@ -158,20 +161,34 @@ int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
     return id;
 }
 
+// Whether the window has the keyboard focus: the X server's word where it
+// can be asked; SDL's flag otherwise (which lags behind while events wait:
+// a menu opened and closed by keys typed ahead never saw its focus come).
+bool SdlBackend::HoldsFocus(const Window& w) const {
+    bool known = false;
+    bool holds = X11HoldsFocus(w.window, &known);
+    return known ? holds : (SDL_GetWindowFlags(w.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 // Without a window manager the focus falls to nothing when the window that
-// has it goes away: it is handed back to the owner.
-void SdlBackend::GiveFocusToOwner(int owner, bool hadFocus) {
-    if (Window* o = Find(owner); o != nullptr && hadFocus) SDL_SetWindowInputFocus(o->window);
+// has it goes away, and nothing brings it back: it is handed to the owner,
+// before the window goes, so that no key typed meanwhile finds no window.
+// Keys the OS already gave the window are read in while SDL still knows
+// it (SDL drops events of windows it no longer has): they keep their place
+// in the queue and reach the layer, which routes them by its own focus.
+void SdlBackend::LetGo(const Window& w) {
+    const Window* owner = Find(w.desc.owner);
+    if (owner != nullptr && HoldsFocus(w)) SDL_SetWindowInputFocus(owner->window);
+    X11Sync(w.window);
+    SDL_PumpEvents();
 }
 
 void SdlBackend::DestroySurface(int id) {
     Window* w = Find(id);
     if (w == nullptr) return;
-    int owner = w->desc.owner;
-    bool hadFocus = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    LetGo(*w);
     SDL_DestroyWindow(w->window);
     windows_.erase(id);
-    GiveFocusToOwner(owner, hadFocus);
 }
 
 void SdlBackend::ShowSurface(int id, bool show) {
@@ -182,9 +199,8 @@ void SdlBackend::ShowSurface(int id, bool show) {
         // A dialog under a window manager is not focused until raised.
         if (w->desc.kind != SurfaceKind::Popup) SDL_RaiseWindow(w->window);
     } else {
-        bool hadFocus = (SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+        LetGo(*w);
         SDL_HideWindow(w->window);
-        GiveFocusToOwner(w->desc.owner, hadFocus);
     }
 }
 

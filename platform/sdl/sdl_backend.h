@@ -11,8 +11,9 @@
 //   window manager offers neither minimise nor maximise for them;
 // - presenting: the surface's changed rows copied (scaled by an integer
 //   factor on dense screens, nearest neighbour) and shown at once;
-// - input: mouse, keys with Windows virtual keys, text as Latin-1
-//   characters, close box, expose, focus, moves, minimise and restore,
+// - input: mouse, keys with Windows virtual keys and the modifiers held
+//   when each key went down, text as Latin-1 characters, close box, the
+//   uncovered parts of windows, focus, moves, minimise and restore,
 //   clipboard changes and the session's quit; a blocking wait (no polling)
 //   that Wake() interrupts from any thread;
 // - the system clipboard (Latin-1 here, UTF-8 outside; on X another
@@ -82,6 +83,7 @@ private:
         int cut = 0;    // rows at the top left out: the caption the OS title bar replaces
         int side = 0;   // columns left out at the left and right, rows at the bottom:
                         // the layer's frame, where the window manager draws one
+        unsigned long xwindow = 0;   // its X window, where the X server is asked directly
     };
 
     Window* Find(int id);
@@ -91,10 +93,15 @@ private:
     // to their owner's shown pixels), and the layer's frame position of a window.
     void PhysicalPoint(const Window& w, int x, int y, int* px, int* py) const;
     void LogicalFrame(const Window& w, int* x, int* y) const;
-    void GiveFocusToOwner(int owner, bool hadFocus);
+    bool HoldsFocus(const Window& w) const;
+    // Before a window is hidden or destroyed: the focus to its owner, and
+    // the events already sent to it read in.
+    void LetGo(const Window& w);
 
     // Turns one SDL event into none, one or several layer events.
     void Translate(const SDL_Event& e);
+    void TranslateX11(const SDL_Event& e);
+    bool TakenFromX11(const SDL_KeyboardEvent& key, unsigned* mods);
     void TranslateKey(const SDL_KeyboardEvent& key);
     void TranslateText(const SDL_TextInputEvent& text);
     void TranslateMouse(const SDL_Event& e);
@@ -111,6 +118,12 @@ private:
     Uint32 wakeEvent_ = 0;
     unsigned lastKeyMods_ = 0;   // modifiers of the last key down: they judge the text after it
     Uint32 lastFocusChange_ = 0x80000000u;  // SDL time of the last focus change (none yet: far back)
+    // On X11: the X key event just read, which the SDL key event after it
+    // stands for (an SDL key event with none before it is SDL's own).
+    bool x11Events_ = false;   // the raw X events are read (SDL runs on X11)
+    bool x11KeyWaiting_ = false;
+    bool x11KeyPress_ = false;
+    unsigned x11KeyMods_ = 0;
     std::deque<Event> pending_;
     std::FILE* trace_ = nullptr;
     std::unique_ptr<X11Desktop> x11_;   // the X desktop beside SDL, when SDL runs on X11

@@ -5,6 +5,7 @@
 #include "sdl_backend.h"
 #include "sdl_keymap.h"
 #include "sdl_text.h"
+#include "sdl_x11_input.h"
 #include "win16.h"
 
 namespace plat {
@@ -16,13 +17,17 @@ bool IsModifierKey(int vk) { return vk == VK_SHIFT || vk == VK_CONTROL || vk == 
 // How long after a focus change SDL may still be reconciling its key state.
 constexpr Uint32 kReconcileMs = 30;
 
-unsigned ModsOf(Uint16 mod) {
-    unsigned mods = 0;
-    if (mod & KMOD_SHIFT) mods |= ModShift;
-    if (mod & KMOD_CTRL) mods |= ModCtrl;
-    if (mod & KMOD_ALT) mods |= ModAlt;
-    return mods;
+// A modifier key's own press or release counts in the modifiers it
+// reports (the X server gives the state from before the key).
+unsigned WithOwnModifier(unsigned mods, int vk, bool down) {
+    unsigned own = 0;
+    if (vk == VK_SHIFT) own = ModShift;
+    if (vk == VK_CONTROL) own = ModCtrl;
+    if (vk == VK_MENU) own = ModAlt;
+    return down ? (mods | own) : (mods & ~own);
 }
+
+unsigned ModsOf(Uint16 mod) { return ModsOfBits(mod, KMOD_SHIFT, KMOD_CTRL, KMOD_ALT); }
 
 }  // namespace
 
@@ -31,24 +36,64 @@ void SdlBackend::Push(Event ev, Uint32 timestamp) {
     pending_.push_back(ev);
 }
 
+// The X key event read just before an SDL key event of the same kind is
+// that key itself; its modifiers are those held when it went down.  An SDL
+// key event with no X key event before it is made up by SDL when it re-reads
+// the keyboard (focus or pointer gained).
+bool SdlBackend::TakenFromX11(const SDL_KeyboardEvent& key, unsigned* mods) {
+    bool real = x11KeyWaiting_ && x11KeyPress_ == (key.type == SDL_KEYDOWN);
+    x11KeyWaiting_ = false;
+    if (real) *mods = x11KeyMods_;
+    return real;
+}
+
 void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
     Event ev;
     ev.kind = key.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
     ev.vk = VirtualKeyOf(key.keysym.sym, key.keysym.mod);
+    ev.mods = ModsOf(key.keysym.mod);
+    bool real = x11Events_ ? TakenFromX11(key, &ev.mods) : false;
     if (ev.vk == 0) return;
     // When the focus moves, SDL re-reads the keyboard and sends presses and
     // releases of the modifiers still held (to the window that got the
     // focus, or to none).  Nobody typed them, and an Alt press and release
-    // would toggle the menu bar: they are dropped.
-    if (IsModifierKey(ev.vk) && (key.windowID == 0 || key.timestamp - lastFocusChange_ <= kReconcileMs)) return;
+    // would toggle the menu bar: they are dropped.  On X11 they are told
+    // apart exactly; elsewhere by coming with or just after a focus change.
+    bool madeUp = x11Events_ ? !real : key.windowID == 0 || key.timestamp - lastFocusChange_ <= kReconcileMs;
+    if (IsModifierKey(ev.vk) && madeUp) return;
+    if (real) ev.mods = WithOwnModifier(ev.mods, ev.vk, ev.kind == EventKind::KeyDown);
     ev.surface = SurfaceOfWindowId(key.windowID);
-    ev.mods = ModsOf(key.keysym.mod);
     ev.repeat = key.repeat != 0;
     if (ev.kind == EventKind::KeyDown) {
         lastKeyMods_ = ev.mods;
         Trace("key", ev.surface, ev.vk, 0, 0, 0);
     }
     Push(ev, key.timestamp);
+}
+
+// The X events SDL passes on: a key is noted for the SDL key event that
+// follows it; an uncovered part of a window becomes an Expose of that part.
+void SdlBackend::TranslateX11(const SDL_Event& e) {
+    X11Raw raw = ReadX11Event(e);
+    x11KeyWaiting_ = raw.kind == X11Raw::Key;
+    if (raw.kind == X11Raw::Key) {
+        x11KeyPress_ = raw.press;
+        x11KeyMods_ = raw.mods;
+        return;
+    }
+    if (raw.kind != X11Raw::Uncovered) return;
+    for (const auto& [id, w] : windows_) {
+        if (w.xwindow != raw.window || raw.width <= 0 || raw.height <= 0) continue;
+        Event ev;
+        ev.kind = EventKind::Expose;
+        ev.surface = id;
+        ev.x = raw.x / scale_ + w.side;   // the layer's frame left to the window manager
+        ev.y = raw.y / scale_ + w.cut;
+        ev.width = (raw.x + raw.width + scale_ - 1) / scale_ - raw.x / scale_;
+        ev.height = (raw.y + raw.height + scale_ - 1) / scale_ - raw.y / scale_;
+        Push(ev, e.common.timestamp);
+        return;
+    }
 }
 
 // Typed characters carry the modifiers of the key down before them (SDL's
@@ -102,7 +147,10 @@ void SdlBackend::TranslateWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
         case SDL_WINDOWEVENT_CLOSE: ev.kind = EventKind::CloseRequest; break;
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_EXPOSED: ev.kind = EventKind::Expose; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (x11Events_) return;   // the X events name the uncovered parts themselves
+            ev.kind = EventKind::Expose;   // all of it
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             ev.kind = EventKind::FocusGained;
             lastFocusChange_ = window.timestamp;
@@ -132,6 +180,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: TranslateMouse(e); break;
         case SDL_WINDOWEVENT: TranslateWindow(e.window); break;
+        case SDL_SYSWMEVENT: TranslateX11(e); break;
         case SDL_CLIPBOARDUPDATE: {
             Event ev;
             ev.kind = EventKind::ClipboardChanged;

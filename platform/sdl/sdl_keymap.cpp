@@ -1,6 +1,7 @@
 // sdl_keymap.cpp - the tables from SDL key codes to virtual keys.
 #include "sdl_keymap.h"
 
+#include "backend.h"
 #include "win16.h"
 
 namespace plat {
@@ -90,6 +91,14 @@ int VirtualKeyOf(SDL_Keycode key, Uint16 mod) {
     for (const KeyRow& row : kKeys)
         if (row.key == key) return row.vk;
     return 0;
+}
+
+unsigned ModsOfBits(unsigned bits, unsigned shift, unsigned ctrl, unsigned alt) {
+    unsigned mods = 0;
+    if (bits & shift) mods |= ModShift;
+    if (bits & ctrl) mods |= ModCtrl;
+    if (bits & alt) mods |= ModAlt;
+    return mods;
 }
 
 }  // namespace plat

@@ -10,4 +10,8 @@ namespace plat {
 // holds KMOD_NUM) and the cursor keys it is marked with when off.
 int VirtualKeyOf(SDL_Keycode key, Uint16 mod);
 
+// The layer's ModShift | ModCtrl | ModAlt of a modifier bit set (SDL's or
+// the X server's), given the bits that stand for Shift, Ctrl and Alt.
+unsigned ModsOfBits(unsigned bits, unsigned shift, unsigned ctrl, unsigned alt);
+
 }  // namespace plat

@@ -29,6 +29,15 @@ void ActivateTopLevel(Window* top, bool tellBackend) {
     SendTo(top, WM_ACTIVATE, 1, MAKELPARAM(old != nullptr ? old->handle : 0, top->minimized ? 1 : 0));
 }
 
+// A press of the mouse gives the window the keyboard also when the layer
+// counts it active already: the OS may have lost its focus meanwhile, and
+// without a window manager nothing else would bring it back.
+void ActivateByClick(Window* top) {
+    if (top == nullptr || IsHelperPopup(top) || top->destroying) return;
+    if (User()->active != top->handle) ActivateTopLevel(top);
+    else CurrentLayer()->backend->FocusSurface(top->surfaceId);
+}
+
 void FocusOnActivate(Window* w, Window* fallback) {
     UserState* u = User();
     Window* f = WinById(u->focus);

@@ -58,6 +58,7 @@ void PostMouse(Window* target, UINT message, WPARAM wp, POINT p, const Event& ev
     q.msg.lParam = MAKELPARAM(static_cast<WORD>(static_cast<int16_t>(p.x)), static_cast<WORD>(static_cast<int16_t>(p.y)));
     q.msg.time = ev.time;
     q.msg.pt = User()->cursor;
+    q.input = true;
     PostQueued(q);
 }
 
@@ -88,13 +89,13 @@ void RouteMouse(const Event& ev) {
     if (!IsReallyEnabled(top)) {
         if (ev.kind == EventKind::MouseDown) {
             MessageBeep(0);
-            if (Window* modal = ModalOver(top)) ActivateTopLevel(modal);
+            if (Window* modal = ModalOver(top)) ActivateByClick(modal);
         }
         return;
     }
     int ht = HitTestNonClient(top, ev.x, ev.y);
     bool down = ev.kind == EventKind::MouseDown;
-    if (down && !IsHelperPopup(top)) ActivateTopLevel(top);
+    if (down) ActivateByClick(top);
     if (ht != HTCLIENT) {
         UINT m = MouseMessage(ev, true);
         if (m != 0) PostMouse(top, m, static_cast<WPARAM>(ht), screen, ev);
@@ -125,6 +126,7 @@ void RouteKey(const Event& ev) {
     q.msg.lParam = static_cast<LPARAM>(static_cast<int32_t>(data));
     q.msg.time = ev.time;
     q.msg.pt = User()->cursor;
+    q.input = true;
     PostQueued(q);
 }
 
@@ -147,6 +149,7 @@ void RouteText(const Event& ev) {
     q.msg.wParam = ev.ch & 0xFF;
     q.msg.lParam = (ev.mods & ModAlt) ? static_cast<LPARAM>(1 | (1 << 29)) : 1;   // bit 29: Alt held
     q.msg.time = ev.time;
+    q.input = true;
     PostQueued(q);
 }
 
@@ -156,11 +159,13 @@ void RouteSurfaceEvent(const Event& ev) {
     switch (ev.kind) {
         case EventKind::CloseRequest:
             if (IsReallyEnabled(top)) PostMessage(HandleOf(top), WM_SYSCOMMAND, SC_CLOSE, 0);
-            else if (Window* modal = ModalOver(top)) ActivateTopLevel(modal);
+            else if (Window* modal = ModalOver(top)) ActivateByClick(modal);
             break;
-        case EventKind::Expose:
-            if (top->surface) top->surface->dirty = RECT{0, 0, top->surface->width, top->surface->height};
+        case EventKind::Expose: {
+            RECT part{ev.x, ev.y, ev.x + ev.width, ev.y + ev.height};
+            InvalidateUncovered(top, ev.width > 0 && ev.height > 0 ? &part : nullptr);
             break;
+        }
         case EventKind::FocusGained:
             if (IsHelperPopup(top)) break;
             if (top->enabled) ActivateTopLevel(top, false);

@@ -98,6 +98,22 @@ void PresentAll() {
         if (Window* top = WinById(t)) PresentSurface(top);
 }
 
+// The OS uncovered part of a top-level window (frame included; all of it
+// when part is null): that part is painted afresh, frame and client area
+// alike, and shown again, as a window system does with what it lays bare.
+void InvalidateUncovered(Window* top, const RECT* part) {
+    Surface* s = top->surface.get();
+    if (s == nullptr) return;
+    RECT whole{0, 0, s->width, s->height};
+    RECT r = part != nullptr ? Intersect(*part, whole) : whole;
+    if (Empty(r)) return;
+    s->dirty = Union(s->dirty, r);
+    top->ncDirty = true;
+    POINT o = ClientOrigin(top);
+    RECT inClient = Offset(r, -o.x, -o.y);
+    InvalidateWindow(top, &inClient, true);
+}
+
 void PresentNow(Window* top) {
     if (top == nullptr) return;
     if (top->ncDirty && top->visible && !top->minimized) {

@@ -1,10 +1,13 @@
 // user_queue.cpp - the message queue: sending, posting, getting and
 // dispatching messages.
 //
-// GetMessage takes posted and input messages first, then the quit message,
-// then WM_PAINT for invalid windows (parents before children); only when
-// there is nothing at all does it present the changed pixels and block in
-// the backend's WaitEvent.
+// GetMessage takes posted messages first, then input messages, then the
+// quit message, then WM_PAINT for invalid windows (parents before
+// children); only when there is nothing at all does it present the changed
+// pixels and block in the backend's WaitEvent.  Posted messages go before
+// input as on Windows: the command of a menu item chosen by a key is
+// carried out before the keys typed after it, which then reach the dialog
+// that the command opened.
 #include "user_state.h"
 
 namespace plat {
@@ -42,10 +45,11 @@ void TakeKeyboardState(const QueuedMsg& q) {
     if (down) u->altAlone = q.msg.wParam == VK_MENU;
 }
 
-bool TakeQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+bool TakeQueuedOf(bool input, MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     UserState* u = User();
     for (size_t i = 0; i < u->queue.size(); ++i) {
         QueuedMsg& q = u->queue[i];
+        if (q.input != input) continue;
         if (q.toFocus) q.msg.hwnd = KeyboardTarget();
         if (!InRange(q.msg.message, first, last) || !ForWindow(q.msg.hwnd, filter)) continue;
         if (q.toFocus && q.msg.hwnd == nullptr) {   // nobody to type to
@@ -66,6 +70,10 @@ bool TakeQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
         return true;
     }
     return false;
+}
+
+bool TakeQueued(MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
+    return TakeQueuedOf(false, msg, filter, first, last, remove) || TakeQueuedOf(true, msg, filter, first, last, remove);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ struct QueuedMsg {
     unsigned ch = 0;             // key down: the character the keyboard gave with it
     bool hasChar = false;
     bool toFocus = false;        // keyboard: goes to the focus window at the time it is taken
+    bool input = false;          // from the keyboard or the mouse (posted messages go first)
     unsigned mods = 0;           // keyboard: modifiers when the key went down or up
 };
 
@@ -226,6 +227,8 @@ Window* NextToPaint();
 void PaintNonClientIfNeeded();
 void PresentAll();
 void PresentNow(Window* top);
+// The OS uncovered a part of a top-level window (surface pixels; null: all).
+void InvalidateUncovered(Window* top, const RECT* part);
 HDC WindowDC(Window* w);      // a DC on the client area, clipped to what is visible
 void FillSolid(HDC hdc, const RECT& rc, COLORREF color);
 void Draw3dRect(HDC hdc, const RECT& rc, COLORREF topLeft, COLORREF bottomRight);
@@ -256,6 +259,9 @@ LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 // asking would answer each stale focus event with a new one, and two
 // windows would pass the focus back and forth for ever.
 void ActivateTopLevel(Window* top, bool tellBackend = true);
+// A mouse press on top, or on the owner of the modal box top: top becomes
+// active, and the OS is asked to give it the keyboard even when it already is.
+void ActivateByClick(Window* top);
 // On activation: the focus goes back to the child that had it, else to
 // fallback (the window itself when 0).
 void FocusOnActivate(Window* w, Window* fallback);

@@ -130,7 +130,7 @@ def scenario(x, program, artifacts):
     x.screenshot(help_window, os.path.join(artifacts, "kavr-desktop-help.png"))
     x.keys("alt+o")   # Cl&ose
     check(x.gone("^KAVR Help$"), "the help window closes with its Close button (Alt+O)")
-    x.run("xdotool", "windowfocus", "--sync", str(app.window))
+    check(wait_for(lambda: x.focus() == app.window, 3), f"the keyboard is back with kavr ({x.focus()}, kavr is {app.window})")
 
     # Exit through the menu.
     x.keys("alt+k", "x")

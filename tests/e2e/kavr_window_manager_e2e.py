@@ -2,19 +2,27 @@
 """kavr under a window manager (openbox) on an X server of its own: the OS
 title bar carries the caption, the saved position is the frame's, "Always
 on top" reaches the window manager, minimise and restore by the window
-manager keep the program working, and the position is saved again without
-drifting by the frame's borders.
+manager keep the program working (digits typed at once after a restore,
+also behind keys still waiting, all arrive), a window uncovered is painted
+afresh, and the position is saved again without drifting by the frame's
+borders.
 
 Usage: kavr_window_manager_e2e.py KAVR_PROGRAM ARTIFACTS_DIR
 Exit status 0: passed; 1: failed; 77: the X tools are not installed.
 """
 import os
 import shutil
+import subprocess
 import sys
+import time
 
 from xsession import check, exit_status, Failure, fresh_folder, run_scenario, start_program, wait_for
 
-EXTRA_TOOLS = ("openbox", "xprop", "xwininfo")
+EXTRA_TOOLS = ("openbox", "xprop", "xwininfo", "xmessage")
+
+# Around the display text in the shown window (below the frame and the
+# menu bar; the display field is at client pixels 28..182 x 16..44).
+DISPLAY_TEXT = (40, 42, 140, 24)
 
 
 def frame_of(x, window):
@@ -49,16 +57,74 @@ def scenario(x, program, artifacts):
     x.keys("alt+o", "a")   # Always on top, off
     check(wait_for(lambda: "_NET_WM_STATE_ABOVE" not in states(x, window), 3), "Always on top can be turned off")
 
-    x.run("xdotool", "windowminimize", str(window))
-    check(wait_for(lambda: "_NET_WM_STATE_HIDDEN" in states(x, window), 3), "the window manager minimises it")
-    x.run("xdotool", "windowactivate", "--sync", str(window))
-    check(wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in states(x, window), 3), "and restores it")
-    wait_for(lambda: x.run("xdotool", "getactivewindow").strip() == str(window), 3)
-    x.type("42")
+    def display():
+        return x.pixels(window, *DISPLAY_TEXT)
+
+    def settled():
+        """The display once it is drawn (not a bare window) and stays the same
+        over two looks, or None."""
+        first = display()
+        second = display()
+        return first if first is not None and first == second and len(set(first)) > 1 else None
+
+    def copied(expected):
+        """Waits for the clipboard to hold expected; the text it holds."""
+        wait_for(lambda: x.clipboard() == expected, 5)
+        return x.clipboard()
+
+    def minimise_and_restore():
+        x.run("xdotool", "windowminimize", str(window))
+        minimised = wait_for(lambda: "_NET_WM_STATE_HIDDEN" in states(x, window), 3)
+        x.run("xdotool", "windowactivate", "--sync", str(window))
+        return minimised and wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in states(x, window), 3)
+
+    # 99 frames typed in TV Frames show as typed; a repaint renders X anew
+    # (3:09), as restoring does.
+    x.type("99")
     x.set_clipboard("-")
     x.keys("ctrl+c")
-    # 42 frames, copied as X renders afresh in TV Frames: 1 second 12 frames.
-    check(wait_for(lambda: x.clipboard() == "1:12", 3), "after restoring, typing and Copy work (42 is 1:12)")
+    got = copied("3:09")
+    check(got == "3:09", f"99 typed in TV Frames is 3:09 ({got!r})")
+    as_typed = wait_for(settled, 3)
+    check(minimise_and_restore(), "the window manager minimises and restores it")
+    afresh = wait_for(lambda: (lambda now: now if now not in (None, as_typed) else None)(settled()), 3)
+    check(afresh, "restored, the display is painted afresh (99 shows as 3:09)")
+    x.type("r99")
+    check(wait_for(lambda: display() == as_typed, 3), "Clr and 99 again show 99 as typed")
+
+    # Another window covers kavr and goes: the uncovered display is painted afresh.
+    left, top, width, height = x.geometry(window)
+    cover = subprocess.Popen(["xmessage", "-geometry", f"{width + 40}x{height + 40}+{left - 20}+{top - 40}",
+                              "covering kavr"], env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        covered = wait_for(lambda: display() not in (None, as_typed), 3)
+    finally:
+        cover.terminate()
+        cover.wait(5)
+    check(covered, "another window covers kavr's display")
+    check(wait_for(lambda: display() == afresh, 3), "uncovered, the display is painted afresh (99 shows as 3:09)")
+
+    # Digits typed at once after a restore, no pause, then Ctrl+C at once.
+    x.type("r")
+    x.set_clipboard("-")
+    check(minimise_and_restore(), "minimised and restored again")
+    x.type("102030")
+    x.keys("ctrl+c")
+    got = copied("10:21:00")
+    check(got == "10:21:00", f"after restoring, the digits typed at once all arrive (102030 is 10:21:00) ({got!r})")
+    x.run("import", "-window", "root", os.path.join(artifacts, "kavr-wm-restored.png"))
+
+    # Keys typed ahead while the program still flashes earlier ones, with a
+    # minimise and a restore among them; Ctrl stays held while the program
+    # catches up, so its re-reading of the keyboard sees it held.
+    x.set_clipboard("-")
+    x.type("r12345678")
+    x.keys("Return")
+    check(minimise_and_restore(), "minimised and restored while earlier keys still wait")
+    x.type("102030+")
+    x.run("xdotool", "keydown", "ctrl", "sleep", "1", "key", "c", "keyup", "ctrl", timeout=20)
+    got = copied("12:45:19:18")
+    check(got == "12:45:19:18", f"no key typed ahead across the restore is lost (12345678 Enter 102030 + is 12:45:19:18) ({got!r})")
 
     x.keys("alt+k", "x")
     status = exit_status(process)

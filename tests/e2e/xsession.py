@@ -114,6 +114,38 @@ class XServer:
         # xclip takes the selection in its background process: wait for it.
         wait_for(lambda: self.clipboard() == text, 3)
 
+    def focus(self):
+        """The window that holds X's input focus: its id, or None when the
+        focus is on no window at all (keys then go nowhere)."""
+        out = self.run("xdotool", "getwindowfocus").strip()
+        return int(out) if out.isdigit() and int(out) > 1 else None
+
+    def pixels(self, window, left, top, width, height):
+        """The RGB bytes of a part of a window's contents as the screen shows
+        it; None while the window cannot be read (it is not mapped)."""
+        folder = tempfile.mkdtemp(prefix="kavr-shot-")
+        path = os.path.join(folder, "shot.ppm")
+        self.run("import", "-window", str(window), "-depth", "8", "ppm:" + path)
+        data = open(path, "rb").read() if os.path.exists(path) else b""
+        shutil.rmtree(folder, ignore_errors=True)
+        if not data.startswith(b"P6"):
+            return None
+        # Binary PPM: "P6", width, height, maximum (255: a byte a colour), then the rows.
+        fields, at = [], 0
+        while len(fields) < 4:
+            while data[at:at + 1].isspace():
+                at += 1
+            end = at
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[at:end])
+            at = end
+        at += 1
+        full_width = int(fields[1])
+        rows = [data[at + ((top + row) * full_width + left) * 3:at + ((top + row) * full_width + left + width) * 3]
+                for row in range(height)]
+        return b"".join(rows)
+
     def screenshot(self, window, path):
         self.run("import", "-window", str(window), path)
         return os.path.exists(path)
@@ -158,6 +190,9 @@ def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
         scenario(x, program, artifacts)
     except (Failure, AssertionError) as failure:
         print("FAILED -", failure)
+        if x.server.poll() is not None:
+            print(f"the X server {x.display} has ended (status {x.server.poll()})")
+        report_programs()
         name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
         x.run("import", "-window", "root", os.path.join(artifacts, name + "-failure.png"))
         return 1
@@ -167,10 +202,32 @@ def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
     return 0
 
 
+STARTED = []
+
+
 def start_program(x, program, folder):
     """Starts the copy of program in folder on the server."""
-    return subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=x.env, cwd=folder,
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    process = subprocess.Popen([os.path.join(folder, os.path.basename(program))], env=x.env, cwd=folder,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    STARTED.append(process)
+    return process
+
+
+def report_programs():
+    """After a failure: how each program started is doing, and what it printed."""
+    for process in STARTED:
+        status = process.poll()
+        if status is None:
+            print("the program still runs")
+            process.kill()
+        else:
+            print(f"the program ended with status {status}")
+        try:
+            output = process.communicate(timeout=5)[0]
+        except (subprocess.TimeoutExpired, ValueError):
+            output = ""
+        if output:
+            print(output.rstrip())
 
 
 def exit_status(process, timeout=10):

@@ -171,6 +171,19 @@ TEST(Keyboard, CtrlXChoosesHexadecimalWhilePlainXRecallsLastX) {
     EXPECT_EQ(app.Display(), "3");
 }
 
+// Keys typed faster than the program takes them keep their order across a
+// menu command: the command goes first, so the keys after it reach the
+// dialog or question it opened, and the ones after that the main window.
+TEST(Keyboard, KeysTypedAheadFollowTheMenuCommandsAmongThem) {
+    KavrApp app;
+    const unsigned kAlt = plat::ModAlt;
+    app.Session().TypeAhead({{'1', 0}, {'O', kAlt}, {'E', 0}, {VK_ESCAPE, 0}, {'2', 0},
+                             {'O', kAlt}, {'P', 0}, {VK_ESCAPE, 0}, {'3', 0}});
+    EXPECT_EQ(app.Modal(), nullptr) << "Esc closed the Error Checking dialog and the PAL question";
+    EXPECT_EQ(app.Display(), "1:23");
+    EXPECT_EQ(app.RateLabel(), "30 fps") << "the question was cancelled: still NTSC";
+}
+
 TEST(Keyboard, RefusedTimeStillFlashesTheKey) {
     KavrApp app;
     ASSERT_TRUE(app.Menu("Option", "Error Reporting/Checking..."));

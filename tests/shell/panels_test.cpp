@@ -104,6 +104,27 @@ TEST_F(PanelTest, LabelsFollowTypeAndStandard) {
     }
 }
 
+// A typed time with an out-of-range field shows as typed until the display
+// panel is painted again: uncovered by another window, it shows X rendered
+// afresh, and the entry goes on from the typed digits.
+TEST_F(PanelTest, UncoveringTheDisplayRendersXAfresh) {
+    app.Session().Type("99");
+    ASSERT_EQ(app.Display(), "99");
+    RECT panel;
+    GetWindowRect(hDisplayPanel, &panel);
+    RECT frame;
+    GetWindowRect(app.Main(), &frame);
+    // Uncovering only the keypads leaves the display alone.
+    app.Session().Uncover(app.Main(), 0, panel.bottom - frame.top + 10, 40, 40);
+    EXPECT_EQ(app.Display(), "99");
+    app.Session().Uncover(app.Main(), panel.left - frame.left + 20, panel.top - frame.top + 10, 30, 20);
+    EXPECT_EQ(app.Display(), "3:09");
+    app.Session().Type("1");
+    EXPECT_EQ(app.Display(), "9:91");
+    app.Session().Uncover(app.Main());
+    EXPECT_EQ(app.Display(), "12:01") << "the whole window uncovered: 991 is 9 seconds 91 frames";
+}
+
 TEST_F(PanelTest, PanelsShowASunkenBevel) {
     for (int id : {119, 201, ID_DISPLAY}) {
         SCOPED_TRACE(id);

@@ -1,0 +1,46 @@
+// sdl_x11_input.h - the X server's own account of keys, exposes and the
+// keyboard focus, where SDL's events leave it out or get it wrong.
+//
+// SDL re-reads the keyboard when a window gains the focus or the pointer
+// (KeymapNotify) and applies what is held at that moment to the key events
+// still waiting behind it: a Ctrl pressed later makes earlier digits
+// Ctrl+digits, which type nothing.  Each X key event carries the modifiers
+// that were held when the key itself went down, so the backend reads them
+// there.  An X Expose names the part of the window that was uncovered,
+// which SDL's EXPOSED leaves out.  And whether a window holds the X input
+// focus is asked of the server, not of SDL's flags, which lag behind while
+// events wait in the queue.
+//
+// On SDL's other video drivers (and without Xlib at build time) nothing
+// here is known, and the backend keeps to SDL's own events.
+#pragma once
+
+#include <SDL.h>
+
+namespace plat {
+
+struct X11Raw {
+    // (Named apart from Xlib's macros None and Expose.)
+    enum Kind { Nothing, Key, Uncovered, Other };
+    Kind kind = Nothing;
+    bool press = false;       // Key: a press (else a release)
+    unsigned mods = 0;        // Key: ModShift | ModCtrl | ModAlt held when it happened
+    unsigned long window = 0; // Uncovered: the X window
+    int x = 0, y = 0, width = 0, height = 0;   // Uncovered: the part, in window pixels
+};
+
+// Asks SDL for the X events themselves (SDL_SYSWMEVENT); true when they
+// will arrive, that is on SDL's X11 driver.
+bool WatchX11Events();
+// The X event an SDL_SYSWMEVENT carries (kind Nothing for any other event).
+X11Raw ReadX11Event(const SDL_Event& e);
+// The X window of an SDL window, 0 where there is none.
+unsigned long X11WindowOf(SDL_Window* window);
+// Whether the X input focus is on the window now; *known is false where
+// the server cannot be asked.
+bool X11HoldsFocus(SDL_Window* window, bool* known);
+// Waits until the X server has handled every request sent so far (a focus
+// change, say), so that the events it sent before are in hand.
+void X11Sync(SDL_Window* window);
+
+}  // namespace plat
