@@ -30,8 +30,16 @@ def set_clipboard_bytes(x, data):
 
 
 def copied(x, keys, expected):
-    """Presses keys that copy, then what the clipboard holds."""
-    x.set_clipboard("-")
+    """Presses keys that copy, then what the clipboard holds.  The clipboard
+    is cleared first only when it already holds the expected text: clearing
+    it at once would race a paste still waiting in kavr's queue, which
+    would then paste the cleared text."""
+    try:
+        holds = x.clipboard() == expected
+    except UnicodeDecodeError:   # what the test itself served, not UTF-8
+        holds = False
+    if holds:
+        x.set_clipboard("-")
     x.keys(*keys)
     return wait_for(lambda: (lambda text: text if text == expected else None)(x.clipboard()), 3) or x.clipboard()
 
@@ -94,7 +102,7 @@ def clipboard_scenario(x, program, folder, artifacts):
     # Ctrl+Insert copies and Shift+Insert pastes.
     x.type("8")
     check(copied(x, ["ctrl+Insert"], "8") == "8", "Ctrl+Insert copies")
-    x.set_clipboard("1:02:03")
+    x.set_clipboard("01:02:03")
     x.keys("shift+Insert")
     check(copied(x, ["ctrl+c"], "1:02:03") == "1:02:03", "Shift+Insert pastes")
 

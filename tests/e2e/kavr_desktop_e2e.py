@@ -53,8 +53,11 @@ class Kavr:
         self.x.click(self.window, MENU_BAR[title] + 30, 20 + 10 + 20 * item_row)
 
     def copied(self, expected):
-        """Copy (Ctrl+C), then what the system clipboard holds."""
-        self.x.set_clipboard("-")
+        """Copy (Ctrl+C), then what the system clipboard holds.  The
+        clipboard is cleared first only when it already holds the expected
+        text, so that a paste still waiting in kavr's queue is not raced."""
+        if self.x.clipboard() == expected:
+            self.x.set_clipboard("-")
         self.x.keys("ctrl+c")
         return wait_for(lambda: (lambda text: text if text == expected else None)(self.x.clipboard()), 3) \
             or self.x.clipboard()
