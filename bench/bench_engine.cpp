@@ -146,6 +146,14 @@ void DropFrameLabel(uint32_t u, char *p)
     TimeLabel<30, ';'>(uLabel, p);
 }
 
+/* The same at 59.94: 60 fps labels, four frame numbers skipped. */
+void DropFrameLabel60(uint32_t u, char *p)
+{
+    uint32_t uTens = u / 35964, uRest = u % 35964;
+    uint32_t uLabel = u + 36 * uTens + (uRest > 4 ? 4 * ((uRest - 4) / 3596) : 0);
+    TimeLabel<60, ';'>(uLabel, p);
+}
+
 /* ###,###-## (35mm) or ##,###-## (16mm) at kPerFoot frames a foot. */
 template <uint32_t kPerFoot, int kFeetDigits>
 void FeetLabel(uint32_t u, char *p)
@@ -162,7 +170,8 @@ void FeetLabel(uint32_t u, char *p)
     *p = '\0';
 }
 
-/* The floor of the time type in range(0) under NTSC, over its day. */
+/* The floor of the time type in range(0) over its day (under NTSC, or the
+ * standard BM_HdFloor sets). */
 template <void (*Label)(uint32_t, char *)>
 void BM_Floor(benchmark::State &state)
 {
@@ -179,8 +188,35 @@ void BM_Floor(benchmark::State &state)
     state.SetLabel(aszTypeLabel[iType]);
 }
 
+/* The TV types under the HD standards: render+mask over the day of the
+ * type (range 0) under the standard (range 1), and the floor of that rate. */
+class StandardScope {
+public:
+    explicit StandardScope(int iStd) { iNtscPal = static_cast<int16_t>(iStd); }
+    ~StandardScope() { iNtscPal = STD_NTSC; }
+};
+
+void BM_HdRenderAndMask(benchmark::State &state)
+{
+    StandardScope scope(static_cast<int>(state.range(1)));
+    int iType = static_cast<int>(state.range(0));
+    RenderAndMaskRange(state, iType, 0, DayOf(iType));
+}
+
+template <void (*Label)(uint32_t, char *)>
+void BM_HdFloor(benchmark::State &state)
+{
+    StandardScope scope(static_cast<int>(state.range(1)));
+    BM_Floor<Label>(state);
+}
+
 }  // namespace
 
+BENCHMARK(BM_HdRenderAndMask)->Args({TYPE_TVFRAMES, STD_HD50})->Args({TYPE_TVFRAMES, STD_HD60})
+    ->Args({TYPE_TVDROPFRAME, STD_HD60});
+BENCHMARK_TEMPLATE(BM_HdFloor, TimeLabel<50, ':'>)->Args({TYPE_TVFRAMES, STD_HD50});
+BENCHMARK_TEMPLATE(BM_HdFloor, TimeLabel<60, ':'>)->Args({TYPE_TVFRAMES, STD_HD60});
+BENCHMARK_TEMPLATE(BM_HdFloor, DropFrameLabel60)->Args({TYPE_TVDROPFRAME, STD_HD60});
 BENCHMARK(BM_RenderAndMask)->DenseRange(0, NUM_TYPES - 1);
 BENCHMARK(BM_RenderAndMaskLong)->DenseRange(0, NUM_TIME_TYPES - 1);
 BENCHMARK_TEMPLATE(BM_Floor, TimeLabel<30, ':'>)->Arg(TYPE_TVFRAMES);

@@ -84,8 +84,9 @@ done
 
 # The engine against its floor: render+mask of every time type within 2x
 # of the constant-divisor digit loop of its rate, over a day and over a
-# day from 100 hours (100000 feet).
-"$build/bench/bench_engine" --benchmark_filter='BM_RenderAndMask|BM_Floor' --benchmark_repetitions="$runs" \
+# day from 100 hours (100000 feet), and of the TV types under HD 50 and
+# HD 60 over a day.
+"$build/bench/bench_engine" --benchmark_filter='BM_RenderAndMask|BM_Floor|BM_Hd' --benchmark_repetitions="$runs" \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/engine.json" 2>/dev/null
 while IFS='|' read -r what kavr floor ratio; do
   row "$what" "$kavr" "$floor" "$ratio" "<= 2.0" "$(met "$ratio" '<=' 2.0)"
@@ -101,6 +102,13 @@ for prefix, what in (("BM_RenderAndMask/", "a day"), ("BM_RenderAndMaskLong/", "
     for t, name in enumerate(names):
         ns = median[f"{prefix}{t}"]
         print(f"engine render+mask, {name}, {what}|{ns:.1f} ns|floor {floor[t]:.1f} ns|{ns / floor[t]:.2f}")
+# the TV types under HD 50 and HD 60 (BM_Hd*/TYPE/STD)
+standards = {2: "HD 50", 3: "HD 60"}
+hd_floor = {m.group(1): v for k, v in median.items() if (m := re.fullmatch(r"BM_HdFloor<.*>/(\d+/\d+)", k))}
+for key, v in sorted(hd_floor.items()):
+    t, s = (int(n) for n in key.split("/"))
+    ns = median[f"BM_HdRenderAndMask/{key}"]
+    print(f"engine render+mask, {names[t]} {standards[s]}, a day|{ns:.1f} ns|floor {v:.1f} ns|{ns / v:.2f}")
 EOF
 )
 

@@ -27,8 +27,10 @@ extern int16_t bDivideError;             /* 1: a division by zero is reported */
 #define MAX_KEYS 40
 #define SZ_DIVIDE_ERROR "Divide by Zero Error"
 #define SZ_STANDARD_CAPTION "Selecting Standard"
-#define SZ_TO_NTSC "Changing from PAL to NTSC will clear KAVR, Ok?"
-#define SZ_TO_PAL "Changing from NTSC to PAL will clear KAVR, Ok?"
+/* The question before a change of standard, from the old standard's name
+ * to the new one's (aszStdName): "Changing from PAL to NTSC will clear
+ * KAVR, Ok?" */
+#define SZ_CHANGE_STANDARD "Changing from %s to %s will clear KAVR, Ok?"
 
 /* The entry states: Idle (empty, no keys, no lift), Result pending (empty,
  * no keys, lift) and Typing (a digit key taken). */
@@ -56,8 +58,9 @@ int SkipZeros(const char *szText);
 
 /* Start-up state: display "0", Idle entry, X Y Z T Lst X and memory 0 in
  * type 0.  The desktop program does the same steps itself.  A current type
- * outside 0..7, or TV Drop Frame under PAL, becomes TV Frames first, and a
- * standard other than STD_NTSC becomes STD_PAL. */
+ * outside 0..7, or TV Drop Frame under a standard that does not offer it
+ * (PAL, HD 50), becomes TV Frames first, and a standard outside
+ * 0..NUM_STDS-1 becomes STD_PAL. */
 void ResetCalculator(void);
 
 /* ---- Stack and arithmetic operations --------------------------------- */

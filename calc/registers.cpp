@@ -26,13 +26,13 @@ void ClearLastXAndMemory(void)
 
 /* The type and standard come from the settings file, which may have been
  * edited by hand: a value the program never writes starts in TV Frames
- * (and any standard other than NTSC counts as PAL), so that no table is
- * indexed out of range and TV Drop Frame is never current under PAL. */
+ * (and a standard it does not know counts as PAL), so that no table is
+ * indexed out of range and TV Drop Frame is never current where it is not
+ * offered (PAL, HD 50). */
 static void BringTypeIntoRange(void)
 {
-    if (iNtscPal != STD_NTSC)
-        iNtscPal = STD_PAL;
-    if (iType < 0 || iType >= NUM_TYPES || (iType == TYPE_TVDROPFRAME && iNtscPal == STD_PAL))
+    iNtscPal = (int16_t)CurrentStd();
+    if (iType < 0 || iType >= NUM_TYPES || (iType == TYPE_TVDROPFRAME && !StdDropsFrames()))
         iType = TYPE_TVFRAMES;
 }
 

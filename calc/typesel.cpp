@@ -2,6 +2,8 @@
  * typesel.cpp - choosing the display type and the video standard, and the
  * keys that follow the type.
  */
+#include <stdio.h>
+
 #include "calc.h"
 #include "calcview.h"
 
@@ -34,7 +36,7 @@ static void ChangeType(int iNewType)
 
 static void ShowTypeLabels(void)
 {
-    SetRateLabel(iNtscPal == STD_NTSC ? aszRateNtsc[iType] : aszRatePal[iType]);
+    SetRateLabel(RateLabel(iType));
     SetTypeLabel(aszTypeLabel[iType]);
 }
 
@@ -56,10 +58,11 @@ void SetDisplayType(int iNewType)
     EnableTypeKeys();
 }
 
-/* The type commands of the menu: TV Drop Frame is not offered under PAL. */
+/* The type commands of the menu: TV Drop Frame is not offered under PAL
+ * and HD 50. */
 void ChooseDisplayType(int iNewType)
 {
-    if (iNewType == TYPE_TVDROPFRAME && iNtscPal != STD_NTSC)
+    if (iNewType == TYPE_TVDROPFRAME && !StdDropsFrames())
         return;
     SetDisplayType(iNewType);
 }
@@ -100,11 +103,13 @@ void EnableTypeKeys(void)
 
 int SelectStandard(int iStd)
 {
-    if (iStd != STD_NTSC && iStd != STD_PAL)
+    if (iStd < 0 || iStd >= NUM_STDS)
         return 0;
     if (iStd == iNtscPal)
         return 0;
-    if (!AskOkCancel(iStd == STD_NTSC ? SZ_TO_NTSC : SZ_TO_PAL, SZ_STANDARD_CAPTION))
+    char szQuestion[64];
+    snprintf(szQuestion, sizeof szQuestion, SZ_CHANGE_STANDARD, aszStdName[CurrentStd()], aszStdName[iStd]);
+    if (!AskOkCancel(szQuestion, SZ_STANDARD_CAPTION))
         return 0;
     ResetEntry(0);
     ClearStack();

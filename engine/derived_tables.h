@@ -21,15 +21,33 @@ typedef struct tagPLACEDIVISION {
      * for the remainders of drop frame's minutes. */
     uint32_t adwRecipSmall[NUM_ROWS][8];
     /* 1 where each odd place is a whole number of the next odd place
-     * (every row but NTSC drop frame), and those numbers: place 1 in
+     * (every row but the drop-frame rows), and those numbers: place 1 in
      * place 3, place 3 in place 5, place 5 in place 7.  The quotients of
      * the count by the odd places then give every pair of places. */
     int16_t abNested[NUM_ROWS];
     uint32_t adwNest[NUM_ROWS][3];
-    /* place 1 in place 2: in NTSC drop frame the one nesting left */
+    /* place 1 in place 2: in a drop-frame row the one nesting left */
     uint32_t adwTensInFirst[NUM_ROWS];
 } PLACEDIVISION;
 extern const PLACEDIVISION placeDivision;
+
+/* The labels each drop-frame row skips, for the last five characters of
+ * a label in a word's low five bytes (minute units, tens of seconds,
+ * seconds, tens of frames, frames; the first in the low byte).  Entries
+ * of the other rows are 0 and never used. */
+typedef struct tagDROPLABELS {
+    /* bytes 1 to 4 of a skipped label ANDed with this are "0000": the
+     * frames byte keeps only the bits above the dropped frame numbers */
+    uint32_t adwMatch[NUM_ROWS];
+    /* added to a skipped label, less 1 for the minute units, to give the
+     * last frames of the minute before: seconds +5 and +9, the frame
+     * numbers up to the last ones of a second */
+    uint64_t aqwStep[NUM_ROWS];
+    /* the drop-frame row FixDropFrame follows under each standard: the
+     * standard's own where it drops frames, NTSC's under the others */
+    int16_t aiDropRow[NUM_STDS];
+} DROPLABELS;
+extern const DROPLABELS dropLabels;
 
 /* The two digit characters of 0..99 ("00" to "99"), the first in the low
  * byte: the order they have in memory on a little-endian machine. */

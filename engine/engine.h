@@ -33,9 +33,13 @@
 #define NUM_TYPES        8
 #define NUM_TIME_TYPES   5
 
-/* Video standards. */
-#define STD_NTSC 0
-#define STD_PAL  1
+/* Video standards: the rate of the TV types (the film types always count
+ * 24 fps).  A value of iNtscPal outside 0..NUM_STDS-1 counts as PAL. */
+#define STD_NTSC 0          /* 30 fps, drop frame at 29.97 */
+#define STD_PAL  1          /* 25 fps */
+#define STD_HD50 2          /* 50 fps */
+#define STD_HD60 3          /* 60 fps, drop frame at 59.94 */
+#define NUM_STDS 4
 
 /* Type classes, as bit sets: the number class shares a bit with both. */
 #define CLASS_TV     1
@@ -43,7 +47,7 @@
 #define CLASS_NUMBER 3
 
 /* Rate rows of alPlaceValue and alWrap. */
-#define NUM_ROWS 6
+#define NUM_ROWS 9
 
 /* FixDropFrame modes; any value other than DF_CHECK acts as DF_FIX. */
 #define DF_FIX   0
@@ -72,6 +76,8 @@ extern int16_t iNtscPal;                 /* current standard, STD_NTSC at start 
 extern const char *const aszTypeLabel[NUM_TYPES];
 extern const char *const aszRateNtsc[NUM_TYPES];
 extern const char *const aszRatePal[NUM_TYPES];
+extern const char *const aszRateHd50[NUM_TYPES];
+extern const char *const aszRateHd60[NUM_TYPES];
 extern const char *const aszMask[NUM_TYPES];
 extern const int16_t aiDigits[NUM_TYPES];
 extern const int16_t aiMaskLength[NUM_TYPES];   /* characters of each aszMask */
@@ -81,15 +87,44 @@ extern const int16_t aiPalRow[NUM_TIME_TYPES];
 extern const int32_t alPlaceValue[NUM_ROWS][8];
 extern const int32_t alWrap[NUM_ROWS];
 
+/* Per standard: the rate labels, the rate rows of the time types (NTSC's
+ * row of type t is t), the TV rate in frames a second, the name the
+ * program's texts give it and whether TV Drop Frame is offered (and drops
+ * labels). */
+extern const char *const *const apszRate[NUM_STDS];
+extern const int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES];
+extern const int16_t aiTvRate[NUM_STDS];
+extern const char *const aszStdName[NUM_STDS];
+extern const int16_t abDropFrame[NUM_STDS];
+
+/* The current standard as an index of the per-standard tables: any value
+ * of iNtscPal outside them counts as PAL, as it always has. */
+inline int CurrentStd(void)
+{
+    return iNtscPal >= 0 && iNtscPal < NUM_STDS ? iNtscPal : STD_PAL;
+}
+
+/* 1 when TV Drop Frame is offered under the current standard (NTSC, HD
+ * 60); under the others it is shown like TV Frames and drops nothing. */
+inline int StdDropsFrames(void)
+{
+    return abDropFrame[CurrentStd()];
+}
+
+/* The rate label of iType (0..7) under the current standard. */
+inline const char *RateLabel(int iType)
+{
+    return apszRate[CurrentStd()][iType];
+}
+
 /* The rate row of time type iType (0..4) under the current standard; -1
- * for any other type.  Any standard other than NTSC counts as PAL, the
- * same reading CheckTime gives iNtscPal.  Defined here so that rendering,
- * which asks it for every count, needs no call. */
+ * for any other type.  Defined here so that rendering, which asks it for
+ * every count, needs no call. */
 inline int RateRow(int iType)
 {
     if (iType < 0 || iType >= NUM_TIME_TYPES)
         return -1;
-    return iNtscPal == STD_NTSC ? iType : aiPalRow[iType];
+    return aiStdRow[CurrentStd()][iType];
 }
 
 /* 1 when the first non-blank character of szText is '-': a negative time
@@ -105,7 +140,10 @@ void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
 void OctalToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags);
 
 /* 1 when the last five digits of sz are not a label that drop frame
- * skips; 0 when they are (and, in DF_FIX mode, sz has been rewritten). */
+ * skips; 0 when they are (and, in DF_FIX mode, sz has been rewritten).
+ * The labels are those of the current standard's drop frame: frames 00
+ * to 03 under HD 60, 00 and 01 under any other (NTSC's rule, which the
+ * callers apply only where drop frame is offered). */
 int FixDropFrame(char *sz, int iMode);
 
 /* Lays szDigits into the mask of iType inside szWork (ENGINE_BUF bytes,
@@ -124,7 +162,7 @@ void ParseNumber(const char *szText, CALCREG *pReg, int iType);
 void WrapValue(CALCREG *pReg);
 
 /* Set iType to iNewType and convert the count between the TV rate (30 NTSC,
- * 25 PAL) and 24 fps.  They do not wrap. */
+ * 25 PAL, 50 HD 50, 60 HD 60: aiTvRate) and 24 fps.  They do not wrap. */
 void TvToFilm(CALCREG *pReg, int iNewType);
 void FilmToTv(CALCREG *pReg, int iNewType);
 
@@ -132,7 +170,7 @@ void FilmToTv(CALCREG *pReg, int iNewType);
 
 extern int16_t bTimeError;               /* time-error checking on (1) or off (0) */
 extern const int16_t aiFieldWidth[NUM_TIME_TYPES][4];
-extern const int32_t alFieldMax[2][NUM_TIME_TYPES][4];
+extern const int32_t alFieldMax[NUM_STDS][NUM_TIME_TYPES][4];
 
 #define SZ_INVALID_TIME "Invalid time.  Ok to use?"
 #define SZ_INVALID_DROP "Invalid Drop Frame Time. Ok to use?"
@@ -149,6 +187,11 @@ extern const char *const aszSuffix[NUM_TYPES][4];   /* NULL past a type's list *
 extern const char *const aszHexPrefix[3];
 extern const char *const aszSample[NUM_TYPES];
 extern int16_t aiFormatSel[NUM_TYPES];   /* chosen format of each type, 0 at start */
+
+/* The sample the Copy Formats dialog shows iType's formats on under the
+ * current standard: aszSample[iType], but for TV Drop Frame under HD 60
+ * the first label of minute 1 there, 1:00:04.  "" for a type outside 0..7. */
+const char *SampleText(int iType);
 
 /* Flag word n of iType's run; 0 for a type outside 0..7. */
 uint16_t GetFormatFlags(int iType, int n);

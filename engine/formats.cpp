@@ -174,6 +174,19 @@ const char *const aszSample[NUM_TYPES] = {
 };
 static_assert(sizeof aszSample / sizeof aszSample[0] == NUM_TYPES);
 
+/* Under HD 60 the first label of minute 1 is 1:00:04: 1:00:02 is one that
+ * its drop frame skips, and would be shown as 59;58. */
+#define SZ_SAMPLE_HD60_DROP "1:00:04"
+
+const char *SampleText(int iType)
+{
+    if (iType < 0 || iType >= NUM_TYPES)
+        return "";
+    if (iType == TYPE_TVDROPFRAME && CurrentStd() == STD_HD60)
+        return SZ_SAMPLE_HD60_DROP;
+    return aszSample[iType];
+}
+
 int16_t aiFormatSel[NUM_TYPES] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 /* A format number outside the type's list (a damaged settings file, a

@@ -93,13 +93,13 @@ static uint64_t NestedPlaces(uint32_t u, uint32_t q1, int iRow)
            (uint64_t)digitPairs.awPair[u - q5 * adwNest[2]] << 32;
 }
 
-/* The same for NTSC drop frame, whose minute of 1798 counts is no whole
- * number of seconds.  Its tens of minutes (place 2) still nest in place
- * 1, so they come side by side with q1; the units of minutes, then the
- * seconds, then the frames are taken off one after another, by the
- * short division since what is left is below place 2.  The units
- * of minutes reach 10 at the tenth minute, written ':' for FixDropFrame
- * to rewrite. */
+/* The same for a drop-frame row, whose minute (1798 counts at 29.97,
+ * 3596 at 59.94) is no whole number of seconds.  Its tens of minutes
+ * (place 2) still nest in place 1, so they come side by side with q1;
+ * the units of minutes, then the seconds, then the frames are taken off
+ * one after another, by the short division since what is left is below
+ * place 2.  The units of minutes reach 10 at the tenth minute, written
+ * ':' for the fix-up to rewrite. */
 static uint64_t DropFramePlaces(uint32_t u, uint32_t q1, int iRow)
 {
     const int32_t *alPlace = alPlaceValue[iRow];
@@ -114,23 +114,24 @@ static uint64_t DropFramePlaces(uint32_t u, uint32_t q1, int iRow)
 }
 
 /* The last five characters of a label in a word's low five bytes, the
- * first in the low byte.  A dropped label is minute units m (1..9, or ':'
- * for the ten), seconds 00 and frames 00 or 01; characters other than
- * these never match, so a string that is not a digit string is left
- * alone. */
-static int IsDroppedLabel(uint64_t qwFive)
+ * first in the low byte.  A label drop-frame row iRow skips is minute
+ * units m (1..9, or ':' for the ten), seconds 00 and frames 00 to 01
+ * (29.97) or 00 to 03 (59.94); characters other than these never match,
+ * so a string that is not a digit string is left alone. */
+static int IsDroppedLabel(uint64_t qwFive, int iRow)
 {
     uint32_t m = (uint32_t)(qwFive & 0xFF);
-    return m >= '1' && m <= ':' && ((qwFive >> 8) & 0xFEFFFFFFull) == 0x30303030ull;
+    return m >= '1' && m <= ':' && ((uint32_t)(qwFive >> 8) & dropLabels.adwMatch[iRow]) == 0x30303030u;
 }
 
-/* The label drop frame shows for a dropped one: minute units one less,
- * seconds 59 and frames 28 or 29.  Each byte moves by a fixed step (-1,
- * +5, +9, +2, +8) and none leaves its character's range, so one addition
- * makes them all. */
-static uint64_t DroppedLabel(uint64_t qwFive)
+/* The label drop frame shows for a skipped one: minute units one less,
+ * seconds 59 and the last frames of a second (28 and 29, or 56 to 59).
+ * Each byte moves by a fixed step (-1, +5, +9, then +2 and +8 or +5 and
+ * +6) and none leaves its character's range, so one addition makes them
+ * all. */
+static uint64_t DroppedLabel(uint64_t qwFive, int iRow)
 {
-    return qwFive + 0x0802090500ull - 1;
+    return qwFive + dropLabels.aqwStep[iRow] - 1;
 }
 
 /* The fix-up on the eight place characters of the digits word, whose
@@ -138,9 +139,10 @@ static uint64_t DroppedLabel(uint64_t qwFive)
  * dropped it gives the text the fix-up gives on the string: a units of
  * minutes turned '0' in front of the text is then dropped as a leading
  * zero, as FixDropFrame drops it. */
-static uint64_t FixLabelWord(uint64_t qwChars)
+static uint64_t FixLabelWord(uint64_t qwChars, int iRow)
 {
-    return IsDroppedLabel(qwChars >> 24) ? DroppedLabel(qwChars >> 24) << 24 | (qwChars & 0xFFFFFF) : qwChars;
+    uint64_t qwFive = qwChars >> 24;
+    return IsDroppedLabel(qwFive, iRow) ? DroppedLabel(qwFive, iRow) << 24 | (qwChars & 0xFFFFFF) : qwChars;
 }
 
 /* Stores the digits word at p without its first iFirst characters, and
@@ -167,7 +169,8 @@ static void StoreChars(char *p, uint64_t qwChars, int iFirst)
  * written in decimal; every later place is 0..9, or 10 at the drop-frame
  * minute.  The last place is always written.
  *
- * With bDrop the drop-frame fix-up is applied to the places.
+ * With bDrop (iRow is then a drop-frame row) the drop-frame fix-up is
+ * applied to the places.
  *
  * The eight characters are gathered in one 64-bit word, first character
  * in the low byte, and stored at once: dropping leading zeros shifts the
@@ -182,7 +185,7 @@ static void PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop)
     uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10];
     qwChars |= (placeDivision.abNested[iRow] ? NestedPlaces(u, q, iRow) : DropFramePlaces(u, q, iRow)) << 16;
     if (bDrop)
-        qwChars = FixLabelWord(qwChars);
+        qwChars = FixLabelWord(qwChars, iRow);
     if (dFirst != 0)
         PutLongFirst(p, dFirst, qwChars);
     else
@@ -200,11 +203,12 @@ void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
         *p++ = '-';
         u = 0u - u;
     }
-    /* Only NTSC drops frame labels.  Under PAL drop frame uses the 25 fps
-     * row, where the fix-up would turn frames 00 and 01 of most minutes
-     * into labels that read back as other counts; there it renders like
-     * TV Frames and only its mask differs. */
-    int bDrop = iType == TYPE_TVDROPFRAME && iNtscPal == STD_NTSC;
+    /* Only NTSC and HD 60 drop frame labels.  Under PAL and HD 50 drop
+     * frame uses the TV row (25 or 50 fps), where the fix-up would turn
+     * the first frames of most minutes into labels that read back as
+     * other counts; there it renders like TV Frames and only its mask
+     * differs. */
+    int bDrop = iType == TYPE_TVDROPFRAME && StdDropsFrames();
     PutPlaces(p, u, iRow, (wFlags & FMT_ZEROS) != 0, bDrop);
 }
 
@@ -287,11 +291,12 @@ int FixDropFrame(char *sz, int iMode)
     char *s = sz + n - 5;
     uint64_t qwFive = 0;
     memcpy(&qwFive, s, 5);
-    if (!IsDroppedLabel(qwFive))
+    int iRow = dropLabels.aiDropRow[CurrentStd()];
+    if (!IsDroppedLabel(qwFive, iRow))
         return 1;
     if (iMode == DF_CHECK)
         return 0;
-    qwFive = DroppedLabel(qwFive);
+    qwFive = DroppedLabel(qwFive, iRow);
     memcpy(s, &qwFive, 5);
     if (n == 5 && s[0] == '0')
         memmove(s, s + 1, 5);

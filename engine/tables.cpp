@@ -1,7 +1,7 @@
 /*
  * tables.cpp - the display types, the standard and the rate rows: every
- * constant table indexed by display type or by rate row, and the current
- * standard iNtscPal.
+ * constant table indexed by display type, by rate row or by standard, and
+ * the current standard iNtscPal.
  */
 #include "derived_tables.h"
 #include "engine.h"
@@ -43,6 +43,39 @@ const char *const aszRatePal[NUM_TYPES] = {
     "Base 10",          /* TYPE_DECIMAL */
 };
 static_assert(sizeof aszRatePal / sizeof aszRatePal[0] == NUM_TYPES);
+
+const char *const aszRateHd50[NUM_TYPES] = {
+    "50 fps",           /* TYPE_TVFRAMES */
+    "59.94 fps",        /* TYPE_TVDROPFRAME: HD's drop-frame label stays, though HD 50 never
+                           offers it, as PAL keeps NTSC's */
+    "24 fps",           /* TYPE_FILM */
+    "24 fps",           /* TYPE_35MM */
+    "24 fps",           /* TYPE_16MM */
+    "Base 16",          /* TYPE_HEX */
+    "Base 8",           /* TYPE_OCTAL */
+    "Base 10",          /* TYPE_DECIMAL */
+};
+static_assert(sizeof aszRateHd50 / sizeof aszRateHd50[0] == NUM_TYPES);
+
+const char *const aszRateHd60[NUM_TYPES] = {
+    "60 fps",           /* TYPE_TVFRAMES */
+    "59.94 fps",        /* TYPE_TVDROPFRAME */
+    "24 fps",           /* TYPE_FILM */
+    "24 fps",           /* TYPE_35MM */
+    "24 fps",           /* TYPE_16MM */
+    "Base 16",          /* TYPE_HEX */
+    "Base 8",           /* TYPE_OCTAL */
+    "Base 10",          /* TYPE_DECIMAL */
+};
+static_assert(sizeof aszRateHd60 / sizeof aszRateHd60[0] == NUM_TYPES);
+
+const char *const *const apszRate[NUM_STDS] = {
+    aszRateNtsc,        /* STD_NTSC */
+    aszRatePal,         /* STD_PAL */
+    aszRateHd50,        /* STD_HD50 */
+    aszRateHd60,        /* STD_HD60 */
+};
+static_assert(sizeof apszRate / sizeof apszRate[0] == NUM_STDS);
 
 constexpr const char *aszMask[NUM_TYPES] = {
     "##:##:##:##",      /* TYPE_TVFRAMES: hours, minutes, seconds, frames */
@@ -92,7 +125,7 @@ const int16_t aiTypeCommand[NUM_TYPES] = {
 };
 static_assert(sizeof aiTypeCommand / sizeof aiTypeCommand[0] == NUM_TYPES);
 
-const int16_t aiPalRow[NUM_TIME_TYPES] = {
+constexpr int16_t aiPalRow[NUM_TIME_TYPES] = {
     5,                  /* TYPE_TVFRAMES: PAL TV row */
     5,                  /* TYPE_TVDROPFRAME: PAL TV row too */
     2,                  /* TYPE_FILM keeps its row */
@@ -101,6 +134,50 @@ const int16_t aiPalRow[NUM_TIME_TYPES] = {
 };
 static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
 
+/* The rate row of each time type under each standard, one row a
+ * standard, so that RateRow finds a row with one load. */
+constexpr int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES] = {
+    {0, 1, 2, 3, 4},    /* STD_NTSC: the row of a time type is the type itself */
+    {5, 5, 2, 3, 4},    /* STD_PAL: aiPalRow */
+    {6, 6, 2, 3, 4},    /* STD_HD50: both TV types on the HD 50 TV row, as under PAL */
+    {7, 8, 2, 3, 4},    /* STD_HD60: the HD 60 TV and drop-frame rows */
+};
+static_assert(sizeof aiStdRow / sizeof aiStdRow[0] == NUM_STDS);
+
+static constexpr bool StdRowsAgree()
+{
+    for (int t = 0; t < NUM_TIME_TYPES; t++)
+        if (aiStdRow[STD_NTSC][t] != t || aiStdRow[STD_PAL][t] != aiPalRow[t] ||
+            (t >= TYPE_FILM && aiStdRow[STD_HD50][t] != t) || (t >= TYPE_FILM && aiStdRow[STD_HD60][t] != t))
+            return false;
+    return true;
+}
+static_assert(StdRowsAgree(), "NTSC's rows are the types, PAL's aiPalRow; the film types keep their rows");
+
+const char *const aszStdName[NUM_STDS] = {
+    "NTSC",             /* STD_NTSC */
+    "PAL",              /* STD_PAL */
+    "HD 50",            /* STD_HD50 */
+    "HD 60",            /* STD_HD60 */
+};
+static_assert(sizeof aszStdName / sizeof aszStdName[0] == NUM_STDS);
+
+const int16_t aiTvRate[NUM_STDS] = {
+    30,                 /* STD_NTSC: drop frame converts at 30 too */
+    25,                 /* STD_PAL */
+    50,                 /* STD_HD50 */
+    60,                 /* STD_HD60: drop frame converts at 60 too */
+};
+static_assert(sizeof aiTvRate / sizeof aiTvRate[0] == NUM_STDS);
+
+constexpr int16_t abDropFrame[NUM_STDS] = {
+    1,                  /* STD_NTSC: 29.97 fps */
+    0,                  /* STD_PAL */
+    0,                  /* STD_HD50 */
+    1,                  /* STD_HD60: 59.94 fps */
+};
+static_assert(sizeof abDropFrame / sizeof abDropFrame[0] == NUM_STDS);
+
 constexpr int32_t alPlaceValue[NUM_ROWS][8] = {
     {1080000, 108000, 18000, 1800, 300, 30, 10, 1},  /* 0: NTSC TV, 30 fps */
     {1078920, 107892, 17982, 1798, 300, 30, 10, 1},  /* 1: NTSC drop frame, 29.97 fps */
@@ -108,6 +185,9 @@ constexpr int32_t alPlaceValue[NUM_ROWS][8] = {
     {1600000, 160000, 16000, 1600, 160, 16, 10, 1},  /* 3: 35mm, 16 frames a foot */
     {4000000, 400000, 40000, 4000, 400, 40, 10, 1},  /* 4: 16mm, 40 frames a foot */
     {900000, 90000, 15000, 1500, 250, 25, 10, 1},    /* 5: PAL TV, 25 fps */
+    {1800000, 180000, 30000, 3000, 500, 50, 10, 1},  /* 6: HD 50 TV, 50 fps */
+    {2160000, 216000, 36000, 3600, 600, 60, 10, 1},  /* 7: HD 60 TV, 60 fps */
+    {2157840, 215784, 35964, 3596, 600, 60, 10, 1},  /* 8: HD 60 drop frame, 59.94 fps */
 };
 static_assert(sizeof alPlaceValue / sizeof alPlaceValue[0] == NUM_ROWS);
 
@@ -118,6 +198,9 @@ const int32_t alWrap[NUM_ROWS] = {
     2073600,            /* 3: the film day, 129600 feet of 35mm */
     2073600,            /* 4: the film day, 51840 feet of 16mm */
     2160000,            /* 5: 24 x 90000 */
+    4320000,            /* 6: 24 x 180000 */
+    5184000,            /* 7: 24 x 216000 */
+    5178816,            /* 8: 24 x 215784 */
 };
 static_assert(sizeof alWrap / sizeof alWrap[0] == NUM_ROWS);
 
@@ -188,7 +271,7 @@ static constexpr bool PlacesSuitRendering()
 }
 static_assert(PlacesSuitRendering(), "alPlaceValue has the shape rendering relies on");
 
-/* Rows whose odd places do not nest (NTSC drop frame) are rendered place
+/* Rows whose odd places do not nest (the drop-frame rows) are rendered place
  * by place from the tens of minutes on, which needs place 2 to be a whole
  * number of place 1, the seconds to be worth ten of their units, the
  * minutes' units to stay within 10 (written ':' for the fix-up) and what
@@ -204,7 +287,57 @@ static constexpr bool DropFrameRowsSuitRendering()
     }
     return true;
 }
-static_assert(DropFrameRowsSuitRendering(), "NTSC drop frame has the shape rendering relies on");
+static_assert(DropFrameRowsSuitRendering(), "the drop-frame rows have the shape rendering relies on");
+
+/* The drop-frame row whose labels a standard skips: its own where it drops
+ * frames, NTSC's under the others. */
+static constexpr int DropRow(int iStd)
+{
+    return aiStdRow[abDropFrame[iStd] ? iStd : STD_NTSC][TYPE_TVDROPFRAME];
+}
+
+/* Frames a minute drops in a drop-frame row: a minute of whole seconds
+ * less place 3.  The skipped labels are then frame numbers 0 to n-1 of
+ * second 00. */
+static constexpr int DroppedFrames(int iRow)
+{
+    return 60 * alPlaceValue[iRow][5] - alPlaceValue[iRow][3];
+}
+
+/* What the one-word fix-up needs: a power of two of dropped frames, so
+ * that one mask on the frames byte finds them; the last frame numbers of
+ * a second sharing their tens, so that one addition makes them; ten
+ * minutes of ten such minutes and the dropped frames, so that the tenth
+ * minute's units reach 10 only at a skipped label; place 4 the tens of
+ * seconds. */
+static constexpr bool DropFrameRowsSuitFixUp()
+{
+    for (int iStd = 0; iStd < NUM_STDS; iStd++) {
+        const int32_t *alPlace = alPlaceValue[DropRow(iStd)];
+        int n = DroppedFrames(DropRow(iStd));
+        int iLast = alPlace[5] - n;
+        if (n < 1 || n > 8 || (n & (n - 1)) != 0 || iLast % 10 + n > 10 ||
+            alPlace[2] != 10 * alPlace[3] + n || alPlace[4] != 10 * alPlace[5])
+            return false;
+    }
+    return true;
+}
+static_assert(DropFrameRowsSuitFixUp(), "the drop-frame rows have the shape the fix-up relies on");
+
+static constexpr DROPLABELS MakeDropLabels()
+{
+    DROPLABELS drop = {};
+    for (int iStd = 0; iStd < NUM_STDS; iStd++) {
+        int iRow = DropRow(iStd);
+        int n = DroppedFrames(iRow);
+        uint32_t uLast = (uint32_t)(alPlaceValue[iRow][5] - n);
+        drop.aiDropRow[iStd] = (int16_t)iRow;
+        drop.adwMatch[iRow] = ~((uint32_t)(n - 1) << 24);
+        drop.aqwStep[iRow] = (uint64_t)(uLast % 10) << 32 | (uint64_t)(uLast / 10) << 24 | 9u << 16 | 5u << 8;
+    }
+    return drop;
+}
+constexpr DROPLABELS dropLabels = MakeDropLabels();
 
 static constexpr PLACEDIVISION MakePlaceDivision()
 {

@@ -20,7 +20,7 @@ const int16_t aiFieldWidth[NUM_TIME_TYPES][4] = {
 };
 static_assert(sizeof aiFieldWidth / sizeof aiFieldWidth[0] == NUM_TIME_TYPES);
 
-const int32_t alFieldMax[2][NUM_TIME_TYPES][4] = {
+const int32_t alFieldMax[NUM_STDS][NUM_TIME_TYPES][4] = {
     {   /* STD_NTSC */
         {23, 59, 59, 29},       /* TYPE_TVFRAMES: 30 fps */
         {23, 59, 59, 29},       /* TYPE_TVDROPFRAME: 29.97 fps */
@@ -35,8 +35,22 @@ const int32_t alFieldMax[2][NUM_TIME_TYPES][4] = {
         {0, 0, 129599, 15},     /* TYPE_35MM */
         {0, 0, 51839, 39},      /* TYPE_16MM */
     },
+    {   /* STD_HD50 */
+        {23, 59, 59, 49},       /* TYPE_TVFRAMES: 50 fps */
+        {23, 59, 59, 49},       /* TYPE_TVDROPFRAME: on the HD 50 TV row */
+        {23, 59, 59, 23},       /* TYPE_FILM: 24 fps */
+        {0, 0, 129599, 15},     /* TYPE_35MM */
+        {0, 0, 51839, 39},      /* TYPE_16MM */
+    },
+    {   /* STD_HD60 */
+        {23, 59, 59, 59},       /* TYPE_TVFRAMES: 60 fps */
+        {23, 59, 59, 59},       /* TYPE_TVDROPFRAME: 59.94 fps */
+        {23, 59, 59, 23},       /* TYPE_FILM: 24 fps */
+        {0, 0, 129599, 15},     /* TYPE_35MM */
+        {0, 0, 51839, 39},      /* TYPE_16MM */
+    },
 };
-static_assert(sizeof alFieldMax / sizeof alFieldMax[0] == 2);
+static_assert(sizeof alFieldMax / sizeof alFieldMax[0] == NUM_STDS);
 static_assert(sizeof alFieldMax[0] / sizeof alFieldMax[0][0] == NUM_TIME_TYPES);
 
 /* The ASCII digits of the text, in order, into szDigits (ENGINE_BUF). */
@@ -56,7 +70,7 @@ static void CollectDigits(const char *szText, char *szDigits)
  * other than 0 is out of range, like a field over its limit. */
 static int FieldsInRange(const char *szDigits, int iType)
 {
-    const int32_t *alMax = alFieldMax[iNtscPal == STD_NTSC ? 0 : 1][iType];
+    const int32_t *alMax = alFieldMax[CurrentStd()][iType];
     int32_t alField[4] = {0, 0, 0, 0};
     int iEnd = (int)strlen(szDigits);
     for (int iField = 3; iField >= 0; iField--) {
@@ -89,9 +103,9 @@ static const char *TimeProblem(const char *szText, int iType)
      * leading '-' only so that it reads back unchanged. */
     if (IsNegativeText(szText) || !FieldsInRange(szDigits, iType))
         return SZ_INVALID_TIME;
-    /* Only NTSC drops labels; under PAL drop frame counts every label, so
-     * no label there is one that is skipped. */
-    if (iType == TYPE_TVDROPFRAME && iNtscPal == STD_NTSC &&
+    /* Only NTSC and HD 60 drop labels; under PAL and HD 50 drop frame
+     * counts every label, so no label there is one that is skipped. */
+    if (iType == TYPE_TVDROPFRAME && StdDropsFrames() &&
         FixDropFrame(szDigits, DF_CHECK) == 0)
         return SZ_INVALID_DROP;
     return NULL;

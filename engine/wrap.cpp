@@ -8,10 +8,11 @@
 
 #define FILM_RATE 24
 
-/* Under NTSC both TV types convert at 30, drop frame included. */
+/* Both TV types convert at the standard's TV rate, drop frame included
+ * (30 under NTSC, 60 under HD 60). */
 static uint32_t TvRate(void)
 {
-    return iNtscPal == STD_NTSC ? 30u : 25u;
+    return (uint32_t)aiTvRate[CurrentStd()];
 }
 
 /* A negative count gets one day added, once: below minus one day it stays

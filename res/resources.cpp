@@ -11,7 +11,7 @@
 static const MENUITEMDEF aMenuItem[] = {
     {MF_POPUP, 0, "&KAVR"},                              /* the display types */
     {0, 1050, "TV &Frames\tCtrl+F"},                     /* TV Frames */
-    {0, 1100, "TV &Drop Frame\tCtrl+D"},                 /* TV Drop Frame, NTSC only */
+    {0, 1100, "TV &Drop Frame\tCtrl+D"},                 /* TV Drop Frame, NTSC and HD 60 only */
     {0, 1150, "Fi&lm (HMS)\tCtrl+L"},                    /* Film (HMS) */
     {0, 1200, "&35mm Film (FF)\tCtrl+F3"},               /* 35mm Film */
     {0, 1250, "&16mm Film (FF)\tCtrl+F1"},               /* 16mm Film */
@@ -32,7 +32,9 @@ static const MENUITEMDEF aMenuItem[] = {
     {0, 3250, "&Error Reporting/Checking..."},           /* Error Checking dialog */
     SEPARATOR,                                           /* before the standards */
     {0, 3350, "&NTSC (30/29.97 fps)"},                   /* NTSC */
-    {MF_END, 3400, "&PAL (25 fps)"},                     /* PAL */
+    {0, 3400, "&PAL (25 fps)"},                          /* PAL */
+    {0, 3450, "&HD 50 (50 fps)"},                        /* HD 50 */
+    {MF_END, 3500, "H&D 60 (60/59.94 fps)"},             /* HD 60 */
     {MF_POPUP | MF_END, 0, "&Help"},                     /* help, an ordinary popup */
     {0, 4050, "&Contents"},                              /* help contents */
     {0, 4100, "&Search for Help On..."},                 /* help index */
@@ -40,7 +42,7 @@ static const MENUITEMDEF aMenuItem[] = {
     SEPARATOR,                                           /* before About */
     {MF_END, 4250, "&About KAVR..."},                    /* About dialog */
 };
-static_assert(sizeof aMenuItem / sizeof aMenuItem[0] == 30, "4 popups, 21 items, 5 separators");
+static_assert(sizeof aMenuItem / sizeof aMenuItem[0] == 32, "4 popups, 23 items, 5 separators");
 
 static const MENUDEF aMenuDef[] = {
     {"KAVR", aMenuItem, (int)(sizeof aMenuItem / sizeof aMenuItem[0])},  /* the main menu */

@@ -101,7 +101,7 @@ void FillFormatCombos(HWND hDlg)
     char szText[ENGINE_BUF];
     for (int t = 0; t < NUM_TYPES; t++) {
         CALCREG regSample = {0, (int16_t)t};
-        ParseDigits(aszSample[t], &regSample, t);
+        ParseDigits(SampleText(t), &regSample, t);
         int iCombo = ID_FIRSTCOMBO + t;
         SendDlgItemMessage(hDlg, iCombo, CB_RESETCONTENT, 0, 0);
         for (int n = 0; n < aiFormatCount[t]; n++)

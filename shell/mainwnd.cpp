@@ -13,7 +13,7 @@ int16_t iOnTop;
 static void CmdDisplayType(HWND hwnd, int iNewType)
 {
     (void)hwnd;
-    ChooseDisplayType(iNewType);         /* TV Drop Frame is ignored under PAL */
+    ChooseDisplayType(iNewType);         /* TV Drop Frame is ignored under PAL and HD 50 */
 }
 
 static void CmdExit(HWND hwnd, int iUnused)
@@ -95,7 +95,7 @@ static const struct {
     int iArg;
 } aCommand[] = {
     {IDM_TVFRAMES, CmdDisplayType, TYPE_TVFRAMES},     /* "TV &Frames", Ctrl+F */
-    {IDM_DROPFRAME, CmdDisplayType, TYPE_TVDROPFRAME}, /* "TV &Drop Frame", Ctrl+D, NTSC only */
+    {IDM_DROPFRAME, CmdDisplayType, TYPE_TVDROPFRAME}, /* "TV &Drop Frame", Ctrl+D, NTSC and HD 60 */
     {IDM_FILM, CmdDisplayType, TYPE_FILM},             /* "Fi&lm (HMS)", Ctrl+L */
     {IDM_35MM, CmdDisplayType, TYPE_35MM},             /* "&35mm Film (FF)", Ctrl+F3 */
     {IDM_16MM, CmdDisplayType, TYPE_16MM},             /* "&16mm Film (FF)", Ctrl+F1 */
@@ -111,12 +111,14 @@ static const struct {
     {IDM_ERRORS, CmdDialog, DLG_ERRORS},               /* "&Error Reporting/Checking..." */
     {IDM_NTSC, CmdStandard, STD_NTSC},                 /* "&NTSC (30/29.97 fps)" */
     {IDM_PAL, CmdStandard, STD_PAL},                   /* "&PAL (25 fps)" */
+    {IDM_HD50, CmdStandard, STD_HD50},                 /* "&HD 50 (50 fps)" */
+    {IDM_HD60, CmdStandard, STD_HD60},                 /* "H&D 60 (60/59.94 fps)" */
     {IDM_CONTENTS, CmdHelp, HELP_CONTENTS},            /* "&Contents" */
     {IDM_SEARCH, CmdHelp, HELP_PARTIALKEY},            /* "&Search for Help On..." */
     {IDM_HELPONHELP, CmdHelp, HELP_HELPONHELP},        /* "&How To Use Help" */
     {IDM_ABOUT, CmdDialog, DLG_ABOUT},                 /* "&About KAVR..." */
 };
-static_assert(sizeof aCommand / sizeof aCommand[0] == 21, "21 menu commands");
+static_assert(sizeof aCommand / sizeof aCommand[0] == 23, "23 menu commands");
 
 /* Runs command wId; 0 when the id is not a command of the menu. */
 static int RunCommand(HWND hwnd, WPARAM wId)
@@ -141,19 +143,28 @@ static void EnableItem(HMENU hMenu, UINT idItem, int bEnabled)
     EnableMenuItem(hMenu, idItem, MF_BYCOMMAND | (bEnabled ? MF_ENABLED : MF_GRAYED));
 }
 
+/* The menu item of each standard, checked while it is current. */
+static const UINT aidStandard[NUM_STDS] = {
+    IDM_NTSC,           /* STD_NTSC */
+    IDM_PAL,            /* STD_PAL */
+    IDM_HD50,           /* STD_HD50 */
+    IDM_HD60,           /* STD_HD60 */
+};
+static_assert(sizeof aidStandard / sizeof aidStandard[0] == NUM_STDS);
+
 void UpdateMenu(HMENU hMenu)
 {
     for (int t = 0; t < NUM_TYPES; t++)
         CheckItem(hMenu, (UINT)aiTypeCommand[t], 0);
     CheckItem(hMenu, (UINT)aiTypeCommand[iType], 1);
-    EnableItem(hMenu, IDM_DROPFRAME, iNtscPal == STD_NTSC);
+    EnableItem(hMenu, IDM_DROPFRAME, StdDropsFrames());
     EnableItem(hMenu, IDM_COPY, regX.lCount != 0);   /* the whole 32-bit count */
     EnableItem(hMenu, IDM_PASTE, IsClipboardFormatAvailable(CF_TEXT));
     CheckItem(hMenu, IDM_FORMATON, iFormatOn != 0);
     CheckItem(hMenu, IDM_ONTOP, iOnTop != 0);
-    CheckItem(hMenu, IDM_NTSC, 0);
-    CheckItem(hMenu, IDM_PAL, 0);
-    CheckItem(hMenu, iNtscPal == STD_NTSC ? IDM_NTSC : IDM_PAL, 1);
+    for (UINT idStandard : aidStandard)
+        CheckItem(hMenu, idStandard, 0);
+    CheckItem(hMenu, aidStandard[CurrentStd()], 1);
 }
 
 /* ---- The window's life cycle ------------------------------------------- */

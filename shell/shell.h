@@ -52,6 +52,8 @@ extern int16_t iOnTop;                   /* 1: the main window stays on top */
 #define IDM_ERRORS      3250
 #define IDM_NTSC        3350
 #define IDM_PAL         3400
+#define IDM_HD50        3450
+#define IDM_HD60        3500
 #define IDM_CONTENTS    4050
 #define IDM_SEARCH      4100
 #define IDM_HELPONHELP  4150

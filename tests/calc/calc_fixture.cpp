@@ -35,10 +35,12 @@ bool PressNamed(const std::string &sName)
             ChooseDisplayType(type.iType);
             return true;
         }
-    if (sName == "ntsc" || sName == "pal") {
-        SelectStandard(sName == "ntsc" ? STD_NTSC : STD_PAL);
-        return true;
-    }
+    static const char *const aszStdKey[NUM_STDS] = {"ntsc", "pal", "hd50", "hd60"};
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
+        if (sName == aszStdKey[iStd]) {
+            SelectStandard(iStd);
+            return true;
+        }
     return false;
 }
 

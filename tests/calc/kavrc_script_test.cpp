@@ -41,6 +41,17 @@ TEST(KavrcScript, ScenariosPrintWhatTheCalculatorShows)
         {"negative decimals keep their sign", {}, "decimal 5 enter 15 -\n", "-10\n", 0},
         {"drop is ignored under pal", {}, "pal ok\ndrop\n",
          "? Changing from NTSC to PAL will clear KAVR, Ok?\n0\n0\n", 0},
+        {"drop is ignored under hd50", {}, "hd50 ok\ndrop\n",
+         "? Changing from NTSC to HD 50 will clear KAVR, Ok?\n0\n0\n", 0},
+        {"hd60: 59.94 drop frame leaves out frames 00 to 03", {"--trace"}, "hd60 ok drop 10004 enter 1 -\n",
+         "? Changing from NTSC to HD 60 will clear KAVR, Ok?\n0 | TV Frames: | 60 fps\n"
+         "0 | TV Drop Frame: | 59.94 fps\n1:00;04 | TV Drop Frame: | 59.94 fps\n"
+         "1:00;04 | TV Drop Frame: | 59.94 fps\n1 | TV Drop Frame: | 59.94 fps\n"
+         "59;59 | TV Drop Frame: | 59.94 fps\n", 0},
+        {"hd60 time codes and film", {}, "hd60 ok 01:00:00:00 film\npal ok hd50 ok 01:00:00:00 film\n",
+         "? Changing from NTSC to HD 60 will clear KAVR, Ok?\n1:00:00-00\n"
+         "? Changing from HD 60 to PAL will clear KAVR, Ok?\n"
+         "? Changing from PAL to HD 50 will clear KAVR, Ok?\n1:00:00-00\n", 0},
         {"divide warning", {}, "divcheck on 5 enter 0 /\n", "! Divide by Zero Error\n0\n", 0},
         {"divide by zero silent by default", {}, "5 enter 0 /\n", "0\n", 0},
         {"question answered on the next line", {}, "timecheck on\n10030 enter\nno\nrub rub 29 enter\n",

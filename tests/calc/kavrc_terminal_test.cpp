@@ -74,6 +74,15 @@ TEST_F(KavrcTerminal, QuestionsAreAnsweredWithKeys)
     EXPECT_TRUE(WaitForScreenText(child, "25 fps"));
     SendToTerminal(child, "\x1bOR");     /* F3: 35mm Film */
     EXPECT_TRUE(WaitForScreenText(child, "35mm Film:"));
+    SendToTerminal(child, "j");
+    EXPECT_TRUE(WaitForScreenText(child, "Selecting Standard: Changing from PAL to HD 60"));
+    SendToTerminal(child, "o");
+    EXPECT_TRUE(WaitForScreenText(child, "60 fps"));
+    EXPECT_TRUE(WaitForScreenText(child, "HD 60"));
+    SendToTerminal(child, "h");
+    EXPECT_TRUE(WaitForScreenText(child, "Selecting Standard: Changing from HD 60 to HD 50"));
+    SendToTerminal(child, "o");
+    EXPECT_TRUE(WaitForScreenText(child, "50 fps"));
     SendToTerminal(child, "q");
     ASSERT_NE(WaitForExit(child), -1);
     ExpectRestored();

@@ -24,6 +24,10 @@ TEST_F(TypeSelectionTest, OneHourOfTvShownInEveryType)
         /* from a number type nothing is converted back */
         {"1 0 0 0 0 film 35mm 16mm hex tv", STD_NTSC, "48:00", 1440},
         {"1 0 0 0 0 film", STD_PAL, "1:00-00", 1440},
+        {"1 0 0 0 0 film", STD_HD50, "1:00-00", 1440},   /* 3000 frames at 50 fps */
+        {"1 0 0 0 0 film", STD_HD60, "1:00-00", 1440},   /* 3600 frames at 60 fps */
+        {"1 0 0 0 0 film tv", STD_HD60, "1:00:00", 3600},
+        {"1 0 0 0 0 drop", STD_HD60, "1:00;04", 3600},   /* 59.94 leaves out 00 to 03 */
         /* between the two TV types the frame count stays */
         {"1 0 0 0 0 drop", STD_NTSC, "1:00;02", 1800},
         {"1 0 0 0 0 oct", STD_NTSC, "3410", 1800},
@@ -59,6 +63,10 @@ TEST_F(TypeSelectionTest, LabelsFollowTypeAndStandard)
         {"hex", STD_NTSC, "Hexadecimal:", "Base 16"},
         {"oct", STD_PAL, "Octal:", "Base 8"},
         {"dec", STD_NTSC, "Decimal:", "Base 10"},
+        {"tv", STD_HD50, "TV Frames:", "50 fps"},
+        {"film", STD_HD50, "Film (HMS):", "24 fps"},
+        {"tv", STD_HD60, "TV Frames:", "60 fps"},
+        {"drop", STD_HD60, "TV Drop Frame:", "59.94 fps"},
     };
     for (const LabelRow &row : aRows) {
         SCOPED_TRACE(row.szType);
@@ -69,12 +77,15 @@ TEST_F(TypeSelectionTest, LabelsFollowTypeAndStandard)
     }
 }
 
-TEST_F(TypeSelectionTest, DropFrameCommandIsIgnoredUnderPal)
+TEST_F(TypeSelectionTest, DropFrameCommandIsIgnoredUnderPalAndHdFifty)
 {
-    StartCalculator(TYPE_TVFRAMES, STD_PAL);
-    Press("1 2 drop");
-    EXPECT_EQ(iType, TYPE_TVFRAMES);
-    EXPECT_EQ(nKeys, 2);
+    for (int iStd : {STD_PAL, STD_HD50}) {
+        SCOPED_TRACE(aszStdName[iStd]);
+        StartCalculator(TYPE_TVFRAMES, iStd);
+        Press("1 2 drop");
+        EXPECT_EQ(iType, TYPE_TVFRAMES);
+        EXPECT_EQ(nKeys, 2);
+    }
 }
 
 TEST_F(TypeSelectionTest, TypeKeysFollowTheType)
@@ -148,7 +159,7 @@ TEST_F(TypeSelectionTest, RefusedCheckKeepsTypeLabelsAndKeys)
 
 TEST_F(TypeSelectionTest, SameStandardAsksNothing)
 {
-    for (int iStd : {STD_NTSC, STD_PAL}) {
+    for (int iStd = 0; iStd < NUM_STDS; iStd++) {
         StartCalculator(TYPE_TVFRAMES, iStd);
         Press("5 Enter");
         SelectStandard(iStd);
@@ -170,6 +181,14 @@ TEST_F(TypeSelectionTest, ConfirmedStandardClearsEverything)
          "25 fps"},
         {STD_PAL, "ntsc", "okcancel Selecting Standard|Changing from PAL to NTSC will clear KAVR, Ok?",
          "30 fps"},
+        {STD_PAL, "hd60", "okcancel Selecting Standard|Changing from PAL to HD 60 will clear KAVR, Ok?",
+         "60 fps"},
+        {STD_NTSC, "hd50", "okcancel Selecting Standard|Changing from NTSC to HD 50 will clear KAVR, Ok?",
+         "50 fps"},
+        {STD_HD50, "hd60", "okcancel Selecting Standard|Changing from HD 50 to HD 60 will clear KAVR, Ok?",
+         "60 fps"},
+        {STD_HD60, "pal", "okcancel Selecting Standard|Changing from HD 60 to PAL will clear KAVR, Ok?",
+         "25 fps"},
     };
     for (const StdRow &row : aRows) {
         SCOPED_TRACE(row.szKey);
@@ -217,6 +236,11 @@ TEST_F(TypeSelectionTest, StartUpBringsATypeOutOfRangeToTvFrames)
         {TYPE_TVDROPFRAME, STD_PAL, TYPE_TVFRAMES, STD_PAL},
         {TYPE_HEX, 7, TYPE_HEX, STD_PAL},
         {TYPE_TVDROPFRAME, STD_NTSC, TYPE_TVDROPFRAME, STD_NTSC},
+        {TYPE_TVDROPFRAME, STD_HD50, TYPE_TVFRAMES, STD_HD50},    /* HD 50 has no drop frame */
+        {TYPE_TVDROPFRAME, STD_HD60, TYPE_TVDROPFRAME, STD_HD60},
+        {TYPE_FILM, STD_HD60, TYPE_FILM, STD_HD60},
+        {TYPE_TVDROPFRAME, 4, TYPE_TVFRAMES, STD_PAL},            /* unknown standards count as PAL */
+        {TYPE_TVFRAMES, -1, TYPE_TVFRAMES, STD_PAL},
     };
     for (const StartRow &row : aRows) {
         SCOPED_TRACE(testing::Message() << "type " << row.iStartType << " standard " << row.iStd);
@@ -233,7 +257,7 @@ TEST_F(TypeSelectionTest, ValuesOutsideTheRangesDoNothing)
     Press("5 Enter");
     for (int iBad : {-1, 8, 1000})
         SetDisplayType(iBad);
-    SelectStandard(2);
+    SelectStandard(NUM_STDS);
     SelectStandard(-1);
     EXPECT_EQ(iType, TYPE_TVFRAMES);
     EXPECT_EQ(iNtscPal, STD_NTSC);

@@ -49,5 +49,6 @@ std::string Copy(int32_t lCount, int iType, int n)
 
 const char *StdName(int iStd)
 {
-    return iStd == STD_NTSC ? "NTSC" : "PAL";
+    static const char *const aszName[NUM_STDS] = {"NTSC", "PAL", "Hd50", "Hd60"};
+    return iStd >= 0 && iStd < NUM_STDS ? aszName[iStd] : "Other";
 }

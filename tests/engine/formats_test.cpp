@@ -116,17 +116,38 @@ TEST_F(FormatsTest, ListsHaveTheirCounts)
     EXPECT_EQ(nAll, NUM_FORMATS);
 }
 
-TEST_F(FormatsTest, SamplesInEveryFormatUnderBothStandards)
+/* The sample's text in format n of iType under the current standard: under
+ * HD 60 TV Drop Frame's sample is 1:00:04, its texts those of 1:00:02 with
+ * the frames 04. */
+static std::string SampleTextOf(int iType, int n)
 {
-    for (int iStd : {STD_NTSC, STD_PAL})
+    std::string sText = aasSampleTexts[iType][n];
+    if (iType == TYPE_TVDROPFRAME && iNtscPal == STD_HD60)
+        sText.replace(sText.find("02"), 2, "04");
+    return sText;
+}
+
+TEST_F(FormatsTest, SamplesInEveryFormatUnderEveryStandard)
+{
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
         for (int t = 0; t < NUM_TYPES; t++) {
             iNtscPal = static_cast<int16_t>(iStd);
-            int32_t lSample = Parse(aszSample[t], t);
+            int32_t lSample = Parse(SampleText(t), t);
             for (int n = 0; n < aiFormatCount[t]; n++) {
                 SCOPED_TRACE(std::string(aszTypeLabel[t]) + " " + StdName(iStd) + " format " + std::to_string(n));
-                EXPECT_EQ(Copy(lSample, t, n), aasSampleTexts[t][n]);
+                EXPECT_EQ(Copy(lSample, t, n), SampleTextOf(t, n));
             }
         }
+}
+
+TEST_F(FormatsTest, TheSampleUnderEachStandard)
+{
+    EXPECT_STREQ(SampleText(TYPE_TVDROPFRAME), "1:00:02");
+    iNtscPal = STD_HD60;
+    EXPECT_STREQ(SampleText(TYPE_TVDROPFRAME), "1:00:04");
+    EXPECT_STREQ(SampleText(TYPE_TVFRAMES), "1:00:00");
+    EXPECT_STREQ(SampleText(-1), "");
+    EXPECT_STREQ(SampleText(NUM_TYPES), "");
 }
 
 TEST_F(FormatsTest, LastCountOfTheDayInEveryFormat)

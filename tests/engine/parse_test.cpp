@@ -19,6 +19,15 @@ TEST_F(ParseTest, TextsToCounts)
         {"59;28", TYPE_TVDROPFRAME, STD_NTSC, 1798},
         {"1:00;00", TYPE_TVDROPFRAME, STD_NTSC, 1798},   /* a skipped label reads like any other */
         {"1:00:02", TYPE_TVDROPFRAME, STD_PAL, 1502},
+        {"1:00:00:00", TYPE_TVFRAMES, STD_HD50, 180000},
+        {"1:00:49", TYPE_TVFRAMES, STD_HD50, 3049},
+        {"1:00:02", TYPE_TVDROPFRAME, STD_HD50, 3002},
+        {"1:00:00", TYPE_TVFRAMES, STD_HD60, 3600},
+        {"1:00;04", TYPE_TVDROPFRAME, STD_HD60, 3600},
+        {"1:00;00", TYPE_TVDROPFRAME, STD_HD60, 3596},   /* a skipped label reads like any other */
+        {"10:00;00", TYPE_TVDROPFRAME, STD_HD60, 35964},
+        {"1:00:00;00", TYPE_TVDROPFRAME, STD_HD60, 215784},
+        {"1:00-00", TYPE_FILM, STD_HD60, 1440},
         {"1:00-00", TYPE_FILM, EITHER, 1440},
         {"90-00", TYPE_35MM, EITHER, 1440},
         {"36-00", TYPE_16MM, EITHER, 1440},
@@ -38,7 +47,7 @@ TEST_F(ParseTest, TextsToCounts)
         {"100000000", TYPE_HEX, EITHER, 0},              /* bits beyond 32 are lost */
     };
     for (const auto &row : aRows)
-        for (int iStd : {STD_NTSC, STD_PAL}) {
+        for (int iStd = 0; iStd < NUM_STDS; iStd++) {
             if (row.iStd != EITHER && row.iStd != iStd)
                 continue;
             SCOPED_TRACE(std::string(row.szText) + " as " + aszTypeLabel[row.iType] + " " + StdName(iStd));
@@ -86,6 +95,12 @@ TEST_F(ParseTest, WrapIntoOneDay)
         {TYPE_TVFRAMES, STD_PAL, 2160000, 0},
         {TYPE_TVDROPFRAME, STD_PAL, 2160000, 0},
         {TYPE_TVDROPFRAME, STD_NTSC, 2589408, 0},
+        {TYPE_TVFRAMES, STD_HD50, 4320000, 0},
+        {TYPE_TVDROPFRAME, STD_HD50, -1, 4319999},
+        {TYPE_TVFRAMES, STD_HD60, 5184001, 1},
+        {TYPE_TVDROPFRAME, STD_HD60, 5178816, 0},
+        {TYPE_TVDROPFRAME, STD_HD60, -1, 5178815},
+        {TYPE_FILM, STD_HD60, 2073600, 0},
         {TYPE_FILM, STD_NTSC, 2147483647, 2147483647 % 2073600},
         {TYPE_16MM, STD_PAL, 4000000, 4000000 - 2073600},
         {TYPE_HEX, STD_NTSC, -5, -5},                     /* number types are never wrapped */
@@ -118,6 +133,18 @@ TEST_F(ParseTest, ConvertBetweenTvRateAndFilm)
         {false, STD_NTSC, 2073599, 2591998},
         {false, STD_PAL, 2073599, 2159998},
         {false, STD_NTSC, 0, 0},
+        {true, STD_HD50, 3000, 1440},       /* a minute at 50 fps is a minute of film */
+        {true, STD_HD50, 49, 23},
+        {true, STD_HD50, 4319999, 2073599},
+        {true, STD_HD60, 3600, 1440},
+        {true, STD_HD60, 59, 23},
+        {true, STD_HD60, 5183999, 2073599},
+        {false, STD_HD50, 1440, 3000},
+        {false, STD_HD50, 23, 47},
+        {false, STD_HD50, 2073599, 4319997},
+        {false, STD_HD60, 1440, 3600},
+        {false, STD_HD60, 23, 57},
+        {false, STD_HD60, 2073599, 5183997},
     };
     for (const auto &row : aRows) {
         SCOPED_TRACE(std::string(row.bToFilm ? "to film " : "to TV ") + StdName(row.iStd) + " " +

@@ -3,6 +3,7 @@
  */
 #include "reference_render.h"
 
+#include <stdio.h>
 #include <string.h>
 
 namespace {
@@ -60,6 +61,45 @@ void TimeDigits(uint32_t u, int iRow, int bShow, char *p)
     *p = '\0';
 }
 
+/* The TV rates of the HD standards, from how their time code is counted
+ * rather than from the engine's place values: frames a second, and the
+ * frame numbers drop frame leaves out at the start of each minute that
+ * is not a tenth (HD 60's 59.94; HD 50 drops none). */
+struct HdRate {
+    uint32_t uFps;
+    uint32_t uDrop;
+};
+
+/* The frame number of count u in a time code that leaves out frame
+ * numbers 0 to uDrop-1 of every minute but each tenth: whole blocks of
+ * ten minutes leave out nine times uDrop, and within a block the first
+ * minute is whole and each later one uDrop shorter. */
+uint64_t LabelledFrame(uint64_t u, HdRate rate)
+{
+    uint64_t uMinute = 60 * rate.uFps;
+    uint64_t uBlock = 10 * uMinute - 9 * rate.uDrop;
+    uint64_t uInBlock = u % uBlock;
+    uint64_t nShortMinutes = uInBlock < uMinute ? 0 : 1 + (uInBlock - uMinute) / (uMinute - rate.uDrop);
+    return u + 9 * rate.uDrop * (u / uBlock) + rate.uDrop * nShortMinutes;
+}
+
+/* Hours, minutes, seconds and frames of count u by the clock: hours of
+ * as many digits as they need, at least two, the rest two each; leading
+ * zeros left out unless bShow, the last digit always written. */
+void ClockDigits(uint64_t u, HdRate rate, int bDropLabels, int bShow, char *p)
+{
+    uint64_t uFrame = bDropLabels ? LabelledFrame(u, rate) : u;
+    uint64_t uSeconds = uFrame / rate.uFps;
+    char acAll[32];
+    snprintf(acAll, sizeof acAll, "%02llu%02llu%02llu%02llu", (unsigned long long)(uSeconds / 3600),
+             (unsigned long long)(uSeconds / 60 % 60), (unsigned long long)(uSeconds % 60),
+             (unsigned long long)(uFrame % rate.uFps));
+    const char *s = acAll;
+    while (!bShow && s[0] == '0' && s[1] != '\0')
+        s++;
+    strcpy(p, s);
+}
+
 /* Every digit of u in base 2^iBits, no leading zeros but at least nMin
  * digits: nothing for 0 unless nMin asks for zeros. */
 void PowerOfTwoDigits(uint32_t u, int iBits, int nMin, char *p)
@@ -98,6 +138,11 @@ void ReferenceDigits(int32_t lCount, int iType, uint16_t wFlags, char *szDigits)
     if (iType < NUM_TIME_TYPES) {
         if (lCount < 0)
             *p++ = '-';
+        if (iType <= TYPE_TVDROPFRAME && (iNtscPal == STD_HD50 || iNtscPal == STD_HD60)) {
+            HdRate rate = iNtscPal == STD_HD50 ? HdRate{50, 0} : HdRate{60, 4};
+            ClockDigits(uMagnitude, rate, iType == TYPE_TVDROPFRAME, bZeros, p);
+            return;
+        }
         TimeDigits(uMagnitude, RateRow(iType), bZeros, p);
         if (iType == TYPE_TVDROPFRAME && iNtscPal == STD_NTSC)
             FixDroppedLabel(p);

@@ -4,6 +4,9 @@
  * character, the drop-frame fix-up done on the string.  Slow and obvious
  * on purpose; it shares no code and no derived table with engine/, only
  * the primary tables (place values, masks) and the current standard.
+ * The TV types of the HD standards do not use the place values either:
+ * their labels are counted by the clock from 50 or 60 frames a second
+ * and, for HD 60's drop frame, the frame numbers each minute leaves out.
  *
  * It writes what the engine shows for every count, the counts a day holds
  * and the others alike: a negative time or decimal count is a '-' and its

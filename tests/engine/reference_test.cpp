@@ -1,7 +1,7 @@
 /*
  * reference_test.cpp - the engine's renderer against the plain one of
  * reference_render.h: every count of the day in every display type under
- * both standards, with every set of the flags rendering reads (FMT_ZEROS,
+ * every standard, with every set of the flags rendering reads (FMT_ZEROS,
  * FMT_PAD, FMT_COLON), gives the same digit string and the same display
  * text; so do counts beyond the day, sampled across the 32 bits.
  *
@@ -113,9 +113,10 @@ TEST_P(ReferenceTest, EveryCountOfTheDay)
     int32_t lMinute = MinuteOf(iType_);
     Comparison result;
     for (int32_t l = 0; l < lDay; l++) {
-        /* sanitized: the stride, and the first and last three counts of each minute */
+        /* sanitized: the stride, and the first and last five counts of each
+         * minute (59.94 drop frame skips four labels) */
         int32_t lInMinute = l % lMinute;
-        if (kSanitized && l % kSanitizerStride != 0 && lInMinute >= 3 && lInMinute < lMinute - 3)
+        if (kSanitized && l % kSanitizerStride != 0 && lInMinute >= 5 && lInMinute < lMinute - 5)
             continue;
         Compare(l, iType_, &result);
     }
@@ -149,5 +150,5 @@ TEST_P(ReferenceTest, CountsBeyondTheDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ReferenceTest,
-    ::testing::Combine(::testing::Range(0, NUM_TYPES), ::testing::Values(STD_NTSC, STD_PAL)),
+    ::testing::Combine(::testing::Range(0, NUM_TYPES), ::testing::Values(STD_NTSC, STD_PAL, STD_HD50, STD_HD60)),
     ParamName);

@@ -47,6 +47,27 @@ TEST_F(RenderTest, WorkedExamples)
         {TYPE_DECIMAL, STD_NTSC, FMT_ZEROS, 1800, "0001800", "0,001,800"},
         {TYPE_DECIMAL, STD_NTSC, 0, 9999999, "9999999", "9,999,999"},
         {TYPE_DECIMAL, STD_NTSC, 0, 0, "", "0"},
+        {TYPE_TVFRAMES, STD_HD50, 0, 180000, "1000000", "1:00:00:00"},
+        {TYPE_TVFRAMES, STD_HD50, 0, 3049, "10049", "1:00:49"},
+        {TYPE_TVFRAMES, STD_HD50, 0, 4319999, "23595949", "23:59:59:49"},
+        {TYPE_TVDROPFRAME, STD_HD50, 0, 3000, "10000", "1:00;00"},   /* HD 50 drops no labels */
+        {TYPE_TVFRAMES, STD_HD60, 0, 3600, "10000", "1:00:00"},
+        {TYPE_TVFRAMES, STD_HD60, FMT_ZEROS, 216000, "01000000", "01:00:00:00"},
+        {TYPE_TVFRAMES, STD_HD60, 0, 5183999, "23595959", "23:59:59:59"},
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 3595, "5955", "59;55"},    /* the first minute is whole */
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 3596, "5956", "59;56"},
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 3599, "5959", "59;59"},
+        {TYPE_TVDROPFRAME, STD_HD60, FMT_ZEROS, 3600, "00010004", "00:01:00;04"},  /* 00 to 03 dropped */
+        {TYPE_TVDROPFRAME, STD_HD60, FMT_COLON, 3600, "10004", "1:00:04"},
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 7195, "15959", "1:59;59"},
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 7196, "20004", "2:00;04"},
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 35959, "95955", "9:59;55"},
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 35960, "95956", "9:59;56"},  /* the ten of minutes, ':', fixed */
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 35963, "95959", "9:59;59"},
+        {TYPE_TVDROPFRAME, STD_HD60, FMT_ZEROS, 35964, "00100000", "00:10:00;00"},  /* the tenth keeps 00 */
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 35964 + 3600, "110004", "11:00;04"},
+        {TYPE_TVDROPFRAME, STD_HD60, FMT_ZEROS, 215784, "01000000", "01:00:00;00"},
+        {TYPE_TVDROPFRAME, STD_HD60, 0, 5178815, "23595959", "23:59:59;59"},
     };
     for (const auto &row : aRows) {
         SCOPED_TRACE(std::string(aszTypeLabel[row.iType]) + " " + StdName(row.iStd) + " " +
@@ -61,7 +82,7 @@ TEST_F(RenderTest, WorkedExamples)
 
 TEST_F(RenderTest, ZeroShowsAsZeroInEveryType)
 {
-    for (int iStd : {STD_NTSC, STD_PAL})
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
         for (int t = 0; t < NUM_TYPES; t++) {
             SCOPED_TRACE(std::string(aszTypeLabel[t]) + " " + StdName(iStd));
             iNtscPal = static_cast<int16_t>(iStd);
@@ -130,20 +151,48 @@ TEST_F(RenderTest, FixDropFrameRewritesToTheMinuteBefore)
     }
 }
 
+TEST_F(RenderTest, HdSixtyFixDropFrameTakesFramesZeroToThree)
+{
+    iNtscPal = STD_HD60;
+    const struct { const char *sz, *szFixed; int iCheck; } aRows[] = {
+        {"10000", "5956", 0},           /* five characters lose a leading 0 */
+        {"10003", "5959", 0},
+        {"10004", "10004", 1},          /* the first label of the minute */
+        {"110002", "105958", 0},        /* a longer string keeps its length */
+        {":0001", "95957", 0},          /* the ten of minutes */
+        {"100000", "100000", 1},
+        {"5959", "5959", 1},            /* too short to name one */
+    };
+    for (const auto &row : aRows) {
+        SCOPED_TRACE(row.sz);
+        char sz[ENGINE_BUF];
+        strcpy(sz, row.sz);
+        EXPECT_EQ(FixDropFrame(sz, DF_CHECK), row.iCheck);
+        EXPECT_STREQ(sz, row.sz);
+        FixDropFrame(sz, DF_FIX);
+        EXPECT_STREQ(sz, row.szFixed);
+    }
+}
+
 TEST_F(RenderTest, NoDropFrameLabelSkipsFramesOfTheMinute)
 {
-    /* no text of the drop-frame day shows frame 00 or 01 at second 00 of a
-     * minute whose units digit is not 0 */
-    int nBad = 0;
-    std::string sFirstBad;
-    for (int32_t l = 0; l < alWrap[1]; l++) {
-        char szDigits[ENGINE_BUF] = "";
-        CALCREG reg = {l, TYPE_TVDROPFRAME};
-        RenderDigits(&reg, szDigits, TYPE_TVDROPFRAME, 0);
-        if (FixDropFrame(szDigits, DF_CHECK) == 0 && nBad++ == 0)
-            sFirstBad = std::to_string(l) + " " + szDigits;
+    /* no text of the drop-frame day shows a frame number drop frame leaves
+     * out (00 and 01 at 29.97, 00 to 03 at 59.94) at second 00 of a minute
+     * whose units digit is not 0 */
+    for (int iStd : {STD_NTSC, STD_HD60}) {
+        SCOPED_TRACE(StdName(iStd));
+        iNtscPal = static_cast<int16_t>(iStd);
+        int nBad = 0;
+        std::string sFirstBad;
+        for (int32_t l = 0; l < alWrap[RateRow(TYPE_TVDROPFRAME)]; l++) {
+            char szDigits[ENGINE_BUF] = "";
+            CALCREG reg = {l, TYPE_TVDROPFRAME};
+            RenderDigits(&reg, szDigits, TYPE_TVDROPFRAME, 0);
+            if (FixDropFrame(szDigits, DF_CHECK) == 0 && nBad++ == 0)
+                sFirstBad = std::to_string(l) + " " + szDigits;
+        }
+        EXPECT_EQ(nBad, 0) << "first: " << sFirstBad;
     }
-    EXPECT_EQ(nBad, 0) << "first: " << sFirstBad;
 }
 
 TEST_F(RenderTest, SixteenMillimetreWithZerosHasEightDigits)

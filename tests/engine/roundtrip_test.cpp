@@ -1,6 +1,6 @@
 /*
  * roundtrip_test.cpp - every count of the day in every time type under
- * both standards, and every count the number types show in full, reads
+ * every standard, and every count the number types show in full, reads
  * back from its display text to itself.
  *
  * The loops count failures and report the first few rather than assert
@@ -53,10 +53,10 @@ TEST_P(DayRoundTrip, EveryCountOfTheDayReadsBack)
     EXPECT_EQ(result.nFailed, 0) << result.sFirst;
 }
 
-/* TV Drop Frame under PAL included: it renders like TV Frames there. */
+/* TV Drop Frame under PAL and HD 50 included: it renders like TV Frames there. */
 INSTANTIATE_TEST_SUITE_P(TimeTypes, DayRoundTrip,
     ::testing::Combine(::testing::Values(TYPE_TVFRAMES, TYPE_TVDROPFRAME, TYPE_FILM, TYPE_35MM, TYPE_16MM),
-                       ::testing::Values(STD_NTSC, STD_PAL)),
+                       ::testing::Values(STD_NTSC, STD_PAL, STD_HD50, STD_HD60)),
     DayName);
 
 using NumberRoundTrip = EngineTest;

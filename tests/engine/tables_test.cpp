@@ -22,9 +22,9 @@ TEST_F(TablesTest, DigitPlacesAndMaskLengthsMatchTheMasks)
 
 TEST_F(TablesTest, EachDayIsTwentyFourHoursOfItsRow)
 {
-    /* Rows 0, 1, 2 and 5 count hours in place 1; 35mm and 16mm share the
-     * film day. */
-    const int aiHourRows[] = {0, 1, 2, 5};
+    /* Rows 0, 1, 2, 5, 6, 7 and 8 count hours in place 1; 35mm and 16mm
+     * share the film day. */
+    const int aiHourRows[] = {0, 1, 2, 5, 6, 7, 8};
     for (int iRow : aiHourRows) {
         SCOPED_TRACE(iRow);
         EXPECT_EQ(alWrap[iRow], 24 * alPlaceValue[iRow][1]);
@@ -35,22 +35,53 @@ TEST_F(TablesTest, EachDayIsTwentyFourHoursOfItsRow)
 
 TEST_F(TablesTest, RateRowFollowsTheStandard)
 {
-    const struct { int iType, iNtscRow, iPalRow; } aRows[] = {
-        {TYPE_TVFRAMES, 0, 5},      /* both TV types take the PAL row */
-        {TYPE_TVDROPFRAME, 1, 5},
-        {TYPE_FILM, 2, 2},          /* the film rows serve both */
-        {TYPE_35MM, 3, 3},
-        {TYPE_16MM, 4, 4},
-        {TYPE_HEX, -1, -1},         /* number types have no row */
-        {-1, -1, -1},
-        {99, -1, -1},
+    const struct { int iType, aiRow[NUM_STDS]; } aRows[] = {
+        {TYPE_TVFRAMES, {0, 5, 6, 7}},      /* both TV types take the PAL and HD 50 rows */
+        {TYPE_TVDROPFRAME, {1, 5, 6, 8}},
+        {TYPE_FILM, {2, 2, 2, 2}},          /* the film rows serve every standard */
+        {TYPE_35MM, {3, 3, 3, 3}},
+        {TYPE_16MM, {4, 4, 4, 4}},
+        {TYPE_HEX, {-1, -1, -1, -1}},       /* number types have no row */
+        {-1, {-1, -1, -1, -1}},
+        {99, {-1, -1, -1, -1}},
+    };
+    for (const auto &row : aRows)
+        for (int iStd = 0; iStd < NUM_STDS; iStd++) {
+            SCOPED_TRACE(std::to_string(row.iType) + " " + StdName(iStd));
+            iNtscPal = static_cast<int16_t>(iStd);
+            EXPECT_EQ(RateRow(row.iType), row.aiRow[iStd]);
+        }
+}
+
+TEST_F(TablesTest, AStandardOutOfRangeCountsAsPal)
+{
+    for (int iStd : {-1, 4, 7, 32767}) {
+        SCOPED_TRACE(iStd);
+        iNtscPal = static_cast<int16_t>(iStd);
+        EXPECT_EQ(CurrentStd(), STD_PAL);
+        EXPECT_EQ(RateRow(TYPE_TVFRAMES), 5);
+        EXPECT_STREQ(RateLabel(TYPE_TVFRAMES), "25 fps");
+        EXPECT_EQ(StdDropsFrames(), 0);
+    }
+}
+
+TEST_F(TablesTest, RateLabelsOfEveryStandard)
+{
+    const struct { int iStd; const char *szTv, *szDrop; int bDrops; } aRows[] = {
+        {STD_NTSC, "30 fps", "29.97 fps", 1},
+        {STD_PAL, "25 fps", "29.97 fps", 0},
+        {STD_HD50, "50 fps", "59.94 fps", 0},   /* as PAL, it keeps the label of the drop frame it lacks */
+        {STD_HD60, "60 fps", "59.94 fps", 1},
     };
     for (const auto &row : aRows) {
-        SCOPED_TRACE(row.iType);
-        iNtscPal = STD_NTSC;
-        EXPECT_EQ(RateRow(row.iType), row.iNtscRow);
-        iNtscPal = STD_PAL;
-        EXPECT_EQ(RateRow(row.iType), row.iPalRow);
+        SCOPED_TRACE(StdName(row.iStd));
+        iNtscPal = static_cast<int16_t>(row.iStd);
+        EXPECT_STREQ(RateLabel(TYPE_TVFRAMES), row.szTv);
+        EXPECT_STREQ(RateLabel(TYPE_TVDROPFRAME), row.szDrop);
+        EXPECT_EQ(StdDropsFrames(), row.bDrops);
+        for (int t = TYPE_FILM; t <= TYPE_16MM; t++)
+            EXPECT_STREQ(RateLabel(t), "24 fps");
+        EXPECT_STREQ(RateLabel(TYPE_HEX), "Base 16");
     }
 }
 
@@ -63,6 +94,9 @@ TEST_F(TablesTest, LastFrameOfEachRowShowsTheDaysLastLabel)
         {TYPE_35MM, STD_NTSC, 2073599, "129,599-15"},           /* row 3 */
         {TYPE_16MM, STD_NTSC, 2073599, "51,839-39"},            /* row 4 */
         {TYPE_TVFRAMES, STD_PAL, 2159999, "23:59:59:24"},       /* row 5 */
+        {TYPE_TVFRAMES, STD_HD50, 4319999, "23:59:59:49"},      /* row 6 */
+        {TYPE_TVFRAMES, STD_HD60, 5183999, "23:59:59:59"},      /* row 7 */
+        {TYPE_TVDROPFRAME, STD_HD60, 5178815, "23:59:59;59"},   /* row 8 */
     };
     for (const auto &row : aRows) {
         SCOPED_TRACE(row.szText);

@@ -59,6 +59,21 @@ TEST_F(TimeCheckTest, TextsAndTheirQuestions)
         {"1:60;00", TYPE_TVDROPFRAME, STD_NTSC, TIME_FAILS},    /* a field failure comes first */
         {"1:00;00", TYPE_TVDROPFRAME, STD_PAL, PASSES},         /* PAL drops no labels */
         {"1:00;25", TYPE_TVDROPFRAME, STD_PAL, TIME_FAILS},
+        {"1:00:49", TYPE_TVFRAMES, STD_HD50, PASSES},
+        {"1:00:50", TYPE_TVFRAMES, STD_HD50, TIME_FAILS},       /* frames above 49 */
+        {"1:00;00", TYPE_TVDROPFRAME, STD_HD50, PASSES},        /* HD 50 drops no labels */
+        {"1:00;50", TYPE_TVDROPFRAME, STD_HD50, TIME_FAILS},
+        {"23:59:59:59", TYPE_TVFRAMES, STD_HD60, PASSES},
+        {"1:00:60", TYPE_TVFRAMES, STD_HD60, TIME_FAILS},       /* frames above 59 */
+        {"1:00:00", TYPE_TVFRAMES, STD_HD60, PASSES},           /* TV Frames drops nothing */
+        {"1:00;00", TYPE_TVDROPFRAME, STD_HD60, DROP_FAILS},
+        {"1:00;03", TYPE_TVDROPFRAME, STD_HD60, DROP_FAILS},
+        {"9:00;02", TYPE_TVDROPFRAME, STD_HD60, DROP_FAILS},
+        {"1:00;04", TYPE_TVDROPFRAME, STD_HD60, PASSES},
+        {"10:00;00", TYPE_TVDROPFRAME, STD_HD60, PASSES},
+        {"9:59;59", TYPE_TVDROPFRAME, STD_HD60, PASSES},
+        {"1:00;60", TYPE_TVDROPFRAME, STD_HD60, TIME_FAILS},    /* a field failure comes first */
+        {"1:00-24", TYPE_FILM, STD_HD60, TIME_FAILS},           /* film keeps 24 fps */
         {"17", TYPE_OCTAL, EITHER, PASSES},
         {"18", TYPE_OCTAL, EITHER, TIME_FAILS},
         {"9", TYPE_OCTAL, EITHER, TIME_FAILS},
@@ -73,7 +88,7 @@ TEST_F(TimeCheckTest, TextsAndTheirQuestions)
         {"1:00:00:30", -1, EITHER, PASSES},
     };
     for (const auto &row : aRows)
-        for (int iStd : {STD_NTSC, STD_PAL}) {
+        for (int iStd = 0; iStd < NUM_STDS; iStd++) {
             if (row.iStd != EITHER && row.iStd != iStd)
                 continue;
             SCOPED_TRACE(std::string(row.szText) + " type " + std::to_string(row.iType) + " " + StdName(iStd));
@@ -92,7 +107,7 @@ TEST_F(TimeCheckTest, TextsAndTheirQuestions)
 
 TEST_F(TimeCheckTest, ZeroAndEmptyPassInEveryType)
 {
-    for (int iStd : {STD_NTSC, STD_PAL})
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
         for (int t = 0; t < NUM_TYPES; t++) {
             SCOPED_TRACE(std::string(aszTypeLabel[t]) + " " + StdName(iStd));
             iNtscPal = static_cast<int16_t>(iStd);
@@ -113,7 +128,7 @@ TEST_F(TimeCheckTest, YesUsesTheTextAndNoRefusesIt)
 TEST_F(TimeCheckTest, EveryDisplayTextOfTheDayPasses)
 {
     /* what the display shows of a wrapped count is a valid time */
-    for (int iStd : {STD_NTSC, STD_PAL})
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
         for (int t = 0; t < NUM_TIME_TYPES; t++) {
             SCOPED_TRACE(std::string(aszTypeLabel[t]) + " " + StdName(iStd));
             iNtscPal = static_cast<int16_t>(iStd);

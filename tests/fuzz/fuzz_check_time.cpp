@@ -22,7 +22,7 @@ int AskYesNo(const char* szText) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     int iTypeArg = input.ConsumeIntegralInRange<int>(0, NUM_TYPES - 1);
-    iNtscPal = input.ConsumeBool() ? STD_PAL : STD_NTSC;
+    iNtscPal = input.ConsumeIntegralInRange<int16_t>(0, NUM_STDS - 1);   // any of the four standards
     bAnswerYes = input.ConsumeBool();
     bTimeError = input.ConsumeBool() ? 0 : 1;
     std::string text = input.ConsumeRemainingBytesAsString();

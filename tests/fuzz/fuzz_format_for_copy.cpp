@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
-    iNtscPal = input.ConsumeBool() ? STD_PAL : STD_NTSC;
+    iNtscPal = input.ConsumeIntegralInRange<int16_t>(0, NUM_STDS - 1);   // any of the four standards
     CALCREG reg;
     reg.iType = static_cast<int16_t>(input.ConsumeIntegralInRange<int>(0, NUM_TYPES - 1));
     reg.lCount = input.ConsumeIntegral<int32_t>();

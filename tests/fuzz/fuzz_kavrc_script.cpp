@@ -1,10 +1,14 @@
 // fuzz_kavrc_script.cpp - kavrc's script words: any bytes as a script,
 // with or without tracing and the stack, from a fresh calculator each
 // time; the calculator's entry invariants hold afterwards.
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string_view>
 
 #include "calc.h"
 #include "engine.h"
+#include "output.h"
 #include "script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,12 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     iNtscPal = STD_NTSC;
     bTimeError = 0;
     bDivideError = 0;
-    FILE* in = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
-    FILE* out = std::fopen("/dev/null", "w");
-    if (in == nullptr || out == nullptr) __builtin_trap();
-    int status = RunScript(in, out, out, options);
-    std::fclose(in);
-    std::fclose(out);
+    static const int fdNull = open("/dev/null", O_WRONLY);
+    if (fdNull < 0) __builtin_trap();
+    static Output out(fdNull), err(fdNull);
+    std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    int status = RunScriptText(text, out, err, options);
+    out.Flush();
+    err.Flush();
     if (status != 0 && status != 1) __builtin_trap();
     if (!EntryInvariantsHold()) __builtin_trap();
     return 0;

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     int iTypeArg = input.ConsumeIntegralInRange<int>(-2, NUM_TYPES + 1);
-    iNtscPal = input.ConsumeBool() ? STD_PAL : STD_NTSC;
+    iNtscPal = input.ConsumeIntegralInRange<int16_t>(0, NUM_STDS - 1);   // any of the four standards
     std::string text = input.ConsumeRemainingBytesAsString();   // a NUL inside ends the text early
     CALCREG reg = {0x5A5A5A5A, 3};
     ParseDigits(text.c_str(), &reg, iTypeArg);

@@ -24,7 +24,7 @@ int64_t NumberLimit(int iTypeArg) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     int iTypeArg = input.ConsumeIntegralInRange<int>(0, NUM_TYPES - 1);
-    iNtscPal = input.ConsumeBool() ? STD_PAL : STD_NTSC;
+    iNtscPal = input.ConsumeIntegralInRange<int16_t>(-1, NUM_STDS);   // the four standards, or one beside them (PAL)
     uint16_t wFlags = input.ConsumeBool() ? input.ConsumeIntegral<uint16_t>() : 0;
     int32_t lCount = input.ConsumeIntegral<int32_t>();
     bool bInRange = input.ConsumeBool();

@@ -71,6 +71,50 @@ TEST_F(MenuTest, UnderPalDropFrameIsGreyAndCtrlDDoesNothing) {
     EXPECT_TRUE(Checked(IDM_NTSC));
 }
 
+// Each standard from the menu in turn: the question names the standard left
+// and the one chosen, the new one alone is checked, TV Drop Frame is grey
+// where it is not offered, and the rate label follows.
+TEST_F(MenuTest, EveryStandardFromTheMenu) {
+    const struct { const char* item; const char* question; UINT id; const char* rate; bool dropGrey; } rows[] = {
+        {"HD 60 (60/59.94 fps)", "Changing from NTSC to HD 60 will clear KAVR, Ok?", IDM_HD60, "60 fps", false},
+        {"PAL (25 fps)", "Changing from HD 60 to PAL will clear KAVR, Ok?", IDM_PAL, "25 fps", true},
+        {"HD 60 (60/59.94 fps)", "Changing from PAL to HD 60 will clear KAVR, Ok?", IDM_HD60, "60 fps", false},
+        {"HD 50 (50 fps)", "Changing from HD 60 to HD 50 will clear KAVR, Ok?", IDM_HD50, "50 fps", true},
+        {"NTSC (30/29.97 fps)", "Changing from HD 50 to NTSC will clear KAVR, Ok?", IDM_NTSC, "30 fps", false},
+    };
+    const UINT standards[] = {IDM_NTSC, IDM_PAL, IDM_HD50, IDM_HD60};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        app.PressKeys("5 Enter");
+        ASSERT_TRUE(app.Menu("Option", row.item));
+        ASSERT_NE(app.Modal(), nullptr);
+        EXPECT_EQ(app.Session().MessageText(app.Modal()), row.question);
+        ASSERT_TRUE(app.Session().PressButton(app.Modal(), "OK"));
+        EXPECT_EQ(app.Display(), "0");
+        EXPECT_EQ(app.TypeLabel(), "TV Frames:");
+        EXPECT_EQ(app.RateLabel(), row.rate);
+        RefreshMenu();
+        for (UINT id : standards)
+            EXPECT_EQ(Checked(id), id == row.id) << "item " << id;
+        EXPECT_EQ(Grey(IDM_DROPFRAME), row.dropGrey);
+    }
+}
+
+TEST_F(MenuTest, HdSixtyDropFrameLeavesOutFramesZeroToThree) {
+    ASSERT_TRUE(app.Menu("Option", "HD 60 (60/59.94 fps)"));
+    ASSERT_TRUE(app.Session().PressButton(app.Modal(), "OK"));
+    ASSERT_TRUE(app.Menu("KAVR", "TV Drop Frame"));
+    EXPECT_EQ(app.RateLabel(), "59.94 fps");
+    app.PressKeys("1 0 0 0 4 Enter");
+    EXPECT_EQ(app.Display(), "1:00;04");
+    app.PressKeys("1 -");                   // the frame before is the last of minute 0
+    EXPECT_EQ(app.Display(), "59;59");
+    ASSERT_TRUE(app.Menu("KAVR", "TV Frames"));
+    EXPECT_EQ(app.Display(), "59:59");      // the same 3599 frames at 60 fps
+    ASSERT_TRUE(app.Menu("KAVR", "Film (HMS)"));
+    EXPECT_EQ(app.Display(), "59-23");      // 3599 x 24 / 60 = 1439 film frames
+}
+
 TEST_F(MenuTest, CancelledStandardChangeKeepsEverything) {
     app.PressKeys("5 Enter");
     ASSERT_TRUE(app.Menu("Option", "PAL (25 fps)"));

@@ -76,8 +76,16 @@ const Restart kRestarts[] = {
      "iType=0\n"},
     {"drop frame under PAL", "[KAVR]\niType=1\n[Option]\niNtscPal=1\n", "TV Frames:", "25 fps",
      180, 26, "iType=0\niNtscPal=1\n"},
-    {"standard out of range", "[KAVR]\niType=1\n[Option]\niNtscPal=2\n", "TV Drop Frame:",
+    {"standard out of range", "[KAVR]\niType=1\n[Option]\niNtscPal=4\n", "TV Drop Frame:",
      "29.97 fps", 180, 26, "iType=1\niNtscPal=0\n"},
+    {"HD 50", "[KAVR]\niType=0\n[Option]\niNtscPal=2\n", "TV Frames:", "50 fps", 180, 26,
+     "iType=0\niNtscPal=2\n"},
+    {"drop frame under HD 50", "[KAVR]\niType=1\n[Option]\niNtscPal=2\n", "TV Frames:", "50 fps",
+     180, 26, "iType=0\niNtscPal=2\n"},
+    {"drop frame under HD 60", "[KAVR]\niType=1\n[Option]\niNtscPal=3\n", "TV Drop Frame:",
+     "59.94 fps", 180, 26, "iType=1\niNtscPal=3\n"},
+    {"film under HD 60", "[KAVR]\niType=2\n[Option]\niNtscPal=3\n", "Film (HMS):", "24 fps", 180,
+     26, "iType=2\niNtscPal=3\n"},
     {"options other than 1 are off", "[Option]\niFormatOn=2\niOnTop=-1\n[Error]\nbDivideError=7\nbTimeError=1\n",
      "TV Frames:", "30 fps", 180, 26, "iFormatOn=0\niOnTop=0\nbDivideError=0\nbTimeError=1\n"},
     {"formats out of their lists", "[Formats]\niTVFrames=14\niTVDropFrame=25\niOctal=6\niDecimal=-3\n",
@@ -97,6 +105,36 @@ const Restart kRestarts[] = {
     {"wholly below", "[KAVR]\niPosition=40 5000\n", "TV Frames:", "30 fps", 40, 768 - 338,
      "iPosition=40 430\n"},
 };
+
+// A standard chosen from the menu is written on exit and in force at the
+// next start, each of the four.
+TEST(Settings, TheChosenStandardSurvivesARestart) {
+    const struct { const char* item; const char* line; const char* rate; UINT id; } rows[] = {
+        {"HD 50 (50 fps)", "iNtscPal=2", "50 fps", IDM_HD50},
+        {"HD 60 (60/59.94 fps)", "iNtscPal=3", "60 fps", IDM_HD60},
+        {"PAL (25 fps)", "iNtscPal=1", "25 fps", IDM_PAL},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item);
+        std::string ini;
+        {
+            KavrApp app;
+            ASSERT_TRUE(app.Menu("Option", row.item));
+            ASSERT_TRUE(app.Session().PressButton(app.Modal(), "OK"));
+            app.Quit();
+            ini = app.IniText();
+        }
+        EXPECT_NE(Lines(ini).find(std::string(row.line) + "\n"), std::string::npos) << ini;
+        KavrStart start;
+        start.ini = ini;
+        KavrApp again(start);
+        EXPECT_EQ(again.RateLabel(), row.rate);
+        EXPECT_FALSE(again.Menu("KAVR", "no such item"));   // the menu's states brought up to date
+        EXPECT_TRUE(GetMenuState(GetMenu(again.Main()), row.id, MF_BYCOMMAND) & MF_CHECKED);
+        again.Quit();
+        EXPECT_NE(Lines(again.IniText()).find(std::string(row.line) + "\n"), std::string::npos);
+    }
+}
 
 TEST(Settings, RestartUsesTheFileBroughtIntoRange) {
     for (const Restart& row : kRestarts) {

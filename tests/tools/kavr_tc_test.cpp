@@ -63,6 +63,19 @@ TEST(KavrTc, Answers)
         {"  render   tv\tntsc   1800  ", "1:00:00"},    /* blanks between words */
         {"render tv ntsc +1800", "1:00:00"},
         {"render tv ntsc 1800\r", "1:00:00"},           /* CR LF line ends */
+        {"render df hd60 3600", "1:00;04"},             /* 59.94 leaves out frames 00 to 03 */
+        {"render df hd60 215784", "1:00:00;00"},
+        {"render df hd60 35964", "10:00;00"},           /* but not in the tenth minute */
+        {"render tv hd50 180000", "1:00:00:00"},
+        {"render df hd50 3000", "1:00;00"},             /* HD 50 drops no frames */
+        {"render tv hd60 5183999", "23:59:59:59"},
+        {"parse df hd60 1:00;04", "3600"},
+        {"wrap df hd60 -1", "5178815"},
+        {"wrap tv hd50 4320000", "0"},
+        {"convert tv film hd50 3000", "1440"},
+        {"convert film df hd60 1440", "3600"},
+        {"format df hd60 4 3600", "00:01:00;04"},
+        {"format df hd60 24 3600", "10004"},
     };
     std::string sInput, sWant;
     for (const auto &row : aRows) {
@@ -85,7 +98,8 @@ TEST(KavrTc, MalformedRequestsAnswerWithAnError)
         {"render", "error: missing display type"},
         {"render xx ntsc 1", "error: unknown display type 'xx' (tv df film 35mm 16mm hex oct dec)"},
         {"render tv", "error: missing standard"},
-        {"render tv secam 1", "error: unknown standard 'secam' (ntsc pal)"},
+        {"render tv secam 1", "error: unknown standard 'secam' (ntsc pal hd50 hd60)"},
+        {"render tv HD60 1", "error: unknown standard 'HD60' (ntsc pal hd50 hd60)"},
         {"render tv ntsc", "error: missing count"},
         {"render tv ntsc 12a", "error: count '12a' is not a signed 32-bit decimal integer"},
         {"render tv ntsc 2147483648", "error: count '2147483648' is not a signed 32-bit decimal integer"},

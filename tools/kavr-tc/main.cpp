@@ -27,7 +27,7 @@ static const char szUsage[] =
     "The KAVR time code engine for scripts.  Without arguments it reads requests\n"
     "from standard input, one per line, and writes one answer line per request;\n"
     "with arguments it runs the one request they make.\n"
-    "Requests (TYPE: tv df film 35mm 16mm hex oct dec; STD: ntsc pal):\n"
+    "Requests (TYPE: tv df film 35mm 16mm hex oct dec; STD: ntsc pal hd50 hd60):\n"
     "  render TYPE STD COUNT        the display text of COUNT\n"
     "  parse TYPE STD TEXT          the count read from TEXT\n"
     "  wrap TYPE STD COUNT          COUNT wrapped into one day\n"

@@ -54,7 +54,7 @@ public:
         std::string_view sWord = Word("standard");
         std::optional<int> oStd = StandardFromWord(sWord);
         if (!oStd && !oFailure)
-            oFailure = Failure{"unknown standard " + Quoted(sWord) + " (ntsc pal)"};
+            oFailure = Failure{"unknown standard " + Quoted(sWord) + " (ntsc pal hd50 hd60)"};
         iNtscPal = static_cast<int16_t>(oStd.value_or(STD_NTSC));
     }
 

@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "engine.h"
+#include "standard_words.h"
 
 static bool IsBlank(char c)
 {
@@ -41,11 +42,8 @@ std::optional<int> TypeFromWord(std::string_view sWord)
 
 std::optional<int> StandardFromWord(std::string_view sWord)
 {
-    if (sWord == "ntsc")
-        return STD_NTSC;
-    if (sWord == "pal")
-        return STD_PAL;
-    return std::nullopt;
+    int iStd = StandardOfWord(sWord);
+    return iStd >= 0 ? std::optional<int>(iStd) : std::nullopt;
 }
 
 /* Digits with an optional sign, nothing else; from_chars refuses values

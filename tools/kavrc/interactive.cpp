@@ -133,6 +133,8 @@ const char *RunOwnKey(int iKey)
     switch (iKey) {
     case 'n': SelectStandard(STD_NTSC); return "";
     case 'p': SelectStandard(STD_PAL); return "";
+    case 'h': SelectStandard(STD_HD50); return "";
+    case 'j': SelectStandard(STD_HD60); return "";
     case 't':
         bTimeError = (int16_t)!bTimeError;
         return bTimeError ? "time checking on" : "time checking off";

@@ -31,8 +31,8 @@ static const char szUsage[] =
     "  --version     the version\n"
     "Script words: digits (0-9 a-f), time codes such as 01:00:00;00 (entered as\n"
     "a paste), + - * / enter rub clr swap up down lastx rm sm, tv drop film 35mm\n"
-    "16mm hex oct decimal, ntsc pal, timecheck on|off, divcheck on|off, and the\n"
-    "answers yes no ok cancel.  # starts a comment.\n"
+    "16mm hex oct decimal, ntsc pal hd50 hd60, timecheck on|off, divcheck on|off,\n"
+    "and the answers yes no ok cancel.  # starts a comment.\n"
     "Exit status: 0 done, 1 a word was in error, 2 a refused option, a file\n"
     "that cannot be read or output that cannot be written.\n";
 

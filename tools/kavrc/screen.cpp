@@ -25,7 +25,7 @@ constexpr int kFieldWidth = 38;
 /* The key list, in items that flow into lines as wide as the terminal. */
 const char *const aszKeyHelp[] = {
     "0-9 a-f digits", "+ - * /", "Enter", "Backspace=Rub", "r=Clr", "w=Swap", "x=Lst X",
-    "m=R&M", "s=&SM", "<=roll up U", ">=roll down D", "n=NTSC", "p=PAL", "q=quit",
+    "m=R&M", "s=&SM", "<=roll up U", ">=roll down D", "n=NTSC", "p=PAL", "h=HD 50", "j=HD 60", "q=quit",
     "^F TV", "^D Drop", "^L Film", "F3 35mm", "F1 16mm", "^X Hex", "^O Oct", "^E Dec",
     "t=time checking on/off", "z=divide-by-zero reporting on/off",
 };
@@ -119,7 +119,7 @@ public:
         AddRegister("Lst X", regLastX, RANK_STACK);
         AddRegister("Mem", regMem, RANK_STACK);
         Add("", RANK_BLANK);
-        std::string sStandard = iNtscPal == STD_NTSC ? "NTSC" : "PAL";
+        std::string sStandard = aszStdName[CurrentStd()];
         AddAll(Flow({sStandard, bTimeError ? "time checking on" : "time checking off",
                      bDivideError ? "divide reporting on" : "divide reporting off"},
                     nCols_, " ", "   "),

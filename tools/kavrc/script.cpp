@@ -21,6 +21,7 @@
 #include "console_view.h"
 #include "input.h"
 #include "output.h"
+#include "standard_words.h"
 
 namespace {
 
@@ -336,7 +337,7 @@ void RunSwitch(const Token &tok, int16_t *pbFlag)
 void RunWord(const Token &tok)
 {
     const std::string &sWord = tok.sWord;
-    int iKey, iNewType;
+    int iKey, iNewType, iStd;
     if (tok.bTooLong) {
         Error(tok, "word too long (more than 1 MiB)");
     } else if (IsDigitWord(sWord)) {
@@ -348,8 +349,8 @@ void RunWord(const Token &tok)
         PasteText(sWord.data(), sWord.size());
     } else if ((iNewType = TypeOfWord(sWord)) >= 0) {
         ChooseDisplayType(iNewType);
-    } else if (sWord == "ntsc" || sWord == "pal") {
-        SelectStandard(sWord == "ntsc" ? STD_NTSC : STD_PAL);
+    } else if ((iStd = StandardOfWord(sWord)) >= 0) {
+        SelectStandard(iStd);
     } else if (sWord == "timecheck") {
         RunSwitch(tok, &bTimeError);
     } else if (sWord == "divcheck") {
