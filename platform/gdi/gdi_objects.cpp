@@ -40,10 +40,7 @@ std::unique_ptr<GdiState> CreateGdiState() {
 
 namespace gdi {
 
-GdiState* State() {
-    Layer* layer = CurrentLayer();
-    return layer != nullptr ? layer->gdi.get() : nullptr;
-}
+GdiState* State() { return CurrentPart(&Layer::gdi); }
 
 GdiObject* Object(HGDIOBJ handle) {
     GdiState* state = State();

@@ -268,8 +268,7 @@ Viewer::Viewer()
 
 Viewer* FindViewer()
 {
-    plat::Layer* layer = plat::CurrentLayer();
-    return layer != nullptr ? dynamic_cast<Viewer*>(layer->help.get()) : nullptr;
+    return dynamic_cast<Viewer*>(plat::CurrentPart(&plat::Layer::help));
 }
 
 Viewer& CurrentViewer()

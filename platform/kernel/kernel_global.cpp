@@ -18,10 +18,7 @@ namespace {
 constexpr DWORD kLargestBlock = 64u << 20;
 constexpr int kLastHandle = 65535;
 
-KernelState* State() {
-    Layer* layer = CurrentLayer();
-    return layer != nullptr ? layer->kernel.get() : nullptr;
-}
+KernelState* State() { return CurrentPart(&Layer::kernel); }
 
 GlobalBlock* Block(HGLOBAL handle) {
     KernelState* state = State();

@@ -54,4 +54,12 @@ Layer* CurrentLayer();
 // For CreateLayer and DestroyLayer alone.
 void SetCurrentLayer(Layer* layer);
 
+// One part of the current layer (&Layer::kernel, &Layer::gdi, ...), or
+// nullptr without a layer.
+template <typename Part>
+Part* CurrentPart(std::unique_ptr<Part> Layer::*part) {
+    Layer* layer = CurrentLayer();
+    return layer != nullptr ? (layer->*part).get() : nullptr;
+}
+
 }  // namespace plat

@@ -8,10 +8,7 @@
 
 namespace plat {
 
-UserState* User() {
-    Layer* layer = CurrentLayer();
-    return layer != nullptr ? layer->user.get() : nullptr;
-}
+UserState* User() { return CurrentPart(&Layer::user); }
 
 Window* WinById(int handle) {
     UserState* u = User();
