@@ -4,9 +4,9 @@
  * The desktop program is written as a Windows 3.1 program: window classes
  * and procedures, messages, controls, menus, dialogs, GDI and KERNEL calls.
  * This header declares the subset it uses, with Windows' meaning.  The
- * layer behind it (platform/core) holds every meaning; a backend only puts
- * pixels on a screen, delivers raw input, moves clipboard text and tells
- * the time.
+ * layer's core behind it (platform/kernel, gdi and user) holds every
+ * meaning; a backend only puts pixels on a screen, delivers raw input,
+ * moves clipboard text and tells the time.
  *
  * Differences from the 16-bit original, all invisible to a program that
  * uses the types as declared:

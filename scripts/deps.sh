@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev"
-desktop_pkgs="libsdl2-dev"
+desktop_pkgs="libsdl2-dev libx11-dev"
 # libavutil-dev: FFmpeg's time code, the peer of a benchmark and of the
 # drop-frame test (which skips without it).
 test_pkgs="python3 xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox desktop-file-utils groff-base man-db

@@ -8,6 +8,7 @@
 
 #include "kavr_version.h"
 #include "resources.h"
+#include "help/help_viewer.h"
 #include "sdl/sdl_main.h"
 #include "shell.h"
 
@@ -66,5 +67,5 @@ int main(int argc, char **argv)
     if (iStatus != 0)
         return iStatus < 0 ? 0 : iStatus;
     pszInstalledHelp = KAVR_INSTALLED_HELP;
-    return RunWin16Program(argc, argv, &resKavr, WinMain);
+    return RunWin16Program(argc, argv, &resKavr, WinMain, CreateHelpViewer);
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "layer.h"
 #include "resource.h"
 #include "win16.h"
 
@@ -28,6 +29,9 @@ struct Options {
     // Base units of the system font as GetDialogBaseUnits reports them; 0
     // means the font's own (8 and 16 with the default font).
     int baseUnitX = 0, baseUnitY = 0;
+    // The help viewer the program hands the layer (CreateHelpViewer of
+    // help_viewer.h), 0 for none.
+    plat::HelpViewerFactory helpViewer = nullptr;
 };
 
 class Session {

@@ -148,7 +148,7 @@ void HeadlessBackend::SleepMs(int ms) {
 }
 
 // Recorded as "CONTENTS file", "PARTIALKEY file key", ...; there is no
-// viewer here, so the layer's own help engine takes the request.
+// viewer here, so the help viewer the program gave the layer takes it.
 bool HeadlessBackend::Help(const std::string& helpFile, unsigned command, const std::string& key) {
     std::string name;
     switch (command) {

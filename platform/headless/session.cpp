@@ -10,14 +10,15 @@
 
 #include "headless.h"
 #include "headless_backend.h"
+#include "png_write.h"
 #include "session_keys.h"
-#include "user_state.h"
+#include "user_inspect.h"
 
 namespace headless {
 
+namespace inspect = plat::inspect;
 using plat::Event;
 using plat::EventKind;
-using plat::Window;
 
 struct Session::Impl {
     explicit Impl(const Options& o) : backend(o.screenWidth, o.screenHeight) {}
@@ -33,17 +34,6 @@ Event Make(EventKind kind, int surface = 0) {
     ev.kind = kind;
     ev.surface = surface;
     return ev;
-}
-
-// Where a client point of a window lies on its top-level surface.
-bool SurfacePoint(HWND hwnd, int x, int y, int* surface, POINT* p) {
-    Window* w = plat::Win(hwnd);
-    Window* top = plat::TopLevelOf(w);
-    if (w == nullptr || top == nullptr) return false;
-    POINT o = plat::ClientOrigin(w);
-    *surface = top->surfaceId;
-    *p = POINT{o.x + x, o.y + y};
-    return true;
 }
 
 Event Mouse(EventKind kind, int surface, POINT p) {
@@ -72,24 +62,15 @@ std::vector<Event> Down(int vk, unsigned mods) {
 }
 
 bool SameLabel(const std::string& a, const std::string& b) {
-    return strcasecmp(plat::StripMnemonic(a).c_str(), plat::StripMnemonic(b).c_str()) == 0;
+    return strcasecmp(inspect::WithoutMnemonic(a).c_str(), inspect::WithoutMnemonic(b).c_str()) == 0;
 }
 
-HWND FindDeep(Window* w, bool (*match)(Window*, const void*), const void* what) {
-    if (w == nullptr) return nullptr;
-    for (int child : w->children) {
-        Window* c = plat::WinById(child);
-        if (c == nullptr) continue;
-        if (match(c, what)) return plat::H(c);
-        if (HWND found = FindDeep(c, match, what)) return found;
-    }
-    return nullptr;
-}
-
-Window* OpenMenuPopup() {
-    for (int t : plat::User()->topLevels) {
-        Window* w = plat::WinById(t);
-        if (w != nullptr && w->visible && w->cls->name == plat::kMenuClass) return w;
+// The first child (any depth, depth first) that match accepts.
+template <typename Match>
+HWND FindDeep(HWND parent, const Match& match) {
+    for (HWND child : inspect::Children(parent)) {
+        if (match(child)) return child;
+        if (HWND found = FindDeep(child, match)) return found;
     }
     return nullptr;
 }
@@ -102,6 +83,7 @@ Session::Session(const Options& options, std::function<int()> program) : impl_(n
     lo.modulePath = options.modulePath;
     lo.baseUnitX = options.baseUnitX;
     lo.baseUnitY = options.baseUnitY;
+    lo.helpViewer = options.helpViewer;
     plat::CreateLayer(&impl_->backend, lo);
     impl_->thread = std::thread([this, program] {
         impl_->exitCode = program ? program() : 0;
@@ -125,7 +107,7 @@ Session::~Session() {
 // Work the test left for the program (a posted message, a window to paint)
 // is done first.
 bool Session::WaitIdle(int timeoutMs) {
-    if (!Ended() && plat::TakeForeignWork()) impl_->backend.Wake();
+    if (!Ended() && inspect::TakeForeignWork()) impl_->backend.Wake();
     return impl_->backend.WaitIdle(timeoutMs);
 }
 bool Session::Ended() const { return impl_->backend.Ended(); }
@@ -142,7 +124,7 @@ void Session::Click(HWND hwnd, int x, int y) { PostMouse(hwnd, x, y, true, true)
 void Session::PostMouse(HWND hwnd, int x, int y, bool down, bool up) {
     int surface = 0;
     POINT p;
-    if (Ended() || !SurfacePoint(hwnd, x, y, &surface, &p)) return;
+    if (Ended() || !inspect::SurfacePoint(hwnd, POINT{x, y}, &surface, &p)) return;
     std::vector<Event> events;
     if (down) events.push_back(Mouse(EventKind::MouseDown, surface, p));
     if (up) events.push_back(Mouse(EventKind::MouseUp, surface, p));
@@ -194,16 +176,16 @@ void Session::TypeAhead(const std::vector<std::pair<int, unsigned>>& strokes) {
 }
 
 void Session::CloseBox(HWND hwnd) {
-    Window* top = plat::TopLevelOf(plat::Win(hwnd));
-    if (Ended() || top == nullptr) return;
-    impl_->backend.Post({Make(EventKind::CloseRequest, top->surfaceId)});
+    int surface = inspect::SurfaceId(hwnd);
+    if (Ended() || surface == 0) return;
+    impl_->backend.Post({Make(EventKind::CloseRequest, surface)});
     WaitIdle();
 }
 
 void Session::Uncover(HWND topLevel, int x, int y, int width, int height) {
-    Window* top = plat::TopLevelOf(plat::Win(topLevel));
-    if (Ended() || top == nullptr) return;
-    Event ev = Make(EventKind::Expose, top->surfaceId);
+    int surface = inspect::SurfaceId(topLevel);
+    if (Ended() || surface == 0) return;
+    Event ev = Make(EventKind::Expose, surface);
     ev.x = x;
     ev.y = y;
     ev.width = width;
@@ -213,89 +195,50 @@ void Session::Uncover(HWND topLevel, int x, int y, int width, int height) {
 }
 
 bool Session::ChooseMenu(HWND hwnd, const std::string& popup, const std::string& item) {
-    Window* top = plat::TopLevelOf(plat::Win(hwnd));
-    plat::Menu* bar = top != nullptr ? plat::MenuOf(top->menu) : nullptr;
-    if (Ended() || bar == nullptr) return false;
-    std::vector<RECT> rects = plat::MenuBarItemRects(top);
-    int index = -1;
-    for (size_t i = 0; i < bar->items.size() && i < rects.size(); ++i)
-        if (SameLabel(bar->items[i].text, popup)) index = static_cast<int>(i);
-    if (index < 0) return false;
-    const RECT& r = rects[static_cast<size_t>(index)];
-    POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    impl_->backend.Post({Mouse(EventKind::MouseDown, top->surfaceId, at), Mouse(EventKind::MouseUp, top->surfaceId, at)});
+    int surface = inspect::SurfaceId(hwnd);
+    std::vector<inspect::MenuBarItem> bar = inspect::MenuBarItems(hwnd);
+    if (Ended() || surface == 0 || bar.empty()) return false;
+    const RECT* r = nullptr;
+    for (const inspect::MenuBarItem& i : bar)
+        if (SameLabel(i.text, popup)) r = &i.rect;
+    if (r == nullptr) return false;
+    POINT at{(r->left + r->right) / 2, (r->top + r->bottom) / 2};
+    impl_->backend.Post({Mouse(EventKind::MouseDown, surface, at), Mouse(EventKind::MouseUp, surface, at)});
     WaitIdle();
-    Window* open = OpenMenuPopup();
+    HWND open = inspect::OpenMenuPopup();
+    RECT ir;
     bool grey = false;
-    int found = open != nullptr ? plat::MenuPopupFind(open, item, &grey) : -1;
-    if (found < 0 || grey) {
+    if (open == nullptr || !inspect::MenuPopupItem(open, item, &ir, &grey) || grey) {
         if (open != nullptr) {
             Key(VK_ESCAPE);
             Key(VK_ESCAPE);
         }
         return false;
     }
-    RECT ir = plat::MenuPopupItemRect(open, found);
-    Click(plat::H(open), (ir.left + ir.right) / 2, (ir.top + ir.bottom) / 2);
+    Click(open, (ir.left + ir.right) / 2, (ir.top + ir.bottom) / 2);
     return true;
 }
 
-std::vector<HWND> Session::TopLevelWindows() const {
-    std::vector<HWND> normal, topmost;
-    const std::vector<int>& all = plat::User()->topLevels;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        Window* w = plat::WinById(*it);
-        if (w == nullptr || !w->visible) continue;
-        (w->topmost ? topmost : normal).push_back(plat::H(w));
-    }
-    topmost.insert(topmost.end(), normal.begin(), normal.end());
-    return topmost;
-}
+std::vector<HWND> Session::TopLevelWindows() const { return inspect::TopLevelWindows(); }
 
-HWND Session::ActiveModal() const {
-    const std::vector<int>& all = plat::User()->topLevels;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        Window* w = plat::WinById(*it);
-        if (w != nullptr && w->isDialog && w->visible && !w->dialogEnded) return plat::H(w);
-    }
-    return nullptr;
-}
+HWND Session::ActiveModal() const { return inspect::ActiveModal(); }
 
 // A combo box's text is its selected entry.
-std::string Session::Text(HWND hwnd) const {
-    Window* w = plat::Win(hwnd);
-    if (w == nullptr) return std::string();
-    if (w->cls->name == "combobox") {
-        int sel = w->ctl.curSel;
-        return sel >= 0 && sel < static_cast<int>(w->ctl.items.size()) ? w->ctl.items[static_cast<size_t>(sel)] : "";
-    }
-    return w->text;
-}
+std::string Session::Text(HWND hwnd) const { return inspect::Caption(hwnd); }
 
-std::string Session::MessageText(HWND box) const {
-    Window* w = plat::Win(box);
-    if (w == nullptr || !w->isDialog || GetDlgItem(box, 0xFFFF) == nullptr || w->ctl.items.empty()) return std::string();
-    return w->ctl.items.front();
-}
+std::string Session::MessageText(HWND box) const { return inspect::MessageBoxText(box); }
 
 std::vector<std::string> Session::MessageButtons(HWND box) const {
     std::vector<std::string> out;
-    Window* w = plat::Win(box);
-    if (w == nullptr) return out;
-    for (int child : w->children) {
-        Window* c = plat::WinById(child);
-        if (c != nullptr && c->cls->name == "button") out.push_back(plat::StripMnemonic(c->text));
-    }
+    for (HWND child : inspect::Children(box))
+        if (inspect::ClassName(child) == "button") out.push_back(inspect::WithoutMnemonic(inspect::Caption(child)));
     return out;
 }
 
 bool Session::PressButton(HWND box, const std::string& caption) {
-    Window* w = plat::Win(box);
-    if (w == nullptr) return false;
-    for (int child : w->children) {
-        Window* c = plat::WinById(child);
-        if (c != nullptr && c->cls->name == "button" && SameLabel(c->text, caption)) {
-            Click(plat::H(c));
+    for (HWND child : inspect::Children(box)) {
+        if (inspect::ClassName(child) == "button" && SameLabel(inspect::Caption(child), caption)) {
+            Click(child);
             return true;
         }
     }
@@ -303,38 +246,25 @@ bool Session::PressButton(HWND box, const std::string& caption) {
 }
 
 HWND Session::FindChild(HWND parent, int id) const {
-    return FindDeep(plat::Win(parent), [](Window* c, const void* what) { return c->id == *static_cast<const int*>(what); }, &id);
+    return FindDeep(parent, [id](HWND c) { return GetDlgCtrlID(c) == id; });
 }
 
+// A child's own text, not a combo box's selection.
 HWND Session::FindChildByText(HWND parent, const std::string& text) const {
-    return FindDeep(
-        plat::Win(parent),
-        [](Window* c, const void* what) {
-            const std::string& t = *static_cast<const std::string*>(what);
-            return c->text == t || plat::StripMnemonic(c->text) == t;
-        },
-        &text);
+    return FindDeep(parent, [&text](HWND c) {
+        std::string t = inspect::WindowText(c);
+        return t == text || inspect::WithoutMnemonic(t) == text;
+    });
 }
 
-bool Session::IsPushed(HWND button) const {
-    Window* w = plat::Win(button);
-    return w != nullptr && w->ctl.pushed;
-}
+bool Session::IsPushed(HWND button) const { return inspect::IsPushed(button); }
 
-unsigned Session::Pixel(HWND hwnd, int x, int y) const {
-    int surface = 0;
-    POINT p;
-    if (!SurfacePoint(hwnd, x, y, &surface, &p)) return 0;
-    plat::Surface* s = plat::TopLevelOf(plat::Win(hwnd))->surface.get();
-    if (s == nullptr || p.x < 0 || p.y < 0 || p.x >= s->width || p.y >= s->height) return 0;
-    return s->pixels[static_cast<size_t>(p.y * s->width + p.x)] & 0xFFFFFF;
-}
+unsigned Session::Pixel(HWND hwnd, int x, int y) const { return inspect::Pixel(hwnd, x, y); }
 
 bool Session::Png(HWND topLevel, const std::string& path) const {
-    Window* top = plat::TopLevelOf(plat::Win(topLevel));
-    if (top == nullptr || !top->surface) return false;
-    const plat::Surface& s = *top->surface;
-    return plat::WritePng(path, s.pixels.data(), s.width, s.height, s.width);
+    inspect::Picture picture = inspect::TopLevelPicture(topLevel);
+    if (picture.pixels.empty()) return false;
+    return plat::WritePng(path, picture.pixels.data(), picture.width, picture.height, picture.width);
 }
 
 void Session::WatchSleeps(std::function<void(int)> watch) { impl_->backend.WatchSleeps(std::move(watch)); }
@@ -345,6 +275,6 @@ bool Session::ClipboardHasText() const { return !impl_->backend.SystemClipboard(
 void Session::HoldClipboard(bool held) { impl_->backend.HoldClipboard(held); }
 unsigned Session::Milliseconds() const { return impl_->backend.Milliseconds(); }
 std::vector<std::string> Session::HelpRequests() const { return impl_->backend.HelpRequests(); }
-int Session::LiveGdiObjects() const { return plat::LiveGdiObjects() - plat::LayerOwnedGdiObjects(); }
+int Session::LiveGdiObjects() const { return inspect::LiveGdiObjects(); }
 
 }  // namespace headless

@@ -1,4 +1,4 @@
-// help_builtin.cpp - the help engine's own topic, "How to Use Help",
+// help_builtin.cpp - the help viewer's own topic, "How to Use Help",
 // written in the help file format and read by the same reader.
 #include "help_state.h"
 

@@ -28,7 +28,7 @@ struct SearchGeometry {
 
 SearchGeometry Geometry(const RECT& client)
 {
-    int lh = E().lineHeight;
+    int lh = CurrentViewer().lineHeight;
     SearchGeometry g;
     g.promptY = 10;
     g.field = {kMargin, g.promptY + lh + 4, client.right - kMargin, g.promptY + 2 * lh + 12};
@@ -46,26 +46,26 @@ SearchGeometry Geometry(const RECT& client)
 RECT ViewRect()
 {
     RECT rc = {0, 0, 0, 0};
-    GetClientRect(E().hwndView, &rc);
+    GetClientRect(CurrentViewer().hwndView, &rc);
     return rc;
 }
 
 int Rows(const RECT& list)
 {
-    return std::max(1, int(list.bottom - list.top - 4) / std::max(1, E().lineHeight));
+    return std::max(1, int(list.bottom - list.top - 4) / std::max(1, CurrentViewer().lineHeight));
 }
 
 const std::vector<int>* SelectedTopics()
 {
-    Engine& e = E();
-    if (e.file.index.empty())
+    Viewer& v = CurrentViewer();
+    if (v.file.index.empty())
         return nullptr;
-    return &e.file.index[std::clamp(e.search.entry, 0, int(e.file.index.size()) - 1)].topics;
+    return &v.file.index[std::clamp(v.search.entry, 0, int(v.file.index.size()) - 1)].topics;
 }
 
 void KeepEntryShown()
 {
-    SearchState& s = E().search;
+    SearchState& s = CurrentViewer().search;
     int rows = Rows(Geometry(ViewRect()).words);
     if (s.entry < s.entryTop)
         s.entryTop = s.entry;
@@ -76,15 +76,15 @@ void KeepEntryShown()
 // The keyword at i is chosen from the list: the field shows it.
 void SelectEntry(int i)
 {
-    Engine& e = E();
-    int n = int(e.file.index.size());
+    Viewer& v = CurrentViewer();
+    int n = int(v.file.index.size());
     if (n == 0)
         return;
-    e.search.entry = std::clamp(i, 0, n - 1);
-    e.search.typed = e.file.index[e.search.entry].keyword;
-    e.search.topicSel = 0;
+    v.search.entry = std::clamp(i, 0, n - 1);
+    v.search.typed = v.file.index[v.search.entry].keyword;
+    v.search.topicSel = 0;
     KeepEntryShown();
-    InvalidateRect(e.hwndView, nullptr, FALSE);
+    InvalidateRect(v.hwndView, nullptr, FALSE);
 }
 
 void SelectTopic(int i)
@@ -92,8 +92,8 @@ void SelectTopic(int i)
     const std::vector<int>* topics = SelectedTopics();
     if (!topics)
         return;
-    E().search.topicSel = std::clamp(i, 0, int(topics->size()) - 1);
-    InvalidateRect(E().hwndView, nullptr, FALSE);
+    CurrentViewer().search.topicSel = std::clamp(i, 0, int(topics->size()) - 1);
+    InvalidateRect(CurrentViewer().hwndView, nullptr, FALSE);
 }
 
 void OpenTopic(int i)
@@ -108,7 +108,7 @@ void OpenTopic(int i)
 // the list of their titles; there Enter shows the chosen one.
 void Enter()
 {
-    SearchState& s = E().search;
+    SearchState& s = CurrentViewer().search;
     const std::vector<int>* topics = SelectedTopics();
     if (!topics)
         return;
@@ -118,25 +118,25 @@ void Enter()
     }
     s.inTopics = true;
     s.topicSel = 0;
-    InvalidateRect(E().hwndView, nullptr, FALSE);
+    InvalidateRect(CurrentViewer().hwndView, nullptr, FALSE);
 }
 
 void PaintList(HDC hdc, const RECT& box, const std::vector<std::string>& items, int top, int sel,
                bool active)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     FillColor(hdc, box, kWhite);
     FrameColor(hdc, box, GetSysColor(COLOR_BTNSHADOW));
     int rows = Rows(box);
     for (int row = 0; row < rows && top + row < int(items.size()); ++row) {
-        int y = box.top + 2 + row * e.lineHeight;
+        int y = box.top + 2 + row * v.lineHeight;
         COLORREF color = kBlack;
         if (top + row == sel) {
-            RECT hi = {box.left + 2, y, box.right - 2, y + e.lineHeight};
+            RECT hi = {box.left + 2, y, box.right - 2, y + v.lineHeight};
             FillColor(hdc, hi, active ? GetSysColor(COLOR_HIGHLIGHT) : kRuleColor);
             if (active)
                 color = GetSysColor(COLOR_HIGHLIGHTTEXT);
-            if (active && GetFocus() == e.hwndView)
+            if (active && GetFocus() == v.hwndView)
                 DrawFocusRect(hdc, &hi);
         }
         DrawLabel(hdc, box.left + 6, y, items[top + row], color);
@@ -145,14 +145,14 @@ void PaintList(HDC hdc, const RECT& box, const std::vector<std::string>& items, 
 
 void PaintField(HDC hdc, const RECT& field)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     FillColor(hdc, field, kWhite);
     FrameColor(hdc, field, GetSysColor(COLOR_BTNSHADOW));
-    int y = field.top + (field.bottom - field.top - e.lineHeight) / 2;
-    DrawLabel(hdc, field.left + 6, y, e.search.typed, kBlack);
-    if (!e.search.inTopics && GetFocus() == e.hwndView) {
-        int x = field.left + 6 + TextWidthOf(hdc, e.search.typed) + 1;
-        RECT caret = {x, y, x + 1, y + e.lineHeight};
+    int y = field.top + (field.bottom - field.top - v.lineHeight) / 2;
+    DrawLabel(hdc, field.left + 6, y, v.search.typed, kBlack);
+    if (!v.search.inTopics && GetFocus() == v.hwndView) {
+        int x = field.left + 6 + TextWidthOf(hdc, v.search.typed) + 1;
+        RECT caret = {x, y, x + 1, y + v.lineHeight};
         FillColor(hdc, caret, kBlack);
     }
 }
@@ -160,7 +160,7 @@ void PaintField(HDC hdc, const RECT& field)
 std::vector<std::string> KeywordTexts()
 {
     std::vector<std::string> out;
-    for (const IndexEntry& entry : E().file.index)
+    for (const IndexEntry& entry : CurrentViewer().file.index)
         out.push_back(entry.keyword);
     return out;
 }
@@ -170,13 +170,13 @@ std::vector<std::string> TopicTitles()
     std::vector<std::string> out;
     if (const std::vector<int>* topics = SelectedTopics())
         for (int t : *topics)
-            out.push_back(E().file.topics[t].title);
+            out.push_back(CurrentViewer().file.topics[t].title);
     return out;
 }
 
 void MoveIn(int delta, bool toEnd)
 {
-    SearchState& s = E().search;
+    SearchState& s = CurrentViewer().search;
     if (s.inTopics) {
         SelectTopic(toEnd ? (delta < 0 ? 0 : 1 << 20) : s.topicSel + delta);
         return;
@@ -186,7 +186,7 @@ void MoveIn(int delta, bool toEnd)
 
 int RowAt(const RECT& box, int y)
 {
-    return (y - box.top - 2) / std::max(1, E().lineHeight);
+    return (y - box.top - 2) / std::max(1, CurrentViewer().lineHeight);
 }
 
 bool Inside(const RECT& rc, int x, int y)
@@ -198,38 +198,38 @@ bool Inside(const RECT& rc, int x, int y)
 
 void PaintSearch(HDC hdc, const RECT& client)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     SearchGeometry g = Geometry(client);
     FillColor(hdc, client, GetSysColor(COLOR_BTNFACE));
     DrawLabel(hdc, kMargin, g.promptY, kPrompt, kBlack);
     PaintField(hdc, g.field);
-    if (e.file.index.empty()) {
+    if (v.file.index.empty()) {
         PaintList(hdc, g.words, {}, 0, -1, false);
         DrawLabel(hdc, g.words.left + 6, g.words.top + 2, kNoKeywords, kMissingLinkColor);
     } else {
-        PaintList(hdc, g.words, KeywordTexts(), e.search.entryTop, e.search.entry, !e.search.inTopics);
+        PaintList(hdc, g.words, KeywordTexts(), v.search.entryTop, v.search.entry, !v.search.inTopics);
     }
     DrawLabel(hdc, kMargin, g.labelY, kTopicsLabel, kBlack);
-    PaintList(hdc, g.topics, TopicTitles(), 0, e.search.topicSel, e.search.inTopics);
+    PaintList(hdc, g.topics, TopicTitles(), 0, v.search.topicSel, v.search.inTopics);
 }
 
 void PlaceSearchControls()
 {
-    Engine& e = E();
-    HWND goTo = GetDlgItem(e.hwndView, kIdGoTo);
+    Viewer& v = CurrentViewer();
+    HWND goTo = GetDlgItem(v.hwndView, kIdGoTo);
     if (!goTo)
         return;
     SearchGeometry g = Geometry(ViewRect());
     MoveWindow(goTo, g.goTo.left, g.goTo.top, g.goTo.right - g.goTo.left, g.goTo.bottom - g.goTo.top,
                FALSE);
-    ShowWindow(goTo, e.searching ? SW_SHOWNA : SW_HIDE);
-    if (e.searching)
+    ShowWindow(goTo, v.searching ? SW_SHOWNA : SW_HIDE);
+    if (v.searching)
         KeepEntryShown();
 }
 
 bool SearchKey(int vk)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     int page = Rows(Geometry(ViewRect()).words) - 1;
     switch (vk) {
     case VK_UP: MoveIn(-1, false); break;
@@ -239,8 +239,8 @@ bool SearchKey(int vk)
     case VK_HOME: MoveIn(-1, true); break;
     case VK_END: MoveIn(1, true); break;
     case VK_TAB:
-        e.search.inTopics = !e.search.inTopics && SelectedTopics();
-        InvalidateRect(e.hwndView, nullptr, FALSE);
+        v.search.inTopics = !v.search.inTopics && SelectedTopics();
+        InvalidateRect(v.hwndView, nullptr, FALSE);
         break;
     case VK_RETURN: Enter(); break;
     case VK_ESCAPE: GoBack(); break;
@@ -254,8 +254,8 @@ bool SearchKey(int vk)
 // slip of the finger loses nothing.
 void SearchChar(unsigned ch)
 {
-    Engine& e = E();
-    SearchState& s = e.search;
+    Viewer& v = CurrentViewer();
+    SearchState& s = v.search;
     if (ch == '\b') {
         if (!s.typed.empty())
             s.typed.pop_back();
@@ -266,25 +266,25 @@ void SearchChar(unsigned ch)
     }
     s.inTopics = false;
     s.topicSel = 0;
-    int n = int(e.file.index.size());
+    int n = int(v.file.index.size());
     if (n > 0) {
         // The match goes to the top of the list, so that the keywords that
         // follow it, the likely ones, are in view.
-        s.entry = std::min(IndexEntryFor(e.file, s.typed), n - 1);
+        s.entry = std::min(IndexEntryFor(v.file, s.typed), n - 1);
         s.entryTop = std::max(0, std::min(s.entry, n - Rows(Geometry(ViewRect()).words)));
     }
-    InvalidateRect(e.hwndView, nullptr, FALSE);
+    InvalidateRect(v.hwndView, nullptr, FALSE);
 }
 
 void SearchClick(int x, int y, bool dbl)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     SearchGeometry g = Geometry(ViewRect());
     if (Inside(g.words, x, y)) {
-        int row = e.search.entryTop + RowAt(g.words, y);
-        if (row < 0 || row >= int(e.file.index.size()))
+        int row = v.search.entryTop + RowAt(g.words, y);
+        if (row < 0 || row >= int(v.file.index.size()))
             return;
-        e.search.inTopics = false;
+        v.search.inTopics = false;
         SelectEntry(row);
         if (dbl)
             Enter();
@@ -293,20 +293,20 @@ void SearchClick(int x, int y, bool dbl)
         int row = RowAt(g.topics, y);
         if (!topics || row < 0 || row >= int(topics->size()))
             return;
-        e.search.inTopics = true;
+        v.search.inTopics = true;
         SelectTopic(row);
         if (dbl)
             OpenTopic(row);
     } else if (Inside(g.field, x, y)) {
-        e.search.inTopics = false;
-        InvalidateRect(e.hwndView, nullptr, FALSE);
+        v.search.inTopics = false;
+        InvalidateRect(v.hwndView, nullptr, FALSE);
     }
 }
 
 void ChooseSearchTopic()
 {
-    if (E().searching)
-        OpenTopic(E().search.topicSel);
+    if (CurrentViewer().searching)
+        OpenTopic(CurrentViewer().search.topicSel);
 }
 
 }  // namespace help

@@ -1,6 +1,6 @@
-// help_state.h - the help window's state and the calls its parts make of
-// one another.  One engine per layer; the state is reset when a new layer
-// is seen (its window class is then not yet registered).
+// help_state.h - the help viewer's state and the calls its parts make of
+// one another.  One viewer per layer, kept in the layer (Layer::help): it
+// is made with the layer and thrown away with it.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "help_file.h"
 #include "help_layout.h"
+#include "user_help.h"
 #include "win16.h"
 
 namespace help {
@@ -22,7 +23,7 @@ enum : int {
     kIdGoTo = 105,
 };
 
-// A page that can be shown: a topic of the help file or of the engine's own.
+// A page that can be shown: a topic of the help file or of the viewer's own.
 struct PageRef {
     bool builtin = false;
     int topic = 0;
@@ -37,7 +38,10 @@ struct SearchState {
     bool inTopics = false;  // the keys move in the topics list
 };
 
-struct Engine {
+struct Viewer : plat::HelpViewer {
+    Viewer();
+    BOOL Command(HWND owner, const std::string& file, UINT command, const std::string& key) override;
+
     HWND hwnd = nullptr;        // the help window (top-level)
     HWND hwndView = nullptr;    // its text area (child), which has the focus
     std::string path;           // help file shown
@@ -60,7 +64,10 @@ struct Engine {
     int clickX = 0, clickY = 0;
 };
 
-Engine& E();
+// The current layer's viewer, which the help window's code runs under.
+Viewer& CurrentViewer();
+// The same, or nullptr when the layer has none (or no layer exists).
+Viewer* FindViewer();
 
 // Colours of the help window.
 inline constexpr COLORREF kTitleColor = RGB(0, 0, 128);

@@ -15,23 +15,23 @@ constexpr int kMinThumb = 20;
 RECT ViewRect()
 {
     RECT rc = {0, 0, 0, 0};
-    if (E().hwndView)
-        GetClientRect(E().hwndView, &rc);
+    if (CurrentViewer().hwndView)
+        GetClientRect(CurrentViewer().hwndView, &rc);
     return rc;
 }
 
 int MaxScroll()
 {
-    return std::max(0, E().layout.height + 2 * kTopMargin - ViewRect().bottom);
+    return std::max(0, CurrentViewer().layout.height + 2 * kTopMargin - ViewRect().bottom);
 }
 
 void ScrollTo(int y)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     int clamped = std::clamp(y, 0, MaxScroll());
-    if (clamped != e.scroll) {
-        e.scroll = clamped;
-        InvalidateRect(e.hwndView, nullptr, FALSE);
+    if (clamped != v.scroll) {
+        v.scroll = clamped;
+        InvalidateRect(v.hwndView, nullptr, FALSE);
     }
 }
 
@@ -39,11 +39,11 @@ void ScrollTo(int y)
 RECT Thumb(const RECT& client)
 {
     int track = client.bottom;
-    int total = E().layout.height + 2 * kTopMargin;
+    int total = CurrentViewer().layout.height + 2 * kTopMargin;
     int h = std::max(kMinThumb, total > 0 ? track * track / total : track);
     h = std::min(h, track);
     int max = MaxScroll();
-    int top = max > 0 ? (track - h) * E().scroll / max : 0;
+    int top = max > 0 ? (track - h) * CurrentViewer().scroll / max : 0;
     return RECT{client.right - kScrollBarWidth, top, client.right, top + h};
 }
 
@@ -66,7 +66,7 @@ void PaintScrollBar(HDC hdc, const RECT& client)
 
 void PaintBullet(HDC hdc, int x, int y)
 {
-    int cy = y + E().lineHeight / 2;
+    int cy = y + CurrentViewer().lineHeight / 2;
     RECT a = {x, cy - 1, x + 5, cy + 2};
     RECT b = {x + 1, cy - 2, x + 4, cy + 3};
     FillColor(hdc, a, kBlack);
@@ -78,8 +78,8 @@ void PaintLink(HDC hdc, const Run& r, int x, int y, int ascent)
     DrawLabel(hdc, x, y, r.text, kLinkColor);
     RECT underline = {x, y + ascent + 2, x + r.width, y + ascent + 3};
     FillColor(hdc, underline, kLinkColor);
-    if (r.link == E().focusLink && GetFocus() == E().hwndView) {
-        RECT focus = {x - 2, y, x + r.width + 2, y + E().lineHeight + 1};
+    if (r.link == CurrentViewer().focusLink && GetFocus() == CurrentViewer().hwndView) {
+        RECT focus = {x - 2, y, x + r.width + 2, y + CurrentViewer().lineHeight + 1};
         DrawFocusRect(hdc, &focus);
     }
 }
@@ -112,47 +112,47 @@ void LinkSpan(int link, int* top, int* bottom)
 {
     *top = -1;
     *bottom = -1;
-    for (const Run& r : E().layout.runs) {
+    for (const Run& r : CurrentViewer().layout.runs) {
         if (r.link != link)
             continue;
         if (*top < 0)
             *top = r.y;
-        *bottom = r.y + E().lineHeight;
+        *bottom = r.y + CurrentViewer().lineHeight;
     }
 }
 
 void FocusLink(int link)
 {
-    Engine& e = E();
-    e.focusLink = link;
+    Viewer& v = CurrentViewer();
+    v.focusLink = link;
     int top, bottom;
     LinkSpan(link, &top, &bottom);
     int visible = VisibleHeight();
-    if (top + kTopMargin < e.scroll)
-        ScrollTo(top + kTopMargin - e.lineHeight);
-    else if (bottom + kTopMargin > e.scroll + visible)
-        ScrollTo(bottom + kTopMargin - visible + e.lineHeight);
-    InvalidateRect(e.hwndView, nullptr, FALSE);
+    if (top + kTopMargin < v.scroll)
+        ScrollTo(top + kTopMargin - v.lineHeight);
+    else if (bottom + kTopMargin > v.scroll + visible)
+        ScrollTo(bottom + kTopMargin - visible + v.lineHeight);
+    InvalidateRect(v.hwndView, nullptr, FALSE);
 }
 
 void NextLink(bool back)
 {
-    Engine& e = E();
-    int n = int(e.layout.links.size());
+    Viewer& v = CurrentViewer();
+    int n = int(v.layout.links.size());
     if (n == 0)
         return;
-    if (e.focusLink < 0)
+    if (v.focusLink < 0)
         FocusLink(back ? n - 1 : 0);
     else
-        FocusLink((e.focusLink + (back ? n - 1 : 1)) % n);
+        FocusLink((v.focusLink + (back ? n - 1 : 1)) % n);
 }
 
 void FollowLink(int link)
 {
-    Engine& e = E();
-    if (link < 0 || link >= int(e.layout.links.size()))
+    Viewer& v = CurrentViewer();
+    if (link < 0 || link >= int(v.layout.links.size()))
         return;
-    ShowPage(PageRef{e.page.builtin, e.layout.links[link]}, true);
+    ShowPage(PageRef{v.page.builtin, v.layout.links[link]}, true);
 }
 
 }  // namespace
@@ -164,37 +164,37 @@ int VisibleHeight()
 
 void LayOutPage()
 {
-    Engine& e = E();
-    if (!e.hwndView)
+    Viewer& v = CurrentViewer();
+    if (!v.hwndView)
         return;
-    HDC hdc = GetDC(e.hwndView);
+    HDC hdc = GetDC(v.hwndView);
     TEXTMETRIC tm;
     GetTextMetrics(hdc, &tm);
-    e.lineHeight = std::max(1, tm.tmHeight + tm.tmExternalLeading);
-    e.columnWidth = std::max(1, tm.tmAveCharWidth);
+    v.lineHeight = std::max(1, tm.tmHeight + tm.tmExternalLeading);
+    v.columnWidth = std::max(1, tm.tmAveCharWidth);
     LayoutMetrics m;
     m.width = std::max(1, int(ViewRect().right) - 2 * kMargin - kScrollBarWidth);
-    m.lineHeight = e.lineHeight;
-    m.columnWidth = e.columnWidth;
+    m.lineHeight = v.lineHeight;
+    m.columnWidth = v.columnWidth;
     m.measure = [hdc](const std::string& s) { return TextWidthOf(hdc, s); };
-    e.layout = LayOutTopic(PageFile(e.page), PageTopic(e.page), m);
-    ReleaseDC(e.hwndView, hdc);
-    e.scroll = std::clamp(e.scroll, 0, MaxScroll());
+    v.layout = LayOutTopic(PageFile(v.page), PageTopic(v.page), m);
+    ReleaseDC(v.hwndView, hdc);
+    v.scroll = std::clamp(v.scroll, 0, MaxScroll());
 }
 
 void PaintTopic(HDC hdc, const RECT& client)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     FillColor(hdc, client, kWhite);
     TEXTMETRIC tm;
     GetTextMetrics(hdc, &tm);
-    RECT rule = {kMargin, kTopMargin + e.layout.ruleY - e.scroll,
+    RECT rule = {kMargin, kTopMargin + v.layout.ruleY - v.scroll,
                  client.right - kScrollBarWidth - kMargin, 0};
     rule.bottom = rule.top + 1;
     FillColor(hdc, rule, kRuleColor);
-    for (const Run& r : e.layout.runs) {
-        int y = kTopMargin + r.y - e.scroll;
-        if (y + e.lineHeight < 0 || y > client.bottom)
+    for (const Run& r : v.layout.runs) {
+        int y = kTopMargin + r.y - v.scroll;
+        if (y + v.lineHeight < 0 || y > client.bottom)
             continue;
         PaintRun(hdc, r, kMargin + r.x, y, tm.tmAscent);
     }
@@ -203,17 +203,17 @@ void PaintTopic(HDC hdc, const RECT& client)
 
 bool TopicKey(int vk, bool shift)
 {
-    Engine& e = E();
-    int page = std::max(e.lineHeight, VisibleHeight() - e.lineHeight);
+    Viewer& v = CurrentViewer();
+    int page = std::max(v.lineHeight, VisibleHeight() - v.lineHeight);
     switch (vk) {
-    case VK_UP: ScrollTo(e.scroll - e.lineHeight); break;
-    case VK_DOWN: ScrollTo(e.scroll + e.lineHeight); break;
-    case VK_PRIOR: ScrollTo(e.scroll - page); break;
-    case VK_NEXT: ScrollTo(e.scroll + page); break;
+    case VK_UP: ScrollTo(v.scroll - v.lineHeight); break;
+    case VK_DOWN: ScrollTo(v.scroll + v.lineHeight); break;
+    case VK_PRIOR: ScrollTo(v.scroll - page); break;
+    case VK_NEXT: ScrollTo(v.scroll + page); break;
     case VK_HOME: ScrollTo(0); break;
     case VK_END: ScrollTo(MaxScroll()); break;
     case VK_TAB: NextLink(shift); break;
-    case VK_RETURN: FollowLink(e.focusLink); break;
+    case VK_RETURN: FollowLink(v.focusLink); break;
     case VK_BACK: GoBack(); break;
     default: return false;
     }
@@ -222,20 +222,20 @@ bool TopicKey(int vk, bool shift)
 
 void TopicClick(int x, int y)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     RECT client = ViewRect();
     if (x >= client.right - kScrollBarWidth) {
         RECT thumb = Thumb(client);
-        int page = std::max(e.lineHeight, VisibleHeight() - e.lineHeight);
+        int page = std::max(v.lineHeight, VisibleHeight() - v.lineHeight);
         if (y < thumb.top)
-            ScrollTo(e.scroll - page);
+            ScrollTo(v.scroll - page);
         else if (y >= thumb.bottom)
-            ScrollTo(e.scroll + page);
+            ScrollTo(v.scroll + page);
         return;
     }
-    int link = LinkAt(e.layout, e.lineHeight, x - kMargin, y + e.scroll - kTopMargin);
+    int link = LinkAt(v.layout, v.lineHeight, x - kMargin, y + v.scroll - kTopMargin);
     if (link >= 0) {
-        e.focusLink = link;
+        v.focusLink = link;
         FollowLink(link);
     }
 }

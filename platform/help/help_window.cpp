@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "help_state.h"
+#include "layer.h"
 
 namespace help {
 namespace {
@@ -49,8 +50,6 @@ const struct { char letter; int id; } kMnemonics[] = {
 };
 static_assert(sizeof kMnemonics / sizeof kMnemonics[0] == 5, "one letter per command");
 
-Engine gEngine;
-
 void CreateButtons(HWND hwnd)
 {
     HDC hdc = GetDC(hwnd);
@@ -79,52 +78,52 @@ void PaintBar(HWND hwnd)
 
 void DoCommand(int id)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     switch (id) {
     case kIdContents:
-        if (e.fileLoaded)
+        if (v.fileLoaded)
             ShowPage(PageRef{false, 0}, true);
         break;
     case kIdSearch:
-        if (e.fileLoaded)
+        if (v.fileLoaded)
             OpenSearch(std::string());
         break;
     case kIdBack:
         GoBack();
         break;
     case kIdClose:
-        DestroyWindow(e.hwnd);
+        DestroyWindow(v.hwnd);
         return;
     case kIdGoTo:
         ChooseSearchTopic();
         break;
     }
-    if (e.hwndView)
-        SetFocus(e.hwndView);
+    if (v.hwndView)
+        SetFocus(v.hwndView);
 }
 
 void ForgetWindow()
 {
-    Engine& e = E();
-    e.hwnd = nullptr;
-    e.hwndView = nullptr;
-    e.history.clear();
-    e.searching = false;
-    e.page = PageRef{};
-    e.layout = PageLayout{};
+    Viewer& v = CurrentViewer();
+    v.hwnd = nullptr;
+    v.hwndView = nullptr;
+    v.history.clear();
+    v.searching = false;
+    v.page = PageRef{};
+    v.layout = PageLayout{};
 }
 
 LRESULT CALLBACK HelpFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_CREATE: {
-        E().hwnd = hwnd;
+        CurrentViewer().hwnd = hwnd;
         CreateButtons(hwnd);
         RECT rc;
         GetClientRect(hwnd, &rc);
-        E().hwndView = CreateWindow(kViewClass, "", WS_CHILD | WS_VISIBLE, 0, kBarHeight, rc.right,
+        CurrentViewer().hwndView = CreateWindow(kViewClass, "", WS_CHILD | WS_VISIBLE, 0, kBarHeight, rc.right,
                                     rc.bottom - kBarHeight, hwnd, (HMENU)(uintptr_t)kIdView, nullptr, nullptr);
-        return E().hwndView ? 0 : -1;
+        return CurrentViewer().hwndView ? 0 : -1;
     }
     case WM_PAINT:
         PaintBar(hwnd);
@@ -133,8 +132,8 @@ LRESULT CALLBACK HelpFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         DoCommand(LOWORD(wParam));
         return 0;
     case WM_SETFOCUS:
-        if (E().hwndView)
-            SetFocus(E().hwndView);
+        if (CurrentViewer().hwndView)
+            SetFocus(CurrentViewer().hwndView);
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != 0)
@@ -148,7 +147,7 @@ LRESULT CALLBACK HelpFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
             return 0;
         break;
     case WM_DESTROY:
-        if (E().hwnd == hwnd)
+        if (CurrentViewer().hwnd == hwnd)
             ForgetWindow();
         return 0;
     }
@@ -159,21 +158,21 @@ LRESULT CALLBACK HelpFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 // also where the layer reports only single ones.
 bool IsDoubleClick(UINT msg, int x, int y)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     DWORD now = GetTickCount();
     bool dbl = msg == WM_LBUTTONDBLCLK ||
-               (e.clickArmed && now - e.clickTime <= kDoubleClickMs &&
-                std::abs(x - e.clickX) <= kDoubleClickSlop && std::abs(y - e.clickY) <= kDoubleClickSlop);
-    e.clickArmed = !dbl;
-    e.clickTime = now;
-    e.clickX = x;
-    e.clickY = y;
+               (v.clickArmed && now - v.clickTime <= kDoubleClickMs &&
+                std::abs(x - v.clickX) <= kDoubleClickSlop && std::abs(y - v.clickY) <= kDoubleClickSlop);
+    v.clickArmed = !dbl;
+    v.clickTime = now;
+    v.clickX = x;
+    v.clickY = y;
     return dbl;
 }
 
 LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     switch (msg) {
     case WM_CREATE:
         CreateWindow("button", "&Go To", WS_CHILD | BS_PUSHBUTTON, 0, 0, kButtonMinWidth,
@@ -184,7 +183,7 @@ LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         HDC hdc = BeginPaint(hwnd, &ps);
         RECT rc;
         GetClientRect(hwnd, &rc);
-        if (e.searching)
+        if (v.searching)
             PaintSearch(hdc, rc);
         else
             PaintTopic(hdc, rc);
@@ -192,11 +191,11 @@ LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_KEYDOWN:
-        if (e.searching ? SearchKey(int(wParam)) : TopicKey(int(wParam), GetKeyState(VK_SHIFT) < 0))
+        if (v.searching ? SearchKey(int(wParam)) : TopicKey(int(wParam), GetKeyState(VK_SHIFT) < 0))
             return 0;
         break;
     case WM_CHAR:
-        if (e.searching)
+        if (v.searching)
             SearchChar(unsigned(wParam));
         return 0;
     case WM_SYSCHAR:
@@ -208,7 +207,7 @@ LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         SetFocus(hwnd);
         int x = int(int16_t(LOWORD(lParam))), y = int(int16_t(HIWORD(lParam)));
         bool dbl = IsDoubleClick(msg, x, y);
-        if (e.searching)
+        if (v.searching)
             SearchClick(x, y, dbl);
         else
             TopicClick(x, y);
@@ -228,7 +227,7 @@ LRESULT CALLBACK HelpViewProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 bool IsHelpWindow(HWND hwnd)
 {
     for (int depth = 0; hwnd && depth < 8; ++depth, hwnd = GetParent(hwnd))
-        if (hwnd == E().hwnd)
+        if (hwnd == CurrentViewer().hwnd)
             return true;
     return false;
 }
@@ -262,9 +261,19 @@ POINT Placement(HWND caller)
 
 }  // namespace
 
-Engine& E()
+Viewer::Viewer()
 {
-    return gEngine;
+    builtin = BuiltinHelp();
+}
+
+Viewer* FindViewer()
+{
+    return dynamic_cast<Viewer*>(plat::CurrentPart(&plat::Layer::help));
+}
+
+Viewer& CurrentViewer()
+{
+    return *FindViewer();
 }
 
 bool EnsureHelpClasses()
@@ -272,10 +281,6 @@ bool EnsureHelpClasses()
     WNDCLASS wc = {};
     if (GetClassInfo(nullptr, kFrameClass, &wc))
         return true;
-    // A layer that does not know our class is a new one: nothing of the
-    // last layer's help window is left.
-    gEngine = Engine{};
-    gEngine.builtin = BuiltinHelp();
     wc.lpfnWndProc = HelpFrameProc;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = nullptr;
@@ -290,12 +295,12 @@ bool EnsureHelpClasses()
 
 bool OpenHelpWindow(HWND caller)
 {
-    Engine& e = E();
-    if (e.hwnd) {
-        if (IsIconic(e.hwnd))
-            ShowWindow(e.hwnd, SW_RESTORE);
-        SetWindowPos(e.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        SetActiveWindow(e.hwnd);
+    Viewer& v = CurrentViewer();
+    if (v.hwnd) {
+        if (IsIconic(v.hwnd))
+            ShowWindow(v.hwnd, SW_RESTORE);
+        SetWindowPos(v.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetActiveWindow(v.hwnd);
         return true;
     }
     POINT p = Placement(caller);
@@ -315,63 +320,63 @@ bool OpenHelpWindow(HWND caller)
 // key for another window is given back to the program's loop.
 void RunHelpLoop()
 {
-    Engine& e = E();
-    if (e.looping)
+    Viewer& v = CurrentViewer();
+    if (v.looping)
         return;
-    e.looping = true;
+    v.looping = true;
     MSG msg;
-    while (e.hwnd && GetActiveWindow() == e.hwnd) {
+    while (v.hwnd && GetActiveWindow() == v.hwnd) {
         if (!GetMessage(&msg, nullptr, 0, 0)) {
             PostQuitMessage(int(msg.wParam));
             break;
         }
         if (!IsHelpWindow(msg.hwnd) && IsKeyboardMessage(msg.message)) {
             PostMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
-            if (e.hwnd)
-                PostMessage(e.hwnd, kRunLoopMessage, 0, 0);
+            if (v.hwnd)
+                PostMessage(v.hwnd, kRunLoopMessage, 0, 0);
             break;
         }
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
-    e.looping = false;
+    v.looping = false;
 }
 
 const HelpFile& PageFile(const PageRef& page)
 {
-    return page.builtin ? E().builtin : E().file;
+    return page.builtin ? CurrentViewer().builtin : CurrentViewer().file;
 }
 
 const Topic& PageTopic(const PageRef& page)
 {
-    const HelpFile& file = PageFile(page).topics.empty() ? E().builtin : PageFile(page);
+    const HelpFile& file = PageFile(page).topics.empty() ? CurrentViewer().builtin : PageFile(page);
     int t = std::clamp(page.topic, 0, int(file.topics.size()) - 1);
     return file.topics[t];
 }
 
 void ShowPage(PageRef page, bool remember)
 {
-    Engine& e = E();
-    if (remember && e.layout.height > 0 && !(page == e.page))
-        e.history.push_back(e.page);
-    e.page = page;
-    e.scroll = 0;
-    e.focusLink = -1;
-    if (e.searching)
+    Viewer& v = CurrentViewer();
+    if (remember && v.layout.height > 0 && !(page == v.page))
+        v.history.push_back(v.page);
+    v.page = page;
+    v.scroll = 0;
+    v.focusLink = -1;
+    if (v.searching)
         CloseSearch();
     LayOutPage();
     UpdateButtons();
-    InvalidateRect(e.hwndView, nullptr, TRUE);
+    InvalidateRect(v.hwndView, nullptr, TRUE);
 }
 
 void GoBack()
 {
-    Engine& e = E();
-    if (e.searching) {
+    Viewer& v = CurrentViewer();
+    if (v.searching) {
         CloseSearch();
-    } else if (!e.history.empty()) {
-        PageRef page = e.history.back();
-        e.history.pop_back();
+    } else if (!v.history.empty()) {
+        PageRef page = v.history.back();
+        v.history.pop_back();
         ShowPage(page, false);
     }
     UpdateButtons();
@@ -379,42 +384,42 @@ void GoBack()
 
 void OpenSearch(const std::string& key)
 {
-    Engine& e = E();
-    e.searching = true;
-    e.search = SearchState{};
-    e.search.typed = key;
-    e.search.entry = std::max(0, std::min(IndexEntryFor(e.file, key), int(e.file.index.size()) - 1));
+    Viewer& v = CurrentViewer();
+    v.searching = true;
+    v.search = SearchState{};
+    v.search.typed = key;
+    v.search.entry = std::max(0, std::min(IndexEntryFor(v.file, key), int(v.file.index.size()) - 1));
     PlaceSearchControls();
     UpdateButtons();
-    InvalidateRect(e.hwndView, nullptr, TRUE);
+    InvalidateRect(v.hwndView, nullptr, TRUE);
 }
 
 void CloseSearch()
 {
-    Engine& e = E();
-    e.searching = false;
+    Viewer& v = CurrentViewer();
+    v.searching = false;
     PlaceSearchControls();
-    InvalidateRect(e.hwndView, nullptr, TRUE);
+    InvalidateRect(v.hwndView, nullptr, TRUE);
 }
 
 void UpdateButtons()
 {
-    Engine& e = E();
-    if (!e.hwnd)
+    Viewer& v = CurrentViewer();
+    if (!v.hwnd)
         return;
-    EnableWindow(GetDlgItem(e.hwnd, kIdContents), e.fileLoaded);
-    EnableWindow(GetDlgItem(e.hwnd, kIdSearch), e.fileLoaded);
-    EnableWindow(GetDlgItem(e.hwnd, kIdBack), e.searching || !e.history.empty());
+    EnableWindow(GetDlgItem(v.hwnd, kIdContents), v.fileLoaded);
+    EnableWindow(GetDlgItem(v.hwnd, kIdSearch), v.fileLoaded);
+    EnableWindow(GetDlgItem(v.hwnd, kIdBack), v.searching || !v.history.empty());
 }
 
 bool HandleMnemonic(unsigned ch)
 {
-    Engine& e = E();
+    Viewer& v = CurrentViewer();
     char up = char(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
     for (const auto& m : kMnemonics) {
         if (m.letter != up)
             continue;
-        HWND button = m.id == kIdGoTo ? GetDlgItem(e.hwndView, m.id) : GetDlgItem(e.hwnd, m.id);
+        HWND button = m.id == kIdGoTo ? GetDlgItem(v.hwndView, m.id) : GetDlgItem(v.hwnd, m.id);
         if (!button || !IsWindowEnabled(button) || !IsWindowVisible(button))
             return false;
         DoCommand(m.id);

@@ -12,9 +12,9 @@
 
 namespace plat {
 
-namespace {
-
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+namespace {
 
 int ScaleOfDpi(float dpi) { return std::clamp(static_cast<int>(std::lround(dpi / 96.0f)), 1, 8); }
 

@@ -132,4 +132,8 @@ private:
     unsigned long ownClipboard_ = 0;    // the X window that owns it for us (0: none)
 };
 
+// a / b rounded down (b > 0): a point of the shown pixels in layer
+// pixels, also left of or above a window.
+int FloorDiv(int a, int b);
+
 }  // namespace plat

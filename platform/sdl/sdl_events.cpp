@@ -97,10 +97,10 @@ void SdlBackend::TranslateX11(const SDL_Event& e) {
 }
 
 // Typed characters carry the modifiers of the key down before them (SDL's
-// own modifier state has already lost Shift by now): with Alt they are
-// system characters, with Ctrl alone none at all (Ctrl+1 types no "1").
+// own modifier state has already lost Shift by now).  What they make is
+// the layer's rule, the same for every backend (user_input.cpp): with Alt
+// a system character, with Ctrl alone none at all (Ctrl+1 types no "1").
 void SdlBackend::TranslateText(const SDL_TextInputEvent& text) {
-    if ((lastKeyMods_ & ModCtrl) && !(lastKeyMods_ & ModAlt)) return;
     for (unsigned ch : TypedLatin1(text.text)) {
         Event ev;
         ev.kind = EventKind::Text;
@@ -133,8 +133,8 @@ void SdlBackend::TranslateMouse(const SDL_Event& e) {
         x = e.button.x;
         y = e.button.y;
     }
-    ev.x = (x >= 0 ? x / scale_ : -((-x + scale_ - 1) / scale_)) + w->side;
-    ev.y = (y >= 0 ? y / scale_ : -((-y + scale_ - 1) / scale_)) + w->cut;
+    ev.x = FloorDiv(x, scale_) + w->side;
+    ev.y = FloorDiv(y, scale_) + w->cut;
     Push(ev, e.common.timestamp);
 }
 

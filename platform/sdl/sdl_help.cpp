@@ -1,7 +1,7 @@
 // sdl_help.cpp - help on the desktop: an HTML edition of the help file,
 // when the program has one beside its help file, opens in the user's
-// browser; everything else is left to the layer's own help window (Help
-// answers false).
+// browser; everything else is left to the help viewer the program gave
+// the layer (Help answers false).
 #include <cerrno>
 #include <cstdlib>
 #include <string>

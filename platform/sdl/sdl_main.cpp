@@ -66,7 +66,7 @@ bool StartVideo(std::string* why) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
-                    int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int)) {
+                    int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int), plat::HelpViewerFactory helpViewer) {
     std::string program = ProgramName(argc, argv);
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return NoDisplay(program, "DISPLAY is not set");
     std::string why;
@@ -77,6 +77,7 @@ int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
         plat::LayerOptions options;
         options.resources = resources;
         options.modulePath = ExecutablePath();
+        options.helpViewer = helpViewer;
         plat::CreateLayer(&backend, options);
         static char commandLine[1] = "";
         result = winMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(1)), nullptr, commandLine, SW_SHOWNORMAL);

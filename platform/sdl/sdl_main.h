@@ -1,6 +1,7 @@
 // sdl_main.h - the start of a Win16-style program on the desktop.
 #pragma once
 
+#include "layer.h"
 #include "resource.h"
 #include "win16.h"
 
@@ -11,5 +12,8 @@
 // creates the layer over the SDL backend (GetModuleFileName: the real path
 // of the executable), calls winMain((HINSTANCE)1, 0, "", SW_SHOWNORMAL),
 // destroys the layer, shuts SDL down and returns winMain's result.
+// helpViewer: the help window WinHelp opens (for example CreateHelpViewer
+// of help_viewer.h); without one, WinHelp has only the desktop's browser.
 int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
-                    int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int));
+                    int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int),
+                    plat::HelpViewerFactory helpViewer = nullptr);

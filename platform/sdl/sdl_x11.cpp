@@ -10,8 +10,6 @@
 
 namespace plat {
 
-#ifdef KAVR_HAVE_X11
-
 namespace {
 
 // SDL's own display connection of a window; nullptr off X11.
@@ -121,22 +119,5 @@ void X11Desktop::MakeDialog(SDL_Window* window) const {
     XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
     XFlush(display);
 }
-
-#else  // without Xlib: SDL's own calls serve
-
-struct X11Desktop::Connection {};
-
-std::unique_ptr<X11Desktop> X11Desktop::Open() { return nullptr; }
-X11Desktop::X11Desktop(std::unique_ptr<Connection> connection) : x_(std::move(connection)) {}
-X11Desktop::~X11Desktop() = default;
-int X11Desktop::ResourceDpi() const { return 0; }
-bool X11Desktop::HasWindowManager() { return false; }
-X11Desktop::Holder X11Desktop::ClipboardHolder(unsigned long) { return Holder::Nobody; }
-bool X11Desktop::ClipboardOffersText() { return false; }
-bool X11Desktop::ReadClipboard(std::string*, size_t) { return false; }
-unsigned long X11Desktop::ClipboardOwnerOf(SDL_Window*) { return 0; }
-void X11Desktop::MakeDialog(SDL_Window*) const {}
-
-#endif
 
 }  // namespace plat

@@ -2,8 +2,6 @@
 // and sdl_x11_selection.cpp only: Xlib's names stay out of the rest).
 #pragma once
 
-#ifdef KAVR_HAVE_X11
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,4 +61,3 @@ struct X11Desktop::Connection {
 
 }  // namespace plat
 
-#endif

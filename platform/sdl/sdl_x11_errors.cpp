@@ -6,13 +6,10 @@
 
 #include <SDL.h>
 
-#ifdef KAVR_HAVE_X11
 #include <X11/Xlib.h>
-#endif
 
 namespace plat {
 
-#ifdef KAVR_HAVE_X11
 namespace {
 
 // A window that vanished (BadWindow) is the everyday race and passes in
@@ -26,13 +23,10 @@ int CarryOn(Display* display, XErrorEvent* error) {
 }
 
 }  // namespace
-#endif
 
 void TolerateX11Errors() {
-#ifdef KAVR_HAVE_X11
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) XSetErrorHandler(CarryOn);
-#endif
 }
 
 }  // namespace plat

@@ -6,13 +6,9 @@
 
 #include "sdl_keymap.h"
 
-#ifdef KAVR_HAVE_X11
 #include <SDL_syswm.h>
-#endif
 
 namespace plat {
-
-#ifdef KAVR_HAVE_X11
 
 namespace {
 
@@ -83,18 +79,5 @@ void X11Sync(SDL_Window* window) {
     SDL_SysWMinfo info;
     if (InfoOf(window, &info)) XSync(info.info.x11.display, False);
 }
-
-#else
-
-bool WatchX11Events() { return false; }
-X11Raw ReadX11Event(const SDL_Event&) { return X11Raw{}; }
-unsigned long X11WindowOf(SDL_Window*) { return 0; }
-bool X11HoldsFocus(SDL_Window*, bool* known) {
-    *known = false;
-    return false;
-}
-void X11Sync(SDL_Window*) {}
-
-#endif
 
 }  // namespace plat

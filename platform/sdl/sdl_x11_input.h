@@ -11,8 +11,8 @@
 // focus is asked of the server, not of SDL's flags, which lag behind while
 // events wait in the queue.
 //
-// On SDL's other video drivers (and without Xlib at build time) nothing
-// here is known, and the backend keeps to SDL's own events.
+// On SDL's other video drivers nothing here is known, and the backend
+// keeps to SDL's own events.
 #pragma once
 
 #include <SDL.h>

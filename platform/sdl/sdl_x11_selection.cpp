@@ -10,8 +10,6 @@
 // comes, up to a limit; the pieces after it are acknowledged unread.
 #include "sdl_x11.h"
 
-#ifdef KAVR_HAVE_X11
-
 #include <poll.h>
 
 #include <algorithm>
@@ -129,4 +127,3 @@ bool X11Desktop::ReadClipboard(std::string* latin1, size_t limit) {
 
 }  // namespace plat
 
-#endif

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gdi_fixture.h"
+#include "png_write.h"
 
 namespace {
 

@@ -36,6 +36,10 @@ TEST_F(GlobalMemory, StaleHandlesAreRefused) {
     EXPECT_EQ(GlobalSize(block), 0u);
     EXPECT_EQ(GlobalFree(block), block) << "freeing twice fails";
     EXPECT_EQ(GlobalLock(nullptr), nullptr);
+    HGLOBAL live = GlobalAlloc(GHND, 4);
+    HGLOBAL wide = reinterpret_cast<HGLOBAL>((uintptr_t{1} << 32) | reinterpret_cast<uintptr_t>(live));
+    EXPECT_EQ(GlobalSize(wide), 0u) << "only the whole value names a block";
+    GlobalFree(live);
     // A new block does not reuse the freed handle at once.
     HGLOBAL next = GlobalAlloc(GHND, 4);
     EXPECT_NE(next, block);
@@ -74,6 +78,22 @@ TEST(GlobalMemoryWithoutLayer, BlocksLeftBehindGoWithTheLayer) {
     plat::DestroyLayer();   // LeakSanitizer checks that they went
     EXPECT_EQ(plat::LiveGlobalBlocks(), 0);
     EXPECT_EQ(GlobalAlloc(GHND, 4), nullptr) << "no layer, no memory";
+}
+
+// A test that ends with failures still asked for leaves nothing of them to
+// the next layer.
+TEST(GlobalMemoryWithoutLayer, FailuresAskedForGoWithTheLayer) {
+    gditest::QuietBackend backend;
+    plat::CreateLayer(&backend, plat::LayerOptions{});
+    plat::FailNextGlobalAlloc(3);
+    EXPECT_EQ(GlobalAlloc(GHND, 8), nullptr);
+    plat::DestroyLayer();
+    plat::FailNextGlobalAlloc(5);   // no layer: nothing to fail
+    plat::CreateLayer(&backend, plat::LayerOptions{});
+    HGLOBAL block = GlobalAlloc(GHND, 8);
+    EXPECT_NE(block, nullptr) << "a new layer fails nothing";
+    GlobalFree(block);
+    plat::DestroyLayer();
 }
 
 }  // namespace

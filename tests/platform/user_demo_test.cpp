@@ -1,8 +1,8 @@
-// The demonstration program run headless as a person would use it.
+// The demonstration program (demo_program.cpp) run headless as a person
+// would use it.
 #include "user_fixture.h"
 
-#ifdef KAVR_HAVE_DEMO
-#include "demo.h"
+#include "demo_program.h"
 
 namespace usertest {
 namespace {
@@ -64,4 +64,3 @@ TEST_F(Demo, ButtonMenuAndDialogWorkAndThePictureIsWritten) {
 
 }  // namespace
 }  // namespace usertest
-#endif

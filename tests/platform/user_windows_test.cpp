@@ -1,6 +1,7 @@
 // Windows and messages as a program sees them: the order of creation and
 // destruction, clicks becoming commands, focus and the keyboard, painting.
 #include "user_fixture.h"
+#include "user_inspect.h"
 
 namespace usertest {
 namespace {
@@ -214,6 +215,63 @@ TEST_F(Windows, StaleHandlesDoNothing) {
     EXPECT_FALSE(ShowWindow(stale, SW_HIDE));
     EXPECT_FALSE(IsWindow(nullptr));
     EXPECT_EQ(GetParent(stale), nullptr);
+}
+
+// What a test driver reads of the layer: the live windows as they are,
+// and nothing at all for a stale handle.
+TEST_F(Windows, TheInspectionReadsLiveWindowsAndNothingOfStaleOnes) {
+    namespace inspect = plat::inspect;
+    EXPECT_EQ(inspect::TopLevelWindows(), std::vector<HWND>{gMain});
+    EXPECT_EQ(inspect::ClassName(gButton), "button");
+    EXPECT_EQ(inspect::Caption(gButton), "&Go");
+    EXPECT_EQ(inspect::WithoutMnemonic(inspect::Caption(gButton)), "Go");
+    EXPECT_EQ(inspect::Children(gPanel), (std::vector<HWND>{gButton, gLabel}));
+    EXPECT_EQ(inspect::TopLevelOf(gLabel), gMain);
+    EXPECT_NE(inspect::SurfaceId(gLabel), 0);
+    EXPECT_EQ(inspect::SurfaceId(gLabel), inspect::SurfaceId(gMain));
+    inspect::Picture picture = inspect::TopLevelPicture(gButton);
+    EXPECT_EQ(picture.width, 222);
+    EXPECT_EQ(picture.pixels.size(), static_cast<size_t>(picture.width) * picture.height);
+
+    HWND stale = gLabel;
+    DestroyWindow(gLabel);
+    EXPECT_EQ(inspect::Children(gPanel), std::vector<HWND>{gButton});
+    EXPECT_EQ(inspect::Caption(stale), "");
+    EXPECT_EQ(inspect::WindowText(stale), "");
+    EXPECT_EQ(inspect::ClassName(stale), "");
+    EXPECT_TRUE(inspect::Children(stale).empty());
+    EXPECT_EQ(inspect::TopLevelOf(stale), nullptr);
+    EXPECT_EQ(inspect::SurfaceId(stale), 0);
+    EXPECT_EQ(inspect::Pixel(stale, 0, 0), 0u);
+    EXPECT_TRUE(inspect::TopLevelPicture(stale).pixels.empty());
+    EXPECT_FALSE(inspect::IsPushed(stale));
+    EXPECT_EQ(inspect::MessageBoxText(gMain), "") << "not a message box";
+    EXPECT_TRUE(inspect::MenuBarItems(stale).empty());
+    EXPECT_FALSE(inspect::MenuPopupItem(stale, "Exit", nullptr, nullptr));
+    POINT p;
+    EXPECT_FALSE(inspect::SurfacePoint(stale, POINT{1, 1}, nullptr, &p));
+}
+
+TEST(InspectionWithoutALayer, AnswersNothing) {
+    namespace inspect = plat::inspect;
+    EXPECT_TRUE(inspect::TopLevelWindows().empty());
+    EXPECT_EQ(inspect::ActiveModal(), nullptr);
+    EXPECT_EQ(inspect::OpenMenuPopup(), nullptr);
+    EXPECT_EQ(inspect::LiveGdiObjects(), 0);
+    EXPECT_FALSE(inspect::TakeForeignWork());
+    EXPECT_EQ(inspect::Caption(reinterpret_cast<HWND>(1)), "");
+}
+
+// A value with a live window's number in its low 32 bits names nothing.
+TEST_F(Windows, AHandleBeyondTheNumbersNamesNoWindow) {
+    uintptr_t live = reinterpret_cast<uintptr_t>(gButton);
+    for (uintptr_t high : {uintptr_t{1} << 32, uintptr_t{1} << 31, ~uintptr_t{0} << 40}) {
+        SCOPED_TRACE(high);
+        HWND wide = reinterpret_cast<HWND>(high | live);
+        EXPECT_FALSE(IsWindow(wide));
+        EXPECT_EQ(GetDlgCtrlID(wide), 0);
+    }
+    EXPECT_TRUE(IsWindow(gButton));
 }
 
 TEST_F(Windows, TheMainWindowLeavesTheClientAreaThePanelsNeed) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "help_engine.h"
+#include "help_viewer.h"
 #include "help_file.h"
 #include "kavr_app.h"
 #include "shell.h"
@@ -38,17 +38,17 @@ TEST(Help, TheFileHasEveryTopicAndNoBrokenLink) {
 TEST(Help, MenuCommandsShowContentsSearchAndHowToUseHelp) {
     KavrApp app;
     ASSERT_TRUE(app.Menu("Help", "Contents"));
-    HWND window = HelpEngineWindow();
+    HWND window = HelpViewerWindow();
     ASSERT_NE(window, nullptr) << "no help window";
     EXPECT_EQ(app.Session().Text(window), "KAVR Help");
-    EXPECT_STREQ(HelpEngineCurrentTopic(), "contents");
+    EXPECT_STREQ(HelpViewerCurrentTopic(), "contents");
     EXPECT_TRUE(app.Session().Png(window, ArtifactPath("kavr-help.png")));
     ASSERT_TRUE(app.Menu("Help", "Search for Help On..."));
-    EXPECT_TRUE(HelpEngineSearchShown());
+    EXPECT_TRUE(HelpViewerSearchShown());
     ASSERT_TRUE(app.Menu("Help", "How To Use Help"));
-    EXPECT_STREQ(HelpEngineCurrentTopic(), "how-to-use-help");
+    EXPECT_STREQ(HelpViewerCurrentTopic(), "how-to-use-help");
     app.Quit();
-    EXPECT_EQ(HelpEngineWindow(), nullptr) << "help quits with the program";
+    EXPECT_EQ(HelpViewerWindow(), nullptr) << "help quits with the program";
     std::vector<std::string> requests = app.Session().HelpRequests();
     std::string quit = "QUIT " + app.Folder() + "/kavr.HLP";
     EXPECT_NE(std::find(requests.begin(), requests.end(), quit), requests.end());

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "help_viewer.h"
 #include "resources.h"
 #include "shell.h"
 
@@ -75,6 +76,7 @@ KavrApp::KavrApp(const KavrStart& start) : folder_(MakeFolder()) {
     options.baseUnitY = start.baseUnitY;
     options.screenWidth = start.screenWidth;
     options.screenHeight = start.screenHeight;
+    options.helpViewer = CreateHelpViewer;
     std::function<int()> program = start.program;
     if (!program) program = [] { return StartKavr(nullptr); };
     session_ = new headless::Session(options, program);

@@ -215,7 +215,7 @@ TEST_F(MenuTest, UnknownCommandChangesNothing) {
     EXPECT_FALSE(app.Session().Ended());
 }
 
-TEST_F(MenuTest, HelpCommandsReachTheHelpEngine) {
+TEST_F(MenuTest, HelpCommandsReachTheHelpViewer) {
     std::string help = app.Folder() + "/kavr.HLP";
     ASSERT_TRUE(app.Menu("Help", "Contents"));
     ASSERT_TRUE(app.Menu("Help", "Search for Help On..."));

@@ -11,7 +11,7 @@
 
 #include "backend.h"
 #include "headless.h"
-#include "help_engine.h"
+#include "help_viewer.h"
 #include "win16.h"
 
 namespace {
@@ -30,6 +30,8 @@ std::string gHelpPath;
 HWND gMain = nullptr;
 int gKeysAtMain = 0;
 std::string gKey;      // the key kAskKey asks for   // keyboard messages the program's main window received
+
+BOOL gContentsAnswer = FALSE;   // what WinHelp answered kAskContents
 
 const char kMissingPath[] = "/nonexistent/help/kavr.HLP";
 
@@ -71,7 +73,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case kAskContents: WinHelp(hwnd, gHelpPath.c_str(), HELP_CONTENTS, 0); break;
+        case kAskContents: gContentsAnswer = WinHelp(hwnd, gHelpPath.c_str(), HELP_CONTENTS, 0); break;
         case kAskSearch: WinHelp(hwnd, gHelpPath.c_str(), HELP_PARTIALKEY, (uintptr_t) ""); break;
         case kAskHowTo: WinHelp(hwnd, gHelpPath.c_str(), HELP_HELPONHELP, 0); break;
         case kAskQuit: WinHelp(hwnd, gHelpPath.c_str(), HELP_QUIT, 0); break;
@@ -133,8 +135,15 @@ protected:
             text += "Line " + std::to_string(i) + " of a topic longer than the window.\n\n";
         WriteHelpFile(gHelpPath, text);
         gKeysAtMain = 0;
+        Start(CreateHelpViewer);
+    }
+    // The program again, on a new layer with this help viewer (or none).
+    void Start(plat::HelpViewerFactory viewer)
+    {
+        session_.reset();
         headless::Options options;
         options.modulePath = "/opt/kavr/kavr";
+        options.helpViewer = viewer;
         session_ = std::make_unique<headless::Session>(options, TestProgram);
     }
     void TearDown() override
@@ -144,9 +153,9 @@ protected:
     }
 
     void Ask(int id) { session_->Click(session_->FindChild(gMain, id)); }
-    HWND Help() const { return HelpEngineWindow(); }
+    HWND Help() const { return HelpViewerWindow(); }
     HWND View() const { return session_->FindChild(Help(), 100); }
-    std::string Topic() const { return HelpEngineCurrentTopic(); }
+    std::string Topic() const { return HelpViewerCurrentTopic(); }
     bool Shown(HWND hwnd) const
     {
         auto windows = session_->TopLevelWindows();
@@ -242,7 +251,7 @@ TEST_F(HelpWindow, AKeyThatNamesOneTopicShowsItAndOtherKeysOpenTheSearch)
         SCOPED_TRACE(r.key);
         gKey = r.key;
         Ask(kAskKey);
-        EXPECT_EQ(bool(HelpEngineSearchShown()), r.search);
+        EXPECT_EQ(bool(HelpViewerSearchShown()), r.search);
         if (r.topic) {
             EXPECT_EQ(Topic(), r.topic);
         }
@@ -253,7 +262,7 @@ TEST_F(HelpWindow, AltLettersPressTheButtons)
 {
     Ask(kAskContents);
     session_->Key('S', plat::ModAlt);
-    EXPECT_TRUE(HelpEngineSearchShown());
+    EXPECT_TRUE(HelpViewerSearchShown());
     session_->Type("keys\n");
     EXPECT_EQ(Topic(), "keys");
     session_->Key('B', plat::ModAlt);
@@ -294,10 +303,10 @@ TEST_F(HelpWindow, SearchListsKeywordsAndAKeywordOfOneTopicShowsIt)
 {
     Ask(kAskSearch);
     ASSERT_TRUE(Help());
-    EXPECT_TRUE(HelpEngineSearchShown());
+    EXPECT_TRUE(HelpViewerSearchShown());
     Png("help_search.png");
     session_->Type("sc\n");   // "scrolling"
-    EXPECT_FALSE(HelpEngineSearchShown());
+    EXPECT_FALSE(HelpViewerSearchShown());
     EXPECT_EQ(Topic(), "long");
     EXPECT_EQ(gKeysAtMain, 0);   // the keys went to help, not to the program
 }
@@ -306,7 +315,7 @@ TEST_F(HelpWindow, AKeywordOfSeveralTopicsOffersTheirTitles)
 {
     Ask(kAskSearch);
     session_->Type("keyb\n");      // "keyboard": The Keys and The Menus
-    EXPECT_TRUE(HelpEngineSearchShown());
+    EXPECT_TRUE(HelpViewerSearchShown());
     session_->Key(VK_DOWN);
     session_->Key(VK_RETURN);
     EXPECT_EQ(Topic(), "menus");
@@ -322,9 +331,9 @@ TEST_F(HelpWindow, ADoubleClickOnAKeywordShowsItsTopic)
     COLORREF hi = GetSysColor(COLOR_HIGHLIGHT);
     ASSERT_TRUE(FindColour(unsigned(GetRValue(hi) << 16 | GetGValue(hi) << 8 | GetBValue(hi)), &x, &y));
     session_->Click(View(), x + 4, y + 4);
-    EXPECT_TRUE(HelpEngineSearchShown());
+    EXPECT_TRUE(HelpViewerSearchShown());
     session_->Click(View(), x + 4, y + 4);
-    EXPECT_FALSE(HelpEngineSearchShown());
+    EXPECT_FALSE(HelpViewerSearchShown());
     EXPECT_EQ(Topic(), "long");
 }
 
@@ -332,9 +341,9 @@ TEST_F(HelpWindow, EscLeavesTheSearch)
 {
     Ask(kAskContents);
     Ask(kAskSearch);
-    EXPECT_TRUE(HelpEngineSearchShown());
+    EXPECT_TRUE(HelpViewerSearchShown());
     session_->Key(VK_ESCAPE);
-    EXPECT_FALSE(HelpEngineSearchShown());
+    EXPECT_FALSE(HelpViewerSearchShown());
     EXPECT_EQ(Topic(), "contents");
 }
 
@@ -488,6 +497,34 @@ TEST_F(HelpWindow, ClosingTheProgramClosesHelpAndLeavesNoGdiObject)
     session_->CloseBox(gMain);
     EXPECT_TRUE(session_->Ended());
     EXPECT_EQ(session_->LiveGdiObjects(), 0);
+}
+
+// The help window and all that it showed belong to the layer: a new
+// layer starts without them, even when the last one was thrown away with
+// the window open.
+TEST_F(HelpWindow, ANewLayerStartsWithoutTheLastLayersHelp)
+{
+    Ask(kAskSearch);
+    ASSERT_NE(Help(), nullptr);
+    Start(CreateHelpViewer);
+    EXPECT_EQ(Help(), nullptr);
+    EXPECT_FALSE(HelpViewerSearchShown());
+    Ask(kAskContents);
+    EXPECT_TRUE(gContentsAnswer);
+    EXPECT_EQ(Topic(), "contents") << "the contents, not the last layer's search";
+}
+
+// A program that hands the layer no help viewer has only what its backend
+// offers, and the headless backend offers none.
+TEST_F(HelpWindow, WithoutAViewerWinHelpAnswersFalse)
+{
+    Start(nullptr);
+    gContentsAnswer = TRUE;
+    Ask(kAskContents);
+    EXPECT_FALSE(gContentsAnswer);
+    EXPECT_EQ(Help(), nullptr);
+    EXPECT_EQ(session_->TopLevelWindows().size(), 1u) << "no window but the program's";
+    EXPECT_EQ(session_->HelpRequests().size(), 1u) << "the backend was asked first";
 }
 
 }  // namespace

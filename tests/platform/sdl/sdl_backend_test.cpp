@@ -131,11 +131,11 @@ TEST_F(SdlBackendTest, KeysBecomeVirtualKeysAndTextIsJudgedByTheKeyBeforeIt) {
         const char* text;   // the TEXTINPUT SDL sends after the key, or nullptr
         int vk;
         unsigned mods;
-        unsigned ch;        // the Text event expected, 0 for none
+        unsigned ch;        // the Text event expected, 0 for none (the layer judges it)
     };
     const Row rows[] = {
         {"Ctrl+F", SDLK_f, KMOD_LCTRL, nullptr, 'F', plat::ModCtrl, 0},
-        {"Ctrl+1 types nothing", SDLK_1, KMOD_LCTRL, "1", '1', plat::ModCtrl, 0},
+        {"Ctrl+1: its text goes to the layer with Ctrl", SDLK_1, KMOD_LCTRL, "1", '1', plat::ModCtrl, '1'},
         {"colon", SDLK_SEMICOLON, KMOD_LSHIFT, ":", 0xBA, plat::ModShift, ':'},
         {"Alt+F", SDLK_f, KMOD_LALT, "f", 'F', plat::ModAlt, 'f'},
         {"keypad 5", SDLK_KP_5, KMOD_NUM, "5", VK_NUMPAD5, 0, '5'},

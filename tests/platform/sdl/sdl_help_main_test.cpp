@@ -66,7 +66,7 @@ TEST_F(SdlHelp, AnHtmlEditionOpensInTheBrowserAsOneArgument) {
     EXPECT_NE(stat((dir.path + "/pwned").c_str(), &info), 0) << "no shell ran the name";
 }
 
-TEST_F(SdlHelp, WithoutAnHtmlEditionTheLayerShowsItsOwnHelp) {
+TEST_F(SdlHelp, WithoutAnHtmlEditionTheLayersViewerShowsHelp) {
     TempDir dir;
     dir.Write("calc.HLP", "@file Calc\n");
     FakeOpener opener(&dir);

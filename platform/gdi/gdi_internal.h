@@ -1,0 +1,54 @@
+// gdi_internal.h - what the window manager and the controls need of GDI
+// beyond the public calls: pixel surfaces, device contexts on them, the
+// layer's fonts and pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "win16.h"
+
+namespace plat {
+
+// The pixels of one top-level window, frame included: 0x00RRGGBB, top row
+// first, width pixels per row.
+struct Surface {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    // Union of what changed since the last present (left, top, right, bottom).
+    RECT dirty = {0, 0, 0, 0};
+};
+
+// A device context that draws into surface: the window's client point (0,0)
+// sits at (originX, originY) of the surface, and nothing is drawn outside
+// clip (surface pixels).  The DC starts with the system font, the black pen,
+// the white brush, OPAQUE, white background and black text.  Every drawing
+// call adds what it touched to surface->dirty.
+HDC CreateSurfaceDC(Surface* surface, int originX, int originY, const RECT& clip);
+// Frees a DC made by CreateSurfaceDC; objects selected into it stay alive.
+void DeleteSurfaceDC(HDC hdc);
+// Narrows the clip of a DC (surface pixels), for example to a paint's invalid area.
+void SetSurfaceDCClip(HDC hdc, const RECT& clip);
+
+// The layer's fonts, stock objects that are never deleted: the system font
+// (DejaVu Sans 14 px, mono hinted) and the dialog font that "MS Sans Serif"
+// 8 pt maps to.
+HFONT SystemFont();
+HFONT DialogFont();
+// Average width of the 52 letters A-Z a-z (rounded) and the line height.
+void FontUnits(HFONT font, int* averageWidth, int* height);
+// Width of a text in a font, as DrawText would draw it: unless noPrefix, a
+// single '&' marks a mnemonic and takes no room, and "&&" is one '&'.
+// length < 0: up to the NUL.
+int TextWidth(HFONT font, const char* text, int length, bool noPrefix);
+
+// A bitmap from an image resource (cx x cy pixels, 0x00RRGGBB or alpha in
+// the top byte); and drawing such pixels at a point of a DC.
+HBITMAP CreateBitmapFromPixels(int cx, int cy, const uint32_t* pixels);
+void DrawPixels(HDC hdc, int x, int y, int cx, int cy, const uint32_t* pixels, bool useAlpha);
+
+// GDI objects created and not yet deleted (stock objects not counted).
+int LiveGdiObjects();
+
+}  // namespace plat

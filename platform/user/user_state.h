@@ -1,0 +1,323 @@
+// user_state.h - the window manager's own state and the calls its parts
+// make of one another: windows, classes, the queue, focus, menus, dialogs.
+//
+// All of it hangs off the current Layer (layer.h); nothing here is seen by
+// the program, which uses win16.h alone.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gdi_internal.h"
+#include "kernel_handles.h"
+#include "layer.h"
+#include "win16.h"
+
+// Non-client mouse messages and hit-test codes, with Windows' values; the
+// layer routes clicks on a frame to DefWindowProc with them.
+#define WM_NCMOUSEMOVE   0x00A0
+#define WM_NCLBUTTONDOWN 0x00A1
+#define WM_NCLBUTTONUP   0x00A2
+#define HTNOWHERE   0
+#define HTCLIENT    1
+#define HTCAPTION   2
+#define HTSYSMENU   3
+#define HTMENU      5
+#define HTMINBUTTON 8
+#define HTBORDER    18
+#define HTCLOSE     20
+
+namespace plat {
+
+struct Menu;
+
+// A registered window class.
+struct WindowClass {
+    std::string name;
+    WNDCLASS wc{};
+    std::string menuName;       // copy of lpszMenuName when it is a string
+    bool system = false;        // one of the layer's own controls
+};
+
+// The data of the layer's own controls, kept on their windows.
+struct ControlData {
+    // "button"
+    bool pushed = false;        // BM_SETSTATE or a press in progress
+    int check = 0;              // BM_GETCHECK / BM_SETCHECK
+    bool tracking = false;      // mouse went down inside, capture held
+    bool spaceDown = false;     // Space held on a focused button
+    // "combobox"
+    std::vector<std::string> items;
+    int curSel = -1;
+    int droppedHeight = 0;      // height of face and list, from CreateWindow
+    HWND list = nullptr;        // the dropped list's popup window, 0 when closed
+    int listTop = 0;            // first item shown in the list
+    int selAtDrop = -1;         // selection when the list dropped (Esc restores it)
+    int hot = -1;               // list item under the pointer
+    int combo = 0;              // the dropped list: its combo box
+    bool dragThumb = false;     // the list's scroll box is being dragged
+    int dragOffset = 0;         // where in the scroll box the pointer holds it
+};
+
+// One window, top-level or child.
+struct Window {
+    int handle = 0;
+    WindowClass* cls = nullptr;
+    WNDPROCPTR proc = nullptr;
+    DWORD style = 0;
+    std::string text;
+    int id = 0;                  // control id (children)
+    int parent = 0;              // parent window (children)
+    int owner = 0;               // owner window (top-level popups, dialogs)
+    std::vector<int> children;   // creation order: painted first to last, hit-tested last to first
+    RECT rect{};                 // children: in the parent's client area; top-level: screen
+    bool visible = false;
+    bool enabled = true;
+    bool minimized = false;
+    bool topmost = false;
+    bool destroying = false;
+    bool created = false;        // WM_CREATE returned
+    HMENU menu = nullptr;        // top-level: menu bar
+    HFONT font = nullptr;        // WM_SETFONT
+    // Painting.
+    bool invalid = false;
+    RECT invalidRect{};          // client coordinates
+    bool eraseNeeded = false;
+    bool ncDirty = false;        // top-level: frame, caption and menu bar to draw again
+    HDC paintDC = nullptr;
+    // Top-level only: the pixels and the backend's surface.
+    std::unique_ptr<Surface> surface;
+    int surfaceId = 0;
+    int menuHot = -1;            // menu bar item drawn highlighted
+    // Dialogs.
+    bool isDialog = false;
+    DLGPROC dlgProc = nullptr;
+    LONG msgResult = 0;
+    LONG userData = 0;
+    bool dialogEnded = false;
+    int dialogResult = 0;
+    int escapeResult = IDCANCEL; // message boxes: what Esc and the end of the session answer
+    int focusChild = 0;          // the child that had the focus when this window lost activation
+    int baseX = 0, baseY = 0;    // dialog units
+    ControlData ctl;
+};
+
+// A menu: a bar or a popup.
+struct MenuItem {
+    UINT flags = 0;              // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP
+    UINT id = 0;
+    std::string text;            // label, a tab, accelerator text
+    HMENU popup = nullptr;
+};
+struct Menu {
+    int handle = 0;
+    std::vector<MenuItem> items;
+};
+
+struct AccelTable {
+    int handle = 0;
+    std::vector<ACCELDEF> entries;
+};
+
+// A queued message.
+struct QueuedMsg {
+    MSG msg{};
+    unsigned ch = 0;             // key down: the character the keyboard gave with it
+    bool hasChar = false;
+    bool toFocus = false;        // keyboard: goes to the focus window at the time it is taken
+    bool input = false;          // from the keyboard or the mouse (posted messages go first)
+    unsigned mods = 0;           // keyboard: modifiers when the key went down or up
+};
+
+struct UserState {
+    std::map<std::string, std::unique_ptr<WindowClass>> classes;   // by upper-case name
+    std::map<int, std::unique_ptr<Window>> windows;
+    std::vector<int> topLevels;  // creation order
+    int nextWindow = 1;
+    std::map<int, std::unique_ptr<Menu>> menus;
+    int nextMenu = 1;
+    std::map<int, std::unique_ptr<AccelTable>> accels;
+    int nextAccel = 1;
+    std::deque<QueuedMsg> queue;
+    bool quitPosted = false;
+    int quitCode = 0;
+    int quitRequests = 0;        // the session asked the program to end
+    // Input.
+    int focus = 0;
+    int active = 0;
+    int capture = 0;
+    unsigned char keys[256] = {};  // bit 0x80: down
+    unsigned mods = 0;
+    bool altAlone = false;       // Alt went down and nothing else since
+    QueuedMsg lastKeyDown;       // the key-down GetMessage gave last (TranslateMessage reads its char)
+    POINT cursor{};              // screen
+    DWORD lastTime = 0;
+    DLGPROC pendingDlgProc = nullptr;   // given to the next dialog-class window created
+    Surface scratch;             // what GetDC(0) draws on: measuring only
+    std::thread::id pumpThread;  // the thread that takes messages (the program's)
+    bool foreignWork = false;    // another thread left work for it (see WakeIfForeign)
+    int paintCalls = 0;          // BeginPaint calls, to catch a WM_PAINT that never validates
+    // Modal state.
+    int modalDepth = 0;
+    bool inMenuLoop = false;
+    // Clipboard.
+    int clipboardOwner = -1;     // -1: closed; else the window (0 for none) that opened it
+    HGLOBAL clipboardData = nullptr;
+    // Icons loaded by LoadIcon: handle - 1 indexes this.
+    std::vector<const IMAGEDEF*> icons;
+    std::vector<HBITMAP> bitmaps;  // LoadBitmap results are the program's; kept to free at exit
+};
+
+// ---- Access ------------------------------------------------------------
+std::unique_ptr<UserState> CreateUserState();
+UserState* User();               // nullptr without a layer
+Window* WindowOf(HWND hwnd);     // nullptr for 0, stale or foreign handles
+Window* WinById(int handle);
+HWND HandleOf(const Window* w);
+Menu* MenuOf(HMENU hmenu);
+Window* TopLevelOf(Window* w);   // the window itself when it is top-level
+bool IsTopLevel(const Window* w);
+bool IsDescendant(const Window* ancestor, const Window* w);
+void UpperCase(std::string* s);
+
+// ---- Classes -------------------------------------------------------------
+WindowClass* FindClass(const char* name);
+void RegisterSystemClasses();
+LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ComboProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK MenuPopupProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
+extern const char kDialogClass[];
+extern const char kMenuClass[];
+extern const char kComboListClass[];
+
+// ---- Windows and geometry ----------------------------------------------
+void DestroyAllWindowsSilently();
+// Where the window's top-left corner and client origin lie on its surface.
+POINT WindowOrigin(const Window* w);
+POINT ClientOrigin(const Window* w);
+RECT ClientRectOf(const Window* w);          // 0,0-based
+RECT VisibleClip(const Window* w);           // surface pixels
+POINT ScreenOfClient(const Window* w, POINT p);
+bool IsReallyVisible(const Window* w);       // it and all its ancestors
+bool IsReallyEnabled(const Window* w);       // it and its top-level
+
+// ---- Non-client area -------------------------------------------------------
+struct NcLayout {
+    RECT client;       // in window coordinates
+    RECT caption;      // empty without WS_CAPTION
+    RECT sysBox, minBox, closeBox;
+    RECT menuBar;      // empty without a menu
+    int frame;         // width of the frame on each side
+};
+NcLayout LayoutNonClient(const Window* w);
+void ClientInsets(DWORD style, bool hasMenu, int* left, int* top, int* right, int* bottom);
+void DrawNonClient(Window* w);
+int HitTestNonClient(const Window* w, int x, int y);   // window coordinates
+
+// ---- Painting ---------------------------------------------------------------
+void InvalidateWindow(Window* w, const RECT* rc, bool erase);
+Window* NextToPaint();
+void PaintNonClientIfNeeded();
+void PresentAll();
+void PresentNow(Window* top);
+// The OS uncovered a part of a top-level window (surface pixels; null: all).
+void InvalidateUncovered(Window* top, const RECT* part);
+HDC WindowDC(Window* w);      // a DC on the client area, clipped to what is visible
+void FillSolid(HDC hdc, const RECT& rc, COLORREF color);
+void Draw3dRect(HDC hdc, const RECT& rc, COLORREF topLeft, COLORREF bottomRight);
+void FrameSolid(HDC hdc, const RECT& rc, COLORREF color);
+
+// ---- Queue and input -------------------------------------------------------
+void PostQueued(const QueuedMsg& q);
+// A call from another thread (a test, while the program is idle) that left
+// work for the program (a posted message, an invalid window) marks it;
+// the session wakes the program for it before it next waits for idle, so
+// the two threads never run in the layer at once.
+void WakeIfForeign();
+bool TakeForeignWork();
+bool PumpBackend(int timeoutMs);      // converts waiting backend events; false when none came
+void RouteEvent(const Event& ev);
+// The heart of GetMessage and PeekMessage: posted and input messages, then
+// the quit message, then WM_PAINT; true when a message (WM_QUIT included)
+// was given.
+bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool block, bool remove);
+void SetKeyDown(int vk, bool down);
+// The character of a numeric keypad key with Num Lock on, 0 for others.
+unsigned KeypadCharacter(int vk);
+LRESULT SendTo(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+
+// ---- Focus -----------------------------------------------------------------
+// Makes top the active window.  tellBackend false: the OS itself moved its
+// focus there (a FocusGained event), so the backend is not asked again;
+// asking would answer each stale focus event with a new one, and two
+// windows would pass the focus back and forth for ever.
+void ActivateTopLevel(Window* top, bool tellBackend = true);
+// A mouse press on top, or on the owner of the modal box top: top becomes
+// active, and the OS is asked to give it the keyboard even when it already is.
+void ActivateByClick(Window* top);
+// On activation: the focus goes back to the child that had it, else to
+// fallback (the window itself when 0).
+void FocusOnActivate(Window* w, Window* fallback);
+void ForgetFocus(Window* dying);
+
+// ---- Menus -----------------------------------------------------------------
+int MenuBarHeight();
+void DrawMenuBar(Window* w, HDC hdc, const RECT& bar);
+std::vector<RECT> MenuBarItemRects(const Window* w);   // window coordinates
+void RunMenuLoop(Window* w, int popupIndex, bool byKeyboard, bool systemMenu);
+bool FindMenuItem(HMENU hmenu, UINT id, HMENU* owner, int* pos);
+void FreeAllMenus();
+int MnemonicOf(const std::string& text);   // upper-case letter after '&', 0 if none
+std::string StripMnemonic(const std::string& text);
+// An open popup's item by its label ('&' and accelerator text ignored),
+// -1 if none; and where an item lies in the popup's client area.
+int MenuPopupFind(Window* popup, const std::string& label, bool* grey);
+RECT MenuPopupItemRect(Window* popup, int index);
+
+// ---- Dialogs -----------------------------------------------------------------
+int RunModal(Window* dlg, Window* owner);
+HWND CreateDialogWindow(const DLGTEMPLATEDEF& t, HWND owner, DLGPROC proc, LPARAM init,
+                        const RECT* screenRect);
+void ClickButton(Window* button);
+void NotifyParent(Window* control, int code);
+HFONT FontOf(const Window* w);   // WM_SETFONT's font, else the system font
+int FontHeight(HFONT font);
+void EndAllModals();
+
+// ---- Combo box ----------------------------------------------------------------
+void CloseComboList(Window* combo, bool keep);
+bool ComboDropped(const Window* combo);
+
+// ---- Clipboard --------------------------------------------------------------
+void FreeClipboard();
+
+// ---- Resources --------------------------------------------------------------
+const RESOURCEDIR* Resources();
+const IMAGEDEF* IconImage(HICON hicon);
+// The icon of a window's class for the OS: size x size pixels with alpha,
+// none (size 0) when the class has no icon of the program's own.
+void ClassIcon(const Window* w, std::vector<uint32_t>* pixels, int* size);
+void FreeResources();
+// Icons the layer keeps for the program (counted by LiveGdiObjects, like
+// stock objects they are the layer's).
+int LayerOwnedGdiObjects();
+void DrawIconImage(HDC hdc, int x, int y, const IMAGEDEF* image);
+void DrawStockIcon(HDC hdc, int x, int y, UINT mbIcon);
+
+// ---- Colours ------------------------------------------------------------------
+COLORREF SysColor(int index);
+// What a window that sets no colours gets for WM_CTLCOLOR: window text on
+// the window colour, and the white brush.
+HBRUSH DefaultCtlColor(HDC hdc, int type);
+// Asks the parent for the colours of a control (WM_CTLCOLOR, the Windows
+// 3.1 form) and falls back on the defaults when it answers 0.
+HBRUSH ControlColors(Window* control, HDC hdc, int type);
+
+}  // namespace plat
