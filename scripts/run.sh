@@ -5,11 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build desktop
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" >/dev/null
+# A build of the programs alone, in a folder of its own: running needs none
+# of the test tools (python3, Xvfb), and the test build keeps its settings.
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-run -j "$(nproc)" >/dev/null
 
-kavr=build/shell/kavr
-kavrc=build/tools/kavrc/kavrc
+kavr=build-run/shell/kavr
+kavrc=build-run/tools/kavrc/kavrc
 fallback() {
   echo "No display found ($1): starting the console calculator kavrc instead." >&2
   exec "$kavrc" "${args[@]}"
