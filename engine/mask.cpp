@@ -116,10 +116,8 @@ static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags
     char *pTail = pEnd - MASK_TAIL;
     memcpy(pTail, layout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
     const uint8_t *abPlace = layout.aabPlace[iType];
-    char acDigits[8];                   /* byte k is the k-th digit from the right */
-    memcpy(acDigits, &qwDigits, 8);
-    for (int k = 0; k < 8; k++)
-        pTail[abPlace[k]] = acDigits[k];
+    for (int k = 0; k < 8; k++, qwDigits >>= 8)   /* the digits from the right */
+        pTail[abPlace[k]] = (char)qwDigits;
     return pEnd - layout.aaiLength[iType][nDigits];
 }
 

@@ -223,7 +223,9 @@ TIMEDIGITS PutTimeDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_
     return digits;
 }
 
-void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
+/* PutTimeDigits is inlined here (flatten), so that the digit string alone
+ * costs no call and keeps nothing of what RenderMasked is told. */
+[[gnu::flatten]] void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
     if (RateRow(iType) >= 0)
         PutTimeDigits(pReg, szDigits, iType, wFlags);
