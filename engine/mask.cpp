@@ -116,8 +116,8 @@ static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags
     char *pTail = pEnd - MASK_TAIL;
     memcpy(pTail, layout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
     const uint8_t *abPlace = layout.aabPlace[iType];
-    for (int k = 0; k < 8; k++, qwDigits >>= 8)   /* the digits from the right */
-        pTail[abPlace[k]] = (char)qwDigits;
+    for (int k = 0; k < 8; k++)
+        pTail[abPlace[k]] = (char)(qwDigits >> (8 * k));
     return pEnd - layout.aaiLength[iType][nDigits];
 }
 
@@ -169,9 +169,10 @@ static char *EndText(char *pText, char *pEnd, int bNegative)
 
 /* The text of nDigits digits (1 up to MASK_INPLACE) of sDigits, whose
  * last eight are in qwDigits as GatherDigits reads them, and the sign:
- * built in place, ending at MASK_END.  Returns its first character. */
-[[gnu::always_inline]] inline static char *LayDigits(const char *sDigits, int nDigits, uint64_t qwDigits, int bNegative, char *szWork, int iType,
-                       uint16_t wFlags)
+ * built in place, ending at MASK_END.  Returns its first character.  The
+ * end of every usual path, so it is made part of each caller. */
+[[gnu::always_inline]] inline static char *LayDigits(const char *sDigits, int nDigits, uint64_t qwDigits,
+                                                     int bNegative, char *szWork, int iType, uint16_t wFlags)
 {
     char *pEnd = szWork + MASK_END + 1;
     char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
