@@ -26,15 +26,20 @@ int32_t DayOf(int iType)
 }
 
 /* Renders and masks the counts lFirst .. lEnd - 1 of iType, round and
- * round, one count an iteration. */
-void RenderAndMaskRange(benchmark::State &state, int iType, int32_t lFirst, int32_t lEnd)
+ * round, one count an iteration: by RenderMasked, the call the display
+ * and kavr-tc make, or (bSeparate) by RenderDigits then MaskDigits. */
+void RenderAndMaskRange(benchmark::State &state, int iType, int32_t lFirst, int32_t lEnd, int bSeparate = 0)
 {
     CALCREG reg = {lFirst, static_cast<int16_t>(iType)};
     char szDigits[ENGINE_BUF];
     char szWork[ENGINE_BUF];
     for (auto _ : state) {
-        RenderDigits(&reg, szDigits, iType, 0);
-        benchmark::DoNotOptimize(MaskDigits(szDigits, szWork, iType, 0));
+        if (bSeparate) {
+            RenderDigits(&reg, szDigits, iType, 0);
+            benchmark::DoNotOptimize(MaskDigits(szDigits, szWork, iType, 0));
+        } else {
+            benchmark::DoNotOptimize(RenderMasked(&reg, szWork, iType));
+        }
         if (++reg.lCount == lEnd)
             reg.lCount = lFirst;
     }
@@ -45,6 +50,13 @@ void BM_RenderAndMask(benchmark::State &state)
 {
     int iType = static_cast<int>(state.range(0));
     RenderAndMaskRange(state, iType, 0, DayOf(iType));
+}
+
+/* The same by the two calls the copy formats and tests make. */
+void BM_RenderThenMask(benchmark::State &state)
+{
+    int iType = static_cast<int>(state.range(0));
+    RenderAndMaskRange(state, iType, 0, DayOf(iType), 1);
 }
 
 /* The same for the day of counts that starts at 100 hours (100000 feet):
@@ -219,6 +231,7 @@ BENCHMARK_TEMPLATE(BM_HdFloor, TimeLabel<60, ':'>)->Args({TYPE_TVFRAMES, STD_HD6
 BENCHMARK_TEMPLATE(BM_HdFloor, DropFrameLabel60)->Args({TYPE_TVDROPFRAME, STD_HD60});
 BENCHMARK(BM_RenderAndMask)->DenseRange(0, NUM_TYPES - 1);
 BENCHMARK(BM_RenderAndMaskLong)->DenseRange(0, NUM_TIME_TYPES - 1);
+BENCHMARK(BM_RenderThenMask)->DenseRange(0, NUM_TIME_TYPES - 1);
 BENCHMARK_TEMPLATE(BM_Floor, TimeLabel<30, ':'>)->Arg(TYPE_TVFRAMES);
 BENCHMARK_TEMPLATE(BM_Floor, DropFrameLabel)->Arg(TYPE_TVDROPFRAME);
 BENCHMARK_TEMPLATE(BM_Floor, TimeLabel<24, '-'>)->Arg(TYPE_FILM);

@@ -10,7 +10,12 @@ void RefreshDisplay(void)
 {
     /* The digits come from X's own type, the mask from the current type;
      * they differ only for the zero X that ClearStack leaves, which shows
-     * "0" in every type. */
+     * "0" in every type.  Where they agree, one call makes the text. */
+    if (regX.iType == iType) {
+        char szWork[ENGINE_BUF];
+        SetDisplayText(RenderMasked(&regX, szWork, iType));
+        return;
+    }
     char szDigits[ENGINE_BUF] = "";
     RenderDigits(&regX, szDigits, regX.iType, 0);
     ShowDigits(szDigits);

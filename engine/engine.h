@@ -150,6 +150,12 @@ int FixDropFrame(char *sz, int iMode);
  * not szDigits) and returns a pointer to the display text within szWork. */
 char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags);
 
+/* The display text of pReg->lCount in display type iType, unpadded and
+ * without copy-format flags, into szWork (ENGINE_BUF bytes): the text
+ * RenderDigits then MaskDigits give, in one call that does not read the
+ * digit string back.  Returns a pointer to the text within szWork. */
+char *RenderMasked(const CALCREG *pReg, char *szWork, int iType);
+
 /* ---- Parsing, wrapping and rate conversion --------------------------- */
 
 /* Sets pReg->lCount from szText (at most 39 characters are looked at) for

@@ -1,5 +1,6 @@
 /*
- * mask.cpp - MaskDigits: a digit string laid into its type's display mask.
+ * mask.cpp - MaskDigits: a digit string laid into its type's display mask;
+ * RenderMasked: a count straight to its display text.
  *
  * The rule is a walk: the mask from its right end leftwards, each '#' taking
  * the next digit from the right, a separator written only while a digit is
@@ -13,14 +14,22 @@
  * out when the engine is compiled (derived_tables.h), is copied as one
  * block; each digit is stored at its place from a table; the text's length
  * for that many digits comes from a table too.  Digits beyond the mask's
- * places (a hundred hours or feet and more) go in front one by one, with
- * the grouping ',' the walk would give them.  Padded texts and longer
- * strings take MaskAny, out of line.
+ * places (from a hundred hours; from 100,000 feet of 16mm, a million of
+ * 35mm) go in front one by one, with the grouping ',' the walk would give
+ * them.  Padded texts and longer strings take MaskAny, out of line.
+ *
+ * The display and kavr-tc make their text with RenderMasked, which skips
+ * even that one read of the string for a time count: rendering hands over
+ * the digit count and the word of the last eight digits as it made them
+ * (timedigits.h), and LayDigits, the same code MaskDigits ends in, lays
+ * them out.  MaskDigits must read a string it is given byte by byte, and
+ * no further than its NUL; the word needs no reading at all.
  */
 #include <string.h>
 
 #include "derived_tables.h"
 #include "engine.h"
+#include "timedigits.h"
 
 /* The unpadded text ends at this index of the work buffer, which leaves
  * room behind it for a copy-format suffix. */
@@ -158,6 +167,19 @@ static char *EndText(char *pText, char *pEnd, int bNegative)
     return pText;
 }
 
+/* The text of nDigits digits (1 up to MASK_INPLACE) of sDigits, whose
+ * last eight are in qwDigits as GatherDigits reads them, and the sign:
+ * built in place, ending at MASK_END.  Returns its first character.  The
+ * end of every usual path, so it is made part of each caller. */
+[[gnu::always_inline]] inline static char *LayDigits(const char *sDigits, int nDigits, uint64_t qwDigits,
+                                                     int bNegative, char *szWork, int iType, uint16_t wFlags)
+{
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
+                                             : FillLonger(sDigits, nDigits, qwDigits, iType, wFlags, pEnd);
+    return EndText(pText, pEnd, bNegative);
+}
+
 /* MaskDigits for every digit string but the display's usual one: empty,
  * more digits than the mask has places, or padded.  Kept out of line so
  * that the usual case stays short. */
@@ -180,13 +202,10 @@ static char *EndText(char *pText, char *pEnd, int bNegative)
         int nText = (int)(pEnd - pText);
         return MoveToStart(szWork, pText, nText, nPad - nText);
     }
-    char *pEnd = szWork + MASK_END + 1;
     uint64_t qwDigits;
     GatherDigits(sDigits, &qwDigits);
-    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
-                                             : FillLonger(sDigits, nDigits, qwDigits, iType, wFlags, pEnd);
-    pText = EndText(pText, pEnd, bNegative);
-    int nText = (int)(pEnd - pText);
+    char *pText = LayDigits(sDigits, nDigits, qwDigits, bNegative, szWork, iType, wFlags);
+    int nText = (int)(szWork + MASK_END + 1 - pText);
     if (wFlags & FMT_PAD)               /* padded texts start at the buffer's start */
         return MoveToStart(szWork, pText, nText, nPad - nText);
     return pText;
@@ -208,8 +227,20 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
      * on past MASK_INPLACE digits when sDigits[MASK_INPLACE] is not its end */
     if (nDigits == 0 || sDigits[nDigits] != '\0' || (wFlags & FMT_PAD))
         return MaskAny(sDigits, bNegative, szWork, iType, wFlags);
-    char *pEnd = szWork + MASK_END + 1;
-    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
-                                             : FillLonger(sDigits, nDigits, qwDigits, iType, wFlags, pEnd);
-    return EndText(pText, pEnd, bNegative);
+    return LayDigits(sDigits, nDigits, qwDigits, bNegative, szWork, iType, wFlags);
+}
+
+char *RenderMasked(const CALCREG *pReg, char *szWork, int iType)
+{
+    char szDigits[ENGINE_BUF];
+    if (iType < 0 || iType >= NUM_TIME_TYPES) {
+        szDigits[0] = '\0';            /* what a type outside 0..7 renders */
+        RenderDigits(pReg, szDigits, iType, 0);
+        return MaskDigits(szDigits, szWork, iType, 0);
+    }
+    /* a time count: rendering tells how many digits it wrote and gives
+     * the last eight in the word masking gathers, so the string is not
+     * read back */
+    TIMEDIGITS digits = PutTimeDigits(pReg, szDigits, iType, 0);
+    return LayDigits(szDigits + digits.bNegative, digits.nDigits, digits.qwLast, digits.bNegative, szWork, iType, 0);
 }

@@ -1,7 +1,7 @@
 /*
- * render.cpp - a count as a digit string (RenderDigits and its helpers for
- * the time types and octal, FixDropFrame) and a digit string as display
- * text (MaskDigits).
+ * render.cpp - a count as a digit string: RenderDigits and its helpers for
+ * the time types and octal, FixDropFrame.  mask.cpp lays the string into
+ * the display mask.
  *
  * The display text is parsed back into X before every operation, so each
  * text made here must read back to the count it came from.  Counts the
@@ -24,8 +24,11 @@
  * and a two-digit table, the eight digit characters are gathered in one
  * 64-bit word, the fix-up is one addition on that word, and leading zeros
  * are dropped by shifting it before a single store.  A first place of ten
- * or more (a hundred hours or feet and beyond) writes its extra digits in
- * front and stores the same word behind them.
+ * or more (a hundred hours, a million feet and beyond) writes the
+ * hundreds and up of the first two places in front and stores the same
+ * word behind them.  What was written (how many digits, the last eight as
+ * a word) goes back to RenderMasked (timedigits.h), so that the display's
+ * text is masked from the word without reading the string back.
  */
 #include <string.h>
 
@@ -33,6 +36,7 @@
 
 #include "derived_tables.h"
 #include "engine.h"
+#include "timedigits.h"
 
 /* Writes the decimal digits of u (no leading zeros, nothing for 0) at p
  * and returns the end. */
@@ -154,20 +158,26 @@ static void StoreChars(char *p, uint64_t qwChars, int iFirst)
     p[8 - iFirst] = '\0';
 }
 
-/* A first place of ten or more in decimal, then the other seven places
- * of the word (its first character is the '0' that stood for the place).
- * Only counts far beyond the day come here, so it is kept out of line and
- * the usual path short. */
-[[gnu::cold]] [[gnu::noinline]] static void PutLongFirst(char *p, uint32_t dFirst, uint64_t qwChars)
+/* Places 0 and 1 of a hundred or more together (the first place ten or
+ * more: a hundred hours and beyond): their hundreds and up in decimal,
+ * then the whole word.  Only counts far beyond the day come here, so it
+ * is kept out of line and the usual path short.  Returns the number of
+ * digits written. */
+[[gnu::noinline]] static int PutLongFirst(char *p, uint32_t dHundreds, uint64_t qwChars)
 {
-    StoreChars(PutDecimal(p, dFirst), qwChars, 1);
+    char *pWord = PutDecimal(p, dHundreds);
+    StoreChars(pWord, qwChars, 0);
+    return (int)(pWord - p) + 8;
 }
 
 /* Writes the place digits of magnitude u in rate row iRow at p, NUL
- * included, leading zeros only with bShow.
- * Place 0 may need several digits (u of ten first places or more), then
- * written in decimal; every later place is 0..9, or 10 at the drop-frame
- * minute.  The last place is always written.
+ * included, leading zeros only with bShow; returns how many digits it
+ * wrote and gives the last eight of them in *pqwLast as masking reads
+ * them, the last in the low byte (bytes past those written are '0').
+ * Place 0 may need several digits (u of ten first places or more): the
+ * hundreds and up of places 0 and 1 together are then written in decimal
+ * in front.  Every later place is 0..9, or 10 at the drop-frame minute.
+ * The last place is always written.
  *
  * With bDrop (iRow is then a drop-frame row) the drop-frame fix-up is
  * applied to the places.
@@ -176,30 +186,30 @@ static void StoreChars(char *p, uint64_t qwChars, int iFirst)
  * in the low byte, and stored at once: dropping leading zeros shifts the
  * word, which brings in the NUL.  So up to eight bytes are stored, never
  * beyond p + 8, which the digit buffer always holds. */
-static void PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop)
+static int PutPlaces(char *p, uint32_t u, int iRow, int bShow, int bDrop, uint64_t *pqwLast)
 {
     static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
     /* places 0 and 1 in units of place 1, worth a tenth of place 0 */
     uint32_t q = DivPlace(u, iRow, 1);
-    uint32_t dFirst = q < 100 ? 0 : q / 10;
-    uint64_t qwChars = digitPairs.awPair[q < 100 ? q : q % 10];
+    uint32_t dHundreds = q / 100;
+    uint64_t qwChars = digitPairs.awPair[q - 100 * dHundreds];
     qwChars |= (placeDivision.abNested[iRow] ? NestedPlaces(u, q, iRow) : DropFramePlaces(u, q, iRow)) << 16;
     if (bDrop)
         qwChars = FixLabelWord(qwChars, iRow);
-    if (dFirst != 0)
-        PutLongFirst(p, dFirst, qwChars);
-    else
-        StoreChars(p, qwChars, bShow ? 0 : LeadingZeros(qwChars));
+    *pqwLast = __builtin_bswap64(qwChars);
+    if (dHundreds != 0)
+        return PutLongFirst(p, dHundreds, qwChars);
+    int nLead = bShow ? 0 : LeadingZeros(qwChars);
+    StoreChars(p, qwChars, nLead);
+    return 8 - nLead;
 }
 
-void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
+TIMEDIGITS PutTimeDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
-    int iRow = RateRow(iType);
-    if (iRow < 0)
-        return;
+    TIMEDIGITS digits = {0, pReg->lCount < 0, 0};
     uint32_t u = (uint32_t)pReg->lCount;
     char *p = szDigits;
-    if (pReg->lCount < 0) {
+    if (digits.bNegative) {
         *p++ = '-';
         u = 0u - u;
     }
@@ -209,7 +219,16 @@ void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
      * other counts; there it renders like TV Frames and only its mask
      * differs. */
     int bDrop = iType == TYPE_TVDROPFRAME && StdDropsFrames();
-    PutPlaces(p, u, iRow, (wFlags & FMT_ZEROS) != 0, bDrop);
+    digits.nDigits = PutPlaces(p, u, RateRow(iType), (wFlags & FMT_ZEROS) != 0, bDrop, &digits.qwLast);
+    return digits;
+}
+
+/* PutTimeDigits is inlined here (flatten), so that the digit string alone
+ * costs no call and keeps nothing of what RenderMasked is told. */
+[[gnu::flatten]] void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
+{
+    if (RateRow(iType) >= 0)
+        PutTimeDigits(pReg, szDigits, iType, wFlags);
 }
 
 /* Octal digits of the count as unsigned 32 bits, no leading zeros; with

@@ -3,7 +3,8 @@
  * reference_render.h: every count of the day in every display type under
  * every standard, with every set of the flags rendering reads (FMT_ZEROS,
  * FMT_PAD, FMT_COLON), gives the same digit string and the same display
- * text; so do counts beyond the day, sampled across the 32 bits.
+ * text, and RenderMasked the same unflagged text; so do counts beyond the
+ * day, sampled across the 32 bits.
  *
  * The number types take the TV day under NTSC, the counts their display
  * holds in full.  The sanitizer build, many times slower, takes every
@@ -70,6 +71,14 @@ void Compare(int32_t lCount, int iType, Comparison *pResult)
             pResult->sFirst += std::to_string(lCount) + " flags " + std::to_string(wFlags) + ": digits " + szDigits +
                                " text \"" + szText + "\", the reference: " + szWantDigits + " \"" + szWantText + "\"\n";
     }
+    /* the display's one call gives the unflagged text */
+    char szWork[ENGINE_BUF];
+    char szWantText[ENGINE_BUF];
+    ReferenceMask(aszWant[0], iType, 0, szWantText);
+    const char *szText = RenderMasked(&reg, szWork, iType);
+    if (strcmp(szText, szWantText) != 0 && pResult->nFailed++ < 5)
+        pResult->sFirst += std::to_string(lCount) + " RenderMasked: \"" + szText + "\", the reference: \"" +
+                           szWantText + "\"\n";
 }
 
 /* The counts of a day in iType's row (the NTSC TV day for number types). */

@@ -104,10 +104,8 @@ private:
 std::string DisplayText(int32_t lCount, int iType)
 {
     CALCREG reg = {lCount, static_cast<int16_t>(iType)};
-    char szDigits[ENGINE_BUF] = "";
     char szWork[ENGINE_BUF];
-    RenderDigits(&reg, szDigits, iType, 0);
-    return MaskDigits(szDigits, szWork, iType, 0);
+    return RenderMasked(&reg, szWork, iType);
 }
 
 Answer Render(RequestArgs &words)
