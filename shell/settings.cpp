@@ -147,8 +147,9 @@ void LoadSettings(HWND hwnd)
  * a message box.  The main window is already being destroyed and the quit
  * message already posted, which would end the box's loop at once, so the
  * quit message is taken off the queue while the box is up and posted again
- * after it.  iFolderError is the errno of a settings folder that could
- * not be made, 0 when the file's own write says why. */
+ * after it, with the exit status 1.  iFolderError is the errno of a
+ * settings folder that could not be made, 0 when the file's own write says
+ * why. */
 static void ReportSaveFailure(int iFolderError)
 {
     char szReason[128];
@@ -163,8 +164,10 @@ static void ReportSaveFailure(int iFolderError)
     fprintf(stderr, "kavr: %s\n", szText);
     int bQuit = PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE);
     MessageBox(0, szText, 0, MB_OK | MB_ICONEXCLAMATION);
+    /* The exit status says it too (1), so that a script that ran kavr
+     * does not take lost settings for success. */
     if (bQuit)
-        PostQuitMessage((int)msg.wParam);
+        PostQuitMessage(msg.wParam != 0 ? (int)msg.wParam : 1);
 }
 
 /* All fifteen values are collected and the file written once (held). */

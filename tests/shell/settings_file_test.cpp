@@ -98,7 +98,7 @@ TEST(SettingsFile, AReadOnlyFileIsNeverReplaced) {
     ASSERT_EQ(chown(folder.Path().c_str(), UserId(), GroupId()), 0);
     struct stat before = StatOf(folder.Ini());
     ToolRun run = RunAsUser(folder.Path(), "Octal");
-    EXPECT_EQ(run.iStatus, 0) << run.sErr;
+    EXPECT_EQ(run.iStatus, 1) << run.sErr;
     std::string said = SaveFailed(folder.Ini(), "Permission denied");
     EXPECT_EQ(run.sOut, "box: " + said + "\n");
     EXPECT_NE(run.sErr.find(said), std::string::npos) << run.sErr;
@@ -160,7 +160,7 @@ TEST(SettingsFile, AFolderThatTakesNoFileIsSaid) {
     }
     ToolRun run = RunAsUser(folder.Path(), "Octal");
     chmod(folder.Path().c_str(), 0755);
-    EXPECT_EQ(run.iStatus, 0);
+    EXPECT_EQ(run.iStatus, 1);
     std::string said = SaveFailed(folder.Path() + "/config/kavr/kavr.INI", "Permission denied");
     EXPECT_EQ(run.sOut, "box: " + said + "\n");
     EXPECT_EQ(run.sErr, "kavr: " + said + "\n");
@@ -182,7 +182,7 @@ TEST(SettingsFile, ADirectoryInTheFilesPlaceIsSaidInABox) {
     ASSERT_TRUE(app.Session().PressButton(box, "OK"));
     app.Session().WaitIdle();
     EXPECT_TRUE(app.Session().Ended()) << "and the program still ends";
-    EXPECT_EQ(app.Session().ExitCode(), 0);
+    EXPECT_EQ(app.Session().ExitCode(), 1) << "the exit status says the settings were lost";
 }
 
 TEST(SettingsFile, ADanglingLinkIsWrittenThrough) {
