@@ -2,7 +2,8 @@
  * derived_tables.h - tables the engine derives from its constant tables
  * when it is compiled, so that rendering needs no division instruction
  * and no search of a mask.  Defined in tables.cpp beside what they are
- * made from; used by render.cpp and mask.cpp only.
+ * made from, but for the mask layout, defined here so that mask.cpp can
+ * use its values as constants; used by render.cpp and mask.cpp only.
  */
 #ifndef KAVR_ENGINE_DERIVED_TABLES_H
 #define KAVR_ENGINE_DERIVED_TABLES_H
@@ -72,6 +73,38 @@ typedef struct tagMASKLAYOUT {
      * of its first ','; -1 in a mask that does not group */
     int8_t aiLeftGroup[NUM_TYPES];
 } MASKLAYOUT;
-extern const MASKLAYOUT maskLayout;
+
+/* How often c occurs in sz. */
+inline constexpr int ConstCount(const char *sz, char c)
+{
+    int n = 0;
+    for (; *sz != '\0'; sz++)
+        n += *sz == c;
+    return n;
+}
+
+inline constexpr MASKLAYOUT MakeMaskLayout()
+{
+    MASKLAYOUT layout = {};
+    for (int t = 0; t < NUM_TYPES; t++) {
+        int nMask = aiMaskLength[t];
+        int n = 0;
+        for (int i = nMask - 1; i >= 0; i--) {
+            char c = aszMask[t][i];
+            layout.acTail[t][0][MASK_TAIL - nMask + i] = c;
+            layout.acTail[t][1][MASK_TAIL - nMask + i] = c == ';' || c == '-' ? ':' : c;
+            if (c == '#') {
+                layout.aabPlace[t][n] = (uint8_t)(MASK_TAIL - nMask + i);
+                layout.aaiLength[t][++n] = (int8_t)(nMask - i);
+            }
+        }
+        const char *pComma = aszMask[t];
+        while (*pComma != '\0' && *pComma != ',')
+            pComma++;
+        layout.aiLeftGroup[t] = (int8_t)(*pComma == ',' ? ConstCount(aszMask[t], '#') - ConstCount(pComma, '#') : -1);
+    }
+    return layout;
+}
+inline constexpr MASKLAYOUT maskLayout = MakeMaskLayout();
 
 #endif

@@ -78,9 +78,45 @@ extern const char *const aszRateNtsc[NUM_TYPES];
 extern const char *const aszRatePal[NUM_TYPES];
 extern const char *const aszRateHd50[NUM_TYPES];
 extern const char *const aszRateHd60[NUM_TYPES];
-extern const char *const aszMask[NUM_TYPES];
-extern const int16_t aiDigits[NUM_TYPES];
-extern const int16_t aiMaskLength[NUM_TYPES];   /* characters of each aszMask */
+/* The masks are defined here, not in tables.cpp, so that mask.cpp lays a
+ * time type's text from places known when it is compiled. */
+inline constexpr const char *aszMask[NUM_TYPES] = {
+    "##:##:##:##",      /* TYPE_TVFRAMES: hours, minutes, seconds, frames */
+    "##:##:##;##",      /* TYPE_TVDROPFRAME: ';' before drop-frame frames */
+    "##:##:##-##",      /* TYPE_FILM: '-' before film frames */
+    "###,###-##",       /* TYPE_35MM: feet in groups of three, frames */
+    "##,###-##",        /* TYPE_16MM: feet in groups of three, frames */
+    "######",           /* TYPE_HEX */
+    "########",         /* TYPE_OCTAL */
+    "#,###,###",        /* TYPE_DECIMAL */
+};
+static_assert(sizeof aszMask / sizeof aszMask[0] == NUM_TYPES);
+
+inline constexpr int16_t aiDigits[NUM_TYPES] = {
+    8,                  /* TYPE_TVFRAMES */
+    8,                  /* TYPE_TVDROPFRAME */
+    8,                  /* TYPE_FILM */
+    8,                  /* TYPE_35MM */
+    7,                  /* TYPE_16MM: place 0 lies beyond the day */
+    6,                  /* TYPE_HEX */
+    8,                  /* TYPE_OCTAL */
+    7,                  /* TYPE_DECIMAL */
+};
+static_assert(sizeof aiDigits / sizeof aiDigits[0] == NUM_TYPES);
+
+/* characters of each aszMask */
+inline constexpr int16_t aiMaskLength[NUM_TYPES] = {
+    11,                 /* TYPE_TVFRAMES: ##:##:##:## */
+    11,                 /* TYPE_TVDROPFRAME: ##:##:##;## */
+    11,                 /* TYPE_FILM: ##:##:##-## */
+    10,                 /* TYPE_35MM: ###,###-## */
+    9,                  /* TYPE_16MM: ##,###-## */
+    6,                  /* TYPE_HEX: ###### */
+    8,                  /* TYPE_OCTAL: ######## */
+    9,                  /* TYPE_DECIMAL: #,###,### */
+};
+static_assert(sizeof aiMaskLength / sizeof aiMaskLength[0] == NUM_TYPES);
+
 extern const int16_t aiTypeClass[NUM_TYPES];
 extern const int16_t aiTypeCommand[NUM_TYPES];
 extern const int16_t aiPalRow[NUM_TIME_TYPES];

@@ -23,7 +23,12 @@
  * the digit count and the word of the last eight digits as it made them
  * (timedigits.h), and LayDigits, the same code MaskDigits ends in, lays
  * them out.  MaskDigits must read a string it is given byte by byte, and
- * no further than its NUL; the word needs no reading at all.
+ * no further than its NUL; the word needs no reading at all.  RenderMasked
+ * also picks a copy of LayDigits made for each time type (LayTimeDigits):
+ * with the type known when the engine is compiled, the tail is a
+ * constant, each digit one store at a fixed offset, and no layout table
+ * is read.  That is why the masks are defined in engine.h and the layout
+ * in derived_tables.h, where mask.cpp sees their values.
  */
 #include <string.h>
 
@@ -110,7 +115,7 @@ static int GatherDigits(const char *s, uint64_t *pqwDigits)
  * just before pEnd, with each '#' given its digit.  All eight bytes of the
  * word are stored: those past the digits land before the text's start.
  * Returns the text's first character. */
-static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
+[[gnu::always_inline]] inline static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
 {
     const MASKLAYOUT &layout = maskLayout;
     char *pTail = pEnd - MASK_TAIL;
@@ -230,6 +235,16 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
     return LayDigits(sDigits, nDigits, qwDigits, bNegative, szWork, iType, wFlags);
 }
 
+/* LayDigits for the time type iType, known when the engine is compiled:
+ * the mask's tail, its places and its lengths are then constants, so each
+ * digit is one store at a fixed offset and nothing is read from the
+ * layout.  RenderMasked picks one per type. */
+template <int iType>
+static char *LayTimeDigits(const char *szDigits, const TIMEDIGITS &digits, char *szWork)
+{
+    return LayDigits(szDigits + digits.bNegative, digits.nDigits, digits.qwLast, digits.bNegative, szWork, iType, 0);
+}
+
 char *RenderMasked(const CALCREG *pReg, char *szWork, int iType)
 {
     char szDigits[ENGINE_BUF];
@@ -242,5 +257,16 @@ char *RenderMasked(const CALCREG *pReg, char *szWork, int iType)
      * the last eight in the word masking gathers, so the string is not
      * read back */
     TIMEDIGITS digits = PutTimeDigits(pReg, szDigits, iType, 0);
-    return LayDigits(szDigits + digits.bNegative, digits.nDigits, digits.qwLast, digits.bNegative, szWork, iType, 0);
+    switch (iType) {
+    case TYPE_TVFRAMES:
+        return LayTimeDigits<TYPE_TVFRAMES>(szDigits, digits, szWork);
+    case TYPE_TVDROPFRAME:
+        return LayTimeDigits<TYPE_TVDROPFRAME>(szDigits, digits, szWork);
+    case TYPE_FILM:
+        return LayTimeDigits<TYPE_FILM>(szDigits, digits, szWork);
+    case TYPE_35MM:
+        return LayTimeDigits<TYPE_35MM>(szDigits, digits, szWork);
+    default:
+        return LayTimeDigits<TYPE_16MM>(szDigits, digits, szWork);
+    }
 }

@@ -77,30 +77,6 @@ const char *const *const apszRate[NUM_STDS] = {
 };
 static_assert(sizeof apszRate / sizeof apszRate[0] == NUM_STDS);
 
-constexpr const char *aszMask[NUM_TYPES] = {
-    "##:##:##:##",      /* TYPE_TVFRAMES: hours, minutes, seconds, frames */
-    "##:##:##;##",      /* TYPE_TVDROPFRAME: ';' before drop-frame frames */
-    "##:##:##-##",      /* TYPE_FILM: '-' before film frames */
-    "###,###-##",       /* TYPE_35MM: feet in groups of three, frames */
-    "##,###-##",        /* TYPE_16MM: feet in groups of three, frames */
-    "######",           /* TYPE_HEX */
-    "########",         /* TYPE_OCTAL */
-    "#,###,###",        /* TYPE_DECIMAL */
-};
-static_assert(sizeof aszMask / sizeof aszMask[0] == NUM_TYPES);
-
-constexpr int16_t aiDigits[NUM_TYPES] = {
-    8,                  /* TYPE_TVFRAMES */
-    8,                  /* TYPE_TVDROPFRAME */
-    8,                  /* TYPE_FILM */
-    8,                  /* TYPE_35MM */
-    7,                  /* TYPE_16MM: place 0 lies beyond the day */
-    6,                  /* TYPE_HEX */
-    8,                  /* TYPE_OCTAL */
-    7,                  /* TYPE_DECIMAL */
-};
-static_assert(sizeof aiDigits / sizeof aiDigits[0] == NUM_TYPES);
-
 const int16_t aiTypeClass[NUM_TYPES] = {
     CLASS_TV,           /* TYPE_TVFRAMES */
     CLASS_TV,           /* TYPE_TVDROPFRAME */
@@ -204,18 +180,6 @@ const int32_t alWrap[NUM_ROWS] = {
 };
 static_assert(sizeof alWrap / sizeof alWrap[0] == NUM_ROWS);
 
-constexpr int16_t aiMaskLength[NUM_TYPES] = {
-    11,                 /* TYPE_TVFRAMES: ##:##:##:## */
-    11,                 /* TYPE_TVDROPFRAME: ##:##:##;## */
-    11,                 /* TYPE_FILM: ##:##:##-## */
-    10,                 /* TYPE_35MM: ###,###-## */
-    9,                  /* TYPE_16MM: ##,###-## */
-    6,                  /* TYPE_HEX: ###### */
-    8,                  /* TYPE_OCTAL: ######## */
-    9,                  /* TYPE_DECIMAL: #,###,### */
-};
-static_assert(sizeof aiMaskLength / sizeof aiMaskLength[0] == NUM_TYPES);
-
 /* ---- Tables derived from the above when the engine is compiled ---- */
 
 static constexpr int ConstLength(const char *sz)
@@ -235,14 +199,6 @@ static constexpr bool MaskLengthsMatch()
 }
 static_assert(MaskLengthsMatch(),
               "aiMaskLength holds each mask's length; a masked text and its sign leave the tail's first character free");
-
-static constexpr int ConstCount(const char *sz, char c)
-{
-    int n = 0;
-    for (; *sz != '\0'; sz++)
-        n += *sz == c;
-    return n;
-}
 
 static constexpr bool DigitsFillMasks()
 {
@@ -369,26 +325,3 @@ static constexpr DIGITPAIRS MakeDigitPairs()
 }
 constexpr DIGITPAIRS digitPairs = MakeDigitPairs();
 
-static constexpr MASKLAYOUT MakeMaskLayout()
-{
-    MASKLAYOUT layout = {};
-    for (int t = 0; t < NUM_TYPES; t++) {
-        int nMask = aiMaskLength[t];
-        int n = 0;
-        for (int i = nMask - 1; i >= 0; i--) {
-            char c = aszMask[t][i];
-            layout.acTail[t][0][MASK_TAIL - nMask + i] = c;
-            layout.acTail[t][1][MASK_TAIL - nMask + i] = c == ';' || c == '-' ? ':' : c;
-            if (c == '#') {
-                layout.aabPlace[t][n] = (uint8_t)(MASK_TAIL - nMask + i);
-                layout.aaiLength[t][++n] = (int8_t)(nMask - i);
-            }
-        }
-        const char *pComma = aszMask[t];
-        while (*pComma != '\0' && *pComma != ',')
-            pComma++;
-        layout.aiLeftGroup[t] = (int8_t)(*pComma == ',' ? ConstCount(aszMask[t], '#') - ConstCount(pComma, '#') : -1);
-    }
-    return layout;
-}
-constexpr MASKLAYOUT maskLayout = MakeMaskLayout();
