@@ -103,6 +103,12 @@ int SdlBackend::SurfaceOfWindowId(Uint32 windowId) const {
     return 0;
 }
 
+int SdlBackend::SurfaceOfXWindow(unsigned long xwindow) const {
+    for (const auto& entry : windows_)
+        if (xwindow != 0 && entry.second.xwindow == xwindow) return entry.first;
+    return 0;
+}
+
 // A popup sits where the layer means it relative to its owner's pixels as
 // they are shown (below the OS title bar, without the caption rows), so
 // menus and lists line up with what they drop from.

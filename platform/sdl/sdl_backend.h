@@ -33,6 +33,7 @@
 
 #include "backend.h"
 #include "sdl_x11.h"
+#include "sdl_x11_input.h"
 
 namespace plat {
 
@@ -89,6 +90,7 @@ private:
     Window* Find(int id);
     const Window* Find(int id) const;
     int SurfaceOfWindowId(Uint32 windowId) const;
+    int SurfaceOfXWindow(unsigned long xwindow) const;
     // Desktop pixels of a layer screen point for a window (popups relative
     // to their owner's shown pixels), and the layer's frame position of a window.
     void PhysicalPoint(const Window& w, int x, int y, int* px, int* py) const;
@@ -124,6 +126,10 @@ private:
     bool x11KeyWaiting_ = false;
     bool x11KeyPress_ = false;
     unsigned x11KeyMods_ = 0;
+    // On X11: the X button event just read, which the SDL button event
+    // after it stands for: its window and point are the server's.
+    bool x11ButtonWaiting_ = false;
+    X11Raw x11Button_;
     std::deque<Event> pending_;
     std::FILE* trace_ = nullptr;
     std::unique_ptr<X11Desktop> x11_;   // the X desktop beside SDL, when SDL runs on X11

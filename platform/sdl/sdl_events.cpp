@@ -71,14 +71,20 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
     Push(ev, key.timestamp);
 }
 
-// The X events SDL passes on: a key is noted for the SDL key event that
-// follows it; an uncovered part of a window becomes an Expose of that part.
+// The X events SDL passes on: a key or a mouse button is noted for the SDL
+// event that follows it; an uncovered part of a window becomes an Expose
+// of that part.
 void SdlBackend::TranslateX11(const SDL_Event& e) {
     X11Raw raw = ReadX11Event(e);
     x11KeyWaiting_ = raw.kind == X11Raw::Key;
+    x11ButtonWaiting_ = raw.kind == X11Raw::Button;
     if (raw.kind == X11Raw::Key) {
         x11KeyPress_ = raw.press;
         x11KeyMods_ = raw.mods;
+        return;
+    }
+    if (raw.kind == X11Raw::Button) {
+        x11Button_ = raw;
         return;
     }
     if (raw.kind != X11Raw::Uncovered) return;
@@ -113,25 +119,36 @@ void SdlBackend::TranslateText(const SDL_TextInputEvent& text) {
 
 // SDL's coordinates are those of the shown pixels: divide the scale back
 // out and add the caption rows that the OS title bar stands in for.
+// SDL names for a button the window it last saw the pointer in and the
+// point it last moved to there; a click on a popup mapped a moment ago
+// comes before the popup's enter and motion are read, and SDL would
+// report it on the window below at that window's last point.  On X11 the
+// window and point are taken from the X button event itself.
 void SdlBackend::TranslateMouse(const SDL_Event& e) {
-    Uint32 windowId = e.type == SDL_MOUSEMOTION ? e.motion.windowID : e.button.windowID;
+    bool button = e.type != SDL_MOUSEMOTION;
+    Uint32 windowId = button ? e.button.windowID : e.motion.windowID;
     int id = SurfaceOfWindowId(windowId);
+    int x = button ? e.button.x : e.motion.x;
+    int y = button ? e.button.y : e.motion.y;
+    if (button && x11ButtonWaiting_) {
+        x11ButtonWaiting_ = false;
+        if (int own = SurfaceOfXWindow(x11Button_.window)) {
+            id = own;
+            x = x11Button_.x;
+            y = x11Button_.y;
+        }
+    }
     const Window* w = Find(id);
     if (w == nullptr) return;   // a window just destroyed
     Event ev;
     ev.surface = id;
     ev.mods = ModsOf(static_cast<Uint16>(SDL_GetModState()));
-    int x = 0, y = 0;
-    if (e.type == SDL_MOUSEMOTION) {
+    if (!button) {
         ev.kind = EventKind::MouseMove;
-        x = e.motion.x;
-        y = e.motion.y;
     } else {
         if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return;
         ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? EventKind::MouseDown : EventKind::MouseUp;
         ev.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
-        x = e.button.x;
-        y = e.button.y;
     }
     ev.x = FloorDiv(x, scale_) + w->side;
     ev.y = FloorDiv(y, scale_) + w->cut;

@@ -44,6 +44,12 @@ bool StartVideo(std::string* why) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // before any window: keeps plain X windows
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the program decides when it ends
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // the first click on a window acts
+    // While a button is held SDL would grab the pointer for the window with
+    // the keyboard focus: a click on a menu popup (which never takes the
+    // focus) would then be released on the window below it, and the item
+    // never chosen.  The X server already keeps a press's events with the
+    // window it began in until the release.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         *why = std::string("the display cannot be opened: ") + SDL_GetError();
         return false;

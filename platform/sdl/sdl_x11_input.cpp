@@ -54,6 +54,14 @@ X11Raw ReadX11Event(const SDL_Event& e) {
             raw.width = x.xexpose.width;
             raw.height = x.xexpose.height;
             break;
+        case ButtonPress:
+        case ButtonRelease:
+            raw.kind = X11Raw::Button;
+            raw.press = x.type == ButtonPress;
+            raw.window = x.xbutton.window;
+            raw.x = x.xbutton.x;
+            raw.y = x.xbutton.y;
+            break;
         default: break;
     }
     return raw;

@@ -7,7 +7,11 @@
 // Ctrl+digits, which type nothing.  Each X key event carries the modifiers
 // that were held when the key itself went down, so the backend reads them
 // there.  An X Expose names the part of the window that was uncovered,
-// which SDL's EXPOSED leaves out.  And whether a window holds the X input
+// which SDL's EXPOSED leaves out.  A mouse button event names the window
+// the server gave it to and the point in it; SDL reports a press at the
+// window it last saw the pointer enter and at the last point it moved to,
+// which, for a click the moment a menu popup is mapped, are the menu
+// bar's window and a point in it: the click would miss the popup.  And whether a window holds the X input
 // focus is asked of the server, not of SDL's flags, which lag behind while
 // events wait in the queue.
 //
@@ -21,12 +25,13 @@ namespace plat {
 
 struct X11Raw {
     // (Named apart from Xlib's macros None and Expose.)
-    enum Kind { Nothing, Key, Uncovered, Other };
+    enum Kind { Nothing, Key, Uncovered, Button, Other };
     Kind kind = Nothing;
-    bool press = false;       // Key: a press (else a release)
+    bool press = false;       // Key, Button: a press (else a release)
     unsigned mods = 0;        // Key: ModShift | ModCtrl | ModAlt held when it happened
-    unsigned long window = 0; // Uncovered: the X window
-    int x = 0, y = 0, width = 0, height = 0;   // Uncovered: the part, in window pixels
+    unsigned long window = 0; // Uncovered, Button: the X window
+    int x = 0, y = 0, width = 0, height = 0;   // Uncovered: the part, in window pixels;
+                                               // Button: where, in window pixels
 };
 
 // Asks SDL for the X events themselves (SDL_SYSWMEVENT); true when they

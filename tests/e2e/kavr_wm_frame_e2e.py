@@ -83,10 +83,7 @@ def scenario(x, program, artifacts):
     # A person chooses from the menu once it shows: the popup is mapped.
     viewable = lambda: all("IsViewable" in x.run("xwininfo", "-id", str(w)) for w in popups)
     check(wait_for(viewable, 3), "the Edit menu shows")
-    # A click at the very moment the popup is mapped is, rarely and under
-    # load, not taken by the menu (a known fault still open); a person sees
-    # the menu before choosing from it.
-    time.sleep(0.3)
+    # A person may click an item the moment the popup shows.
     x.click(window, 104, 20 + 10)
     check(wait_for(lambda: x.clipboard() == "3", 3), f"Edit > Copy chosen with the mouse copies 3 ({x.clipboard()!r})")
 
