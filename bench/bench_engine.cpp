@@ -64,7 +64,8 @@ void BM_RenderThenMask(benchmark::State &state)
 void BM_RenderAndMaskLong(benchmark::State &state)
 {
     int iType = static_cast<int>(state.range(0));
-    int32_t lFirst = 10 * alPlaceValue[RateRow(iType)][0];
+    int iRow = RateRow(iType);
+    int32_t lFirst = iRow < 0 ? 0 : 10 * alPlaceValue[iRow][0];
     RenderAndMaskRange(state, iType, lFirst, lFirst + DayOf(iType));
 }
 

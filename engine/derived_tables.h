@@ -1,36 +1,15 @@
 /*
  * derived_tables.h - tables the engine derives from its constant tables
- * when it is compiled, so that rendering needs no division instruction
- * and no search of a mask.  Defined in tables.cpp beside what they are
- * made from, but for the mask layout, defined here so that mask.cpp can
- * use its values as constants; used by render.cpp and mask.cpp only.
+ * when it is compiled, so that rendering needs no search of a mask and
+ * no test of a label character by character.  The drop-frame labels and
+ * the mask layout are defined here, so that the code using them sees
+ * their values as constants; the digit pairs in tables.cpp.  Used by
+ * render.cpp, mask.cpp and tables.cpp only.
  */
 #ifndef KAVR_ENGINE_DERIVED_TABLES_H
 #define KAVR_ENGINE_DERIVED_TABLES_H
 
 #include "engine.h"
-
-/* Dividing by the place values of alPlaceValue. */
-typedef struct tagPLACEDIVISION {
-    /* For place value d, M = floor((2^64 - 1) / d) + 1: u / d is then the
-     * high 64 bits of M * u, exact for every 32-bit u and every d from 2
-     * up (the direct-remainder method of Lemire, Kaser and Kurz).  The
-     * last place, worth 1, has 0 here: it is never divided by. */
-    uint64_t aqwRecip[NUM_ROWS][8];
-    /* The same in 32 bits, m = floor((2^32 - 1) / d) + 1, for u below
-     * 2^16: u / d is the high 32 bits of m * u, a shorter multiplication
-     * for the remainders of drop frame's minutes. */
-    uint32_t adwRecipSmall[NUM_ROWS][8];
-    /* 1 where each odd place is a whole number of the next odd place
-     * (every row but the drop-frame rows), and those numbers: place 1 in
-     * place 3, place 3 in place 5, place 5 in place 7.  The quotients of
-     * the count by the odd places then give every pair of places. */
-    int16_t abNested[NUM_ROWS];
-    uint32_t adwNest[NUM_ROWS][3];
-    /* place 1 in place 2: in a drop-frame row the one nesting left */
-    uint32_t adwTensInFirst[NUM_ROWS];
-} PLACEDIVISION;
-extern const PLACEDIVISION placeDivision;
 
 /* The labels each drop-frame row skips, for the last five characters of
  * a label in a word's low five bytes (minute units, tens of seconds,
@@ -48,7 +27,36 @@ typedef struct tagDROPLABELS {
      * standard's own where it drops frames, NTSC's under the others */
     int16_t aiDropRow[NUM_STDS];
 } DROPLABELS;
-extern const DROPLABELS dropLabels;
+
+/* The drop-frame row whose labels a standard skips: its own where it drops
+ * frames, NTSC's under the others. */
+inline constexpr int DropRow(int iStd)
+{
+    return aiStdRow[abDropFrame[iStd] ? iStd : STD_NTSC][TYPE_TVDROPFRAME];
+}
+
+/* Frames a minute drops in a drop-frame row: a minute of whole seconds
+ * less place 3.  The skipped labels are then frame numbers 0 to n-1 of
+ * second 00. */
+inline constexpr int DroppedFrames(int iRow)
+{
+    return 60 * alPlaceValue[iRow][5] - alPlaceValue[iRow][3];
+}
+
+inline constexpr DROPLABELS MakeDropLabels()
+{
+    DROPLABELS drop = {};
+    for (int iStd = 0; iStd < NUM_STDS; iStd++) {
+        int iRow = DropRow(iStd);
+        int n = DroppedFrames(iRow);
+        uint32_t uLast = (uint32_t)(alPlaceValue[iRow][5] - n);
+        drop.aiDropRow[iStd] = (int16_t)iRow;
+        drop.adwMatch[iRow] = ~((uint32_t)(n - 1) << 24);
+        drop.aqwStep[iRow] = (uint64_t)(uLast % 10) << 32 | (uint64_t)(uLast / 10) << 24 | 9u << 16 | 5u << 8;
+    }
+    return drop;
+}
+inline constexpr DROPLABELS dropLabels = MakeDropLabels();
 
 /* The two digit characters of 0..99 ("00" to "99"), the first in the low
  * byte: the order they have in memory on a little-endian machine. */

@@ -120,18 +120,49 @@ static_assert(sizeof aiMaskLength / sizeof aiMaskLength[0] == NUM_TYPES);
 extern const int16_t aiTypeClass[NUM_TYPES];
 extern const int16_t aiTypeCommand[NUM_TYPES];
 extern const int16_t aiPalRow[NUM_TIME_TYPES];
-extern const int32_t alPlaceValue[NUM_ROWS][8];
 extern const int32_t alWrap[NUM_ROWS];
 
-/* Per standard: the rate labels, the rate rows of the time types (NTSC's
- * row of type t is t), the TV rate in frames a second, the name the
- * program's texts give it and whether TV Drop Frame is offered (and drops
- * labels). */
+/* Per standard: the rate labels, the TV rate in frames a second and the
+ * name the program's texts give it. */
 extern const char *const *const apszRate[NUM_STDS];
-extern const int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES];
 extern const int16_t aiTvRate[NUM_STDS];
 extern const char *const aszStdName[NUM_STDS];
-extern const int16_t abDropFrame[NUM_STDS];
+
+/* The place values of each rate row, the rate rows of the time types
+ * under each standard (NTSC's row of type t is t) and whether a standard
+ * offers TV Drop Frame (and drops labels) are defined here, not in
+ * tables.cpp, so that rendering divides by place values known when it is
+ * compiled. */
+inline constexpr int32_t alPlaceValue[NUM_ROWS][8] = {
+    {1080000, 108000, 18000, 1800, 300, 30, 10, 1},  /* 0: NTSC TV, 30 fps */
+    {1078920, 107892, 17982, 1798, 300, 30, 10, 1},  /* 1: NTSC drop frame, 29.97 fps */
+    {864000, 86400, 14400, 1440, 240, 24, 10, 1},    /* 2: film, 24 fps */
+    {1600000, 160000, 16000, 1600, 160, 16, 10, 1},  /* 3: 35mm, 16 frames a foot */
+    {4000000, 400000, 40000, 4000, 400, 40, 10, 1},  /* 4: 16mm, 40 frames a foot */
+    {900000, 90000, 15000, 1500, 250, 25, 10, 1},    /* 5: PAL TV, 25 fps */
+    {1800000, 180000, 30000, 3000, 500, 50, 10, 1},  /* 6: HD 50 TV, 50 fps */
+    {2160000, 216000, 36000, 3600, 600, 60, 10, 1},  /* 7: HD 60 TV, 60 fps */
+    {2157840, 215784, 35964, 3596, 600, 60, 10, 1},  /* 8: HD 60 drop frame, 59.94 fps */
+};
+static_assert(sizeof alPlaceValue / sizeof alPlaceValue[0] == NUM_ROWS);
+
+/* The rate row of each time type under each standard, one row a
+ * standard, so that RateRow finds a row with one load. */
+inline constexpr int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES] = {
+    {0, 1, 2, 3, 4},    /* STD_NTSC: the row of a time type is the type itself */
+    {5, 5, 2, 3, 4},    /* STD_PAL: aiPalRow */
+    {6, 6, 2, 3, 4},    /* STD_HD50: both TV types on the HD 50 TV row, as under PAL */
+    {7, 8, 2, 3, 4},    /* STD_HD60: the HD 60 TV and drop-frame rows */
+};
+static_assert(sizeof aiStdRow / sizeof aiStdRow[0] == NUM_STDS);
+
+inline constexpr int16_t abDropFrame[NUM_STDS] = {
+    1,                  /* STD_NTSC: 29.97 fps */
+    0,                  /* STD_PAL */
+    0,                  /* STD_HD50 */
+    1,                  /* STD_HD60: 59.94 fps */
+};
+static_assert(sizeof abDropFrame / sizeof abDropFrame[0] == NUM_STDS);
 
 /* The current standard as an index of the per-standard tables: any value
  * of iNtscPal outside them counts as PAL, as it always has. */

@@ -18,17 +18,17 @@
  * 35mm) go in front one by one, with the grouping ',' the walk would give
  * them.  Padded texts and longer strings take MaskAny, out of line.
  *
- * The display and kavr-tc make their text with RenderMasked, which skips
- * even that one read of the string for a time count: rendering hands over
- * the digit count and the word of the last eight digits as it made them
- * (timedigits.h), and LayDigits, the same code MaskDigits ends in, lays
- * them out.  MaskDigits must read a string it is given byte by byte, and
- * no further than its NUL; the word needs no reading at all.  RenderMasked
- * also picks a copy of LayDigits made for each time type (LayTimeDigits):
- * with the type known when the engine is compiled, the tail is a
+ * The display and kavr-tc make their text with RenderMasked, which for a
+ * time count writes no digit string at all: code compiled for each
+ * standard and time type (RenderTime) makes the word of the count's
+ * eight places (timedigits.h) and hands it to FillMask, the same code
+ * MaskDigits ends in.  With the type a constant, the mask's tail is a
  * constant, each digit one store at a fixed offset, and no layout table
- * is read.  That is why the masks are defined in engine.h and the layout
- * in derived_tables.h, where mask.cpp sees their values.
+ * is read; that is why the masks are defined in engine.h and the layout
+ * in derived_tables.h, where mask.cpp sees their values.  Counts with
+ * more digits than the mask has places take LayLongTime, out of line,
+ * which puts the digits the mask has no place for in front, from the
+ * word too.
  */
 #include <string.h>
 
@@ -126,25 +126,31 @@ static int GatherDigits(const char *s, uint64_t *pqwDigits)
     return pEnd - layout.aaiLength[iType][nDigits];
 }
 
+/* Puts digit c in front of the text at *pp, behind the ',' that the mask's
+ * run leftwards gives it: *pnGroup counts the digits since the last ','
+ * (-1 in a mask that does not group). */
+static void PutInFront(char **pp, int *pnGroup, char c)
+{
+    if (*pnGroup == 3) {
+        *--*pp = ',';
+        *pnGroup = 0;
+    }
+    *--*pp = c;
+    if (*pnGroup >= 0)
+        ++*pnGroup;
+}
+
 /* The text of more digits than the mask has places, up to MASK_INPLACE (a
  * time count of a hundred hours or feet and more, a long number): the mask
  * filled at once with the last digits, from the word of GatherDigits, then
- * the first digits in front of it, each with the separator that the
- * mask's run leftwards gives it.  Returns the text's first character. */
+ * the first digits in front of it.  Returns the text's first character. */
 static char *FillLonger(const char *sDigits, int nDigits, uint64_t qwLast, int iType, uint16_t wFlags, char *pEnd)
 {
     int nExtra = nDigits - aiDigits[iType];
     char *p = FillMask(qwLast, aiDigits[iType], iType, wFlags, pEnd);
     int nGroup = maskLayout.aiLeftGroup[iType];
-    while (nExtra > 0) {
-        if (nGroup == 3) {
-            *--p = ',';
-            nGroup = 0;
-        }
-        *--p = sDigits[--nExtra];
-        if (nGroup >= 0)
-            nGroup++;
-    }
+    while (nExtra > 0)
+        PutInFront(&p, &nGroup, sDigits[--nExtra]);
     return p;
 }
 
@@ -235,38 +241,59 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
     return LayDigits(sDigits, nDigits, qwDigits, bNegative, szWork, iType, wFlags);
 }
 
-/* LayDigits for the time type iType, known when the engine is compiled:
- * the mask's tail, its places and its lengths are then constants, so each
- * digit is one store at a fixed offset and nothing is read from the
- * layout.  RenderMasked picks one per type. */
+/* The text of a time count whose word has more digits than the mask has
+ * places (a hundred hours and up, 100,000 feet of 16mm): the mask filled
+ * with the word's last digits, then in front the word's first digits and
+ * the hundreds of its first two places, right to left, so that no digit
+ * string is written.  Kept out of line so that the usual case stays
+ * short. */
 template <int iType>
-static char *LayTimeDigits(const char *szDigits, const TIMEDIGITS &digits, char *szWork)
+[[gnu::noinline]] static char *LayLongTime(TIMEWORD word, int nDigits, int bNegative, char *szWork)
 {
-    return LayDigits(szDigits + digits.bNegative, digits.nDigits, digits.qwLast, digits.bNegative, szWork, iType, 0);
+    char *pEnd = szWork + MASK_END + 1;
+    char *p = FillMask(__builtin_bswap64(word.qwChars), aiDigits[iType], iType, 0, pEnd);
+    int nGroup = maskLayout.aiLeftGroup[iType];
+    /* the word's characters the mask has no place for; all of them in
+     * front of the hundreds, only its digits without */
+    int iFirst = word.dHundreds != 0 ? 0 : 8 - nDigits;
+    for (int i = 8 - aiDigits[iType] - 1; i >= iFirst; i--)
+        PutInFront(&p, &nGroup, (char)(word.qwChars >> (8 * i)));
+    for (uint32_t d = word.dHundreds; d != 0; d /= 10)
+        PutInFront(&p, &nGroup, (char)('0' + d % 10));
+    return EndText(p, pEnd, bNegative);
+}
+
+/* The display text of count lCount of time type iType under standard
+ * iStd, both known when the engine is compiled: the word of its places
+ * laid into the mask, with no digit string between. */
+template <int iStd, int iType>
+static char *RenderTime(int32_t lCount, char *szWork)
+{
+    int bNegative = lCount < 0;
+    uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    TIMEWORD word = TimeWord<iStd, iType>(u);
+    int nDigits = 8 - LeadingZeros(word.qwChars);
+    if (word.dHundreds != 0 || nDigits > aiDigits[iType])
+        return LayLongTime<iType>(word, nDigits, bNegative, szWork);
+    char *pEnd = szWork + MASK_END + 1;
+    return EndText(FillMask(__builtin_bswap64(word.qwChars), nDigits, iType, 0, pEnd), pEnd, bNegative);
+}
+
+static char *(*const apfnRenderTime[NUM_STDS][NUM_TIME_TYPES])(int32_t, char *) = TIME_TABLE(RenderTime);
+
+/* RenderMasked for a type that is not a time type: its digit string,
+ * masked.  Apart, so that a time count's way is a jump through the table. */
+[[gnu::noinline]] static char *RenderMaskedNumber(const CALCREG *pReg, char *szWork, int iType)
+{
+    char szDigits[ENGINE_BUF];
+    szDigits[0] = '\0';                /* what a type outside 0..7 renders */
+    RenderDigits(pReg, szDigits, iType, 0);
+    return MaskDigits(szDigits, szWork, iType, 0);
 }
 
 char *RenderMasked(const CALCREG *pReg, char *szWork, int iType)
 {
-    char szDigits[ENGINE_BUF];
-    if (iType < 0 || iType >= NUM_TIME_TYPES) {
-        szDigits[0] = '\0';            /* what a type outside 0..7 renders */
-        RenderDigits(pReg, szDigits, iType, 0);
-        return MaskDigits(szDigits, szWork, iType, 0);
-    }
-    /* a time count: rendering tells how many digits it wrote and gives
-     * the last eight in the word masking gathers, so the string is not
-     * read back */
-    TIMEDIGITS digits = PutTimeDigits(pReg, szDigits, iType, 0);
-    switch (iType) {
-    case TYPE_TVFRAMES:
-        return LayTimeDigits<TYPE_TVFRAMES>(szDigits, digits, szWork);
-    case TYPE_TVDROPFRAME:
-        return LayTimeDigits<TYPE_TVDROPFRAME>(szDigits, digits, szWork);
-    case TYPE_FILM:
-        return LayTimeDigits<TYPE_FILM>(szDigits, digits, szWork);
-    case TYPE_35MM:
-        return LayTimeDigits<TYPE_35MM>(szDigits, digits, szWork);
-    default:
-        return LayTimeDigits<TYPE_16MM>(szDigits, digits, szWork);
-    }
+    if (iType >= 0 && iType < NUM_TIME_TYPES)
+        return apfnRenderTime[CurrentStd()][iType](pReg->lCount, szWork);
+    return RenderMaskedNumber(pReg, szWork, iType);
 }

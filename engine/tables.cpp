@@ -110,15 +110,6 @@ constexpr int16_t aiPalRow[NUM_TIME_TYPES] = {
 };
 static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
 
-/* The rate row of each time type under each standard, one row a
- * standard, so that RateRow finds a row with one load. */
-constexpr int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES] = {
-    {0, 1, 2, 3, 4},    /* STD_NTSC: the row of a time type is the type itself */
-    {5, 5, 2, 3, 4},    /* STD_PAL: aiPalRow */
-    {6, 6, 2, 3, 4},    /* STD_HD50: both TV types on the HD 50 TV row, as under PAL */
-    {7, 8, 2, 3, 4},    /* STD_HD60: the HD 60 TV and drop-frame rows */
-};
-static_assert(sizeof aiStdRow / sizeof aiStdRow[0] == NUM_STDS);
 
 static constexpr bool StdRowsAgree()
 {
@@ -146,26 +137,7 @@ const int16_t aiTvRate[NUM_STDS] = {
 };
 static_assert(sizeof aiTvRate / sizeof aiTvRate[0] == NUM_STDS);
 
-constexpr int16_t abDropFrame[NUM_STDS] = {
-    1,                  /* STD_NTSC: 29.97 fps */
-    0,                  /* STD_PAL */
-    0,                  /* STD_HD50 */
-    1,                  /* STD_HD60: 59.94 fps */
-};
-static_assert(sizeof abDropFrame / sizeof abDropFrame[0] == NUM_STDS);
 
-constexpr int32_t alPlaceValue[NUM_ROWS][8] = {
-    {1080000, 108000, 18000, 1800, 300, 30, 10, 1},  /* 0: NTSC TV, 30 fps */
-    {1078920, 107892, 17982, 1798, 300, 30, 10, 1},  /* 1: NTSC drop frame, 29.97 fps */
-    {864000, 86400, 14400, 1440, 240, 24, 10, 1},    /* 2: film, 24 fps */
-    {1600000, 160000, 16000, 1600, 160, 16, 10, 1},  /* 3: 35mm, 16 frames a foot */
-    {4000000, 400000, 40000, 4000, 400, 40, 10, 1},  /* 4: 16mm, 40 frames a foot */
-    {900000, 90000, 15000, 1500, 250, 25, 10, 1},    /* 5: PAL TV, 25 fps */
-    {1800000, 180000, 30000, 3000, 500, 50, 10, 1},  /* 6: HD 50 TV, 50 fps */
-    {2160000, 216000, 36000, 3600, 600, 60, 10, 1},  /* 7: HD 60 TV, 60 fps */
-    {2157840, 215784, 35964, 3596, 600, 60, 10, 1},  /* 8: HD 60 drop frame, 59.94 fps */
-};
-static_assert(sizeof alPlaceValue / sizeof alPlaceValue[0] == NUM_ROWS);
 
 const int32_t alWrap[NUM_ROWS] = {
     2592000,            /* 0: 24 x 108000 */
@@ -229,36 +201,20 @@ static_assert(PlacesSuitRendering(), "alPlaceValue has the shape rendering relie
 
 /* Rows whose odd places do not nest (the drop-frame rows) are rendered place
  * by place from the tens of minutes on, which needs place 2 to be a whole
- * number of place 1, the seconds to be worth ten of their units, the
- * minutes' units to stay within 10 (written ':' for the fix-up) and what
- * is left after place 2 to stay below 2^16 for the short division. */
+ * number of place 1, the seconds to be worth ten of their units and the
+ * minutes' units to stay within 10 (written ':' for the fix-up). */
 static constexpr bool DropFrameRowsSuitRendering()
 {
     for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
         const int32_t *alPlace = alPlaceValue[iRow];
         bool bNested = alPlace[1] % alPlace[3] == 0 && alPlace[3] % alPlace[5] == 0;
         if (!bNested && (alPlace[1] % alPlace[2] != 0 || alPlace[4] != 10 * alPlace[5] ||
-                         alPlace[2] > 11 * alPlace[3] || alPlace[2] > 65536))
+                         alPlace[2] > 11 * alPlace[3]))
             return false;
     }
     return true;
 }
 static_assert(DropFrameRowsSuitRendering(), "the drop-frame rows have the shape rendering relies on");
-
-/* The drop-frame row whose labels a standard skips: its own where it drops
- * frames, NTSC's under the others. */
-static constexpr int DropRow(int iStd)
-{
-    return aiStdRow[abDropFrame[iStd] ? iStd : STD_NTSC][TYPE_TVDROPFRAME];
-}
-
-/* Frames a minute drops in a drop-frame row: a minute of whole seconds
- * less place 3.  The skipped labels are then frame numbers 0 to n-1 of
- * second 00. */
-static constexpr int DroppedFrames(int iRow)
-{
-    return 60 * alPlaceValue[iRow][5] - alPlaceValue[iRow][3];
-}
 
 /* What the one-word fix-up needs: a power of two of dropped frames, so
  * that one mask on the frames byte finds them; the last frame numbers of
@@ -279,42 +235,6 @@ static constexpr bool DropFrameRowsSuitFixUp()
     return true;
 }
 static_assert(DropFrameRowsSuitFixUp(), "the drop-frame rows have the shape the fix-up relies on");
-
-static constexpr DROPLABELS MakeDropLabels()
-{
-    DROPLABELS drop = {};
-    for (int iStd = 0; iStd < NUM_STDS; iStd++) {
-        int iRow = DropRow(iStd);
-        int n = DroppedFrames(iRow);
-        uint32_t uLast = (uint32_t)(alPlaceValue[iRow][5] - n);
-        drop.aiDropRow[iStd] = (int16_t)iRow;
-        drop.adwMatch[iRow] = ~((uint32_t)(n - 1) << 24);
-        drop.aqwStep[iRow] = (uint64_t)(uLast % 10) << 32 | (uint64_t)(uLast / 10) << 24 | 9u << 16 | 5u << 8;
-    }
-    return drop;
-}
-constexpr DROPLABELS dropLabels = MakeDropLabels();
-
-static constexpr PLACEDIVISION MakePlaceDivision()
-{
-    PLACEDIVISION div = {};
-    for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
-        const int32_t *alPlace = alPlaceValue[iRow];
-        for (int iPlace = 0; iPlace < 8; iPlace++)
-            div.aqwRecip[iRow][iPlace] = alPlace[iPlace] == 1 ? 0 : UINT64_MAX / (uint64_t)alPlace[iPlace] + 1;
-        for (int iPlace = 0; iPlace < 8; iPlace++)
-            div.adwRecipSmall[iRow][iPlace] = alPlace[iPlace] == 1 ? 0 : UINT32_MAX / (uint32_t)alPlace[iPlace] + 1;
-        div.adwTensInFirst[iRow] = (uint32_t)(alPlace[1] / alPlace[2]);
-        div.abNested[iRow] = 1;
-        for (int k = 0; k < 3; k++) {
-            div.adwNest[iRow][k] = (uint32_t)(alPlace[2 * k + 1] / alPlace[2 * k + 3]);
-            if (alPlace[2 * k + 1] % alPlace[2 * k + 3] != 0)
-                div.abNested[iRow] = 0;
-        }
-    }
-    return div;
-}
-constexpr PLACEDIVISION placeDivision = MakePlaceDivision();
 
 static constexpr DIGITPAIRS MakeDigitPairs()
 {

@@ -1,23 +1,142 @@
 /*
- * timedigits.h - what rendering a time count tells masking, so that
- * RenderMasked lays the digits into the mask without reading the digit
- * string back.  Used by render.cpp and mask.cpp only.
+ * timedigits.h - a time count's eight places as one word of digit
+ * characters, made for each standard and time type with the rate row
+ * known when the engine is compiled, and drop frame's fix-up on that
+ * word.  render.cpp writes digit strings from the word, mask.cpp display
+ * texts; FixDropFrame uses the fix-up on a string's last five digits.
+ *
+ * With the row a constant every divisor is a constant, which the compiler
+ * turns into a multiplication and a shift: no division instruction, no
+ * table of divisors to load.  The places come in pairs from one quotient
+ * and a two-digit table, the quotients of a pair do not wait on each
+ * other, and the fix-up is one addition on the word.
  */
 #ifndef KAVR_ENGINE_TIMEDIGITS_H
 #define KAVR_ENGINE_TIMEDIGITS_H
 
+#include <bit>
+
+#include "derived_tables.h"
 #include "engine.h"
 
-/* A time count's digit string as it was written. */
-typedef struct tagTIMEDIGITS {
-    int nDigits;        /* digits, the sign not counted: 1 up to 12 */
-    int bNegative;      /* the string starts with '-' */
-    /* the last eight digits, the last in the low byte, as MaskDigits reads
-     * them; bytes beyond the digits hold '0' */
-    uint64_t qwLast;
-} TIMEDIGITS;
+static_assert(std::endian::native == std::endian::little, "the digits word is little-endian");
 
-/* TimeToDigits for a time type iType (0..4), telling what it wrote. */
-TIMEDIGITS PutTimeDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags);
+/* The digits of a magnitude in a rate row. */
+typedef struct tagTIMEWORD {
+    /* the characters of the eight places, first in the low byte, as they
+     * lie in memory; places 0 and 1 hold the last two digits of their
+     * pair, the units of minutes of drop frame ':' at the tenth minute
+     * before the fix-up */
+    uint64_t qwChars;
+    /* the hundreds and up of places 0 and 1 together: nonzero from ten
+     * first places on (a hundred hours, a million feet of 35mm) */
+    uint32_t dHundreds;
+} TIMEWORD;
+
+/* Two digit characters as one 16-bit value, the first in the low byte. */
+inline uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
+{
+    return ('0' + dHigh) | ('0' + dLow) << 8;
+}
+
+/* The place characters of magnitude u in rate row iRow.  Where the odd
+ * places nest (each a whole number of the next: every row but the
+ * drop-frame rows), the quotients by places 1, 3 and 5 come side by side
+ * and each pair of places is the difference of two of them.  A drop-frame
+ * minute (1798 counts at 29.97, 3596 at 59.94) is no whole number of
+ * seconds, so there the tens of minutes come beside place 1 and the units
+ * of minutes, the seconds and the frames are taken off one after
+ * another. */
+template <int iRow>
+inline TIMEWORD PlaceChars(uint32_t u)
+{
+    constexpr uint32_t dwPlace1 = alPlaceValue[iRow][1], dwPlace2 = alPlaceValue[iRow][2];
+    constexpr uint32_t dwPlace3 = alPlaceValue[iRow][3], dwPlace5 = alPlaceValue[iRow][5];
+    const uint16_t *awPair = digitPairs.awPair;
+    uint32_t q1 = u / dwPlace1;         /* places 0 and 1, in units of place 1 */
+    TIMEWORD word = {0, q1 / 100};
+    word.qwChars = awPair[q1 % 100];
+    if constexpr (dwPlace1 % dwPlace3 == 0 && dwPlace3 % dwPlace5 == 0) {
+        uint32_t q3 = u / dwPlace3;
+        uint32_t q5 = u / dwPlace5;
+        word.qwChars |= (uint64_t)awPair[q3 - q1 * (dwPlace1 / dwPlace3)] << 16 |
+                        (uint64_t)awPair[q5 - q3 * (dwPlace3 / dwPlace5)] << 32 |
+                        (uint64_t)awPair[u - q5 * dwPlace5] << 48;
+    } else {
+        uint32_t q2 = u / dwPlace2;
+        uint32_t uRest = u - q2 * dwPlace2;  /* within the ten minutes */
+        uint32_t dMinutes = uRest / dwPlace3;
+        uRest -= dMinutes * dwPlace3;
+        uint32_t dSeconds = uRest / dwPlace5;
+        uRest -= dSeconds * dwPlace5;
+        word.qwChars |= (uint64_t)CharPair(q2 - q1 * (dwPlace1 / dwPlace2), dMinutes) << 16 |
+                        (uint64_t)awPair[dSeconds] << 32 | (uint64_t)awPair[uRest] << 48;
+    }
+    return word;
+}
+
+/* The last five characters of a label in a word's low five bytes, the
+ * first in the low byte.  A label drop-frame row iRow skips is minute
+ * units m (1..9, or ':' for the ten), seconds 00 and frames 00 to 01
+ * (29.97) or 00 to 03 (59.94); characters other than these never match,
+ * so a string that is not a digit string is left alone. */
+inline int IsDroppedLabel(uint64_t qwFive, int iRow)
+{
+    uint32_t m = (uint32_t)(qwFive & 0xFF);
+    return m >= '1' && m <= ':' && ((uint32_t)(qwFive >> 8) & dropLabels.adwMatch[iRow]) == 0x30303030u;
+}
+
+/* The label drop frame shows for a skipped one: minute units one less,
+ * seconds 59 and the last frames of a second (28 and 29, or 56 to 59).
+ * Each byte moves by a fixed step (-1, +5, +9, then +2 and +8 or +5 and
+ * +6) and none leaves its character's range, so one addition makes them
+ * all. */
+inline uint64_t DroppedLabel(uint64_t qwFive, int iRow)
+{
+    return qwFive + dropLabels.aqwStep[iRow] - 1;
+}
+
+/* The fix-up on the eight place characters of a word, whose last five
+ * places are bytes 3 to 7.  Done before leading zeros are dropped it
+ * gives the text the fix-up gives on the string: a units of minutes
+ * turned '0' in front of the text is then dropped as a leading zero, as
+ * FixDropFrame drops it. */
+inline uint64_t FixLabelWord(uint64_t qwChars, int iRow)
+{
+    uint64_t qwFive = qwChars >> 24;
+    return IsDroppedLabel(qwFive, iRow) ? DroppedLabel(qwFive, iRow) << 24 | (qwChars & 0xFFFFFF) : qwChars;
+}
+
+/* How many of the first seven characters of a word are leading '0's: the
+ * last place is always shown. */
+inline int LeadingZeros(uint64_t qwChars)
+{
+    int n = std::countr_zero(qwChars ^ 0x3030303030303030ull) / 8;
+    return n < 7 ? n : 7;
+}
+
+/* The word of magnitude u in time type iType under standard iStd, with
+ * the fix-up where the standard's drop frame skips labels.  Only NTSC and
+ * HD 60 drop frame labels: under PAL and HD 50 drop frame uses the TV row
+ * (25 or 50 fps), where the fix-up would turn the first frames of most
+ * minutes into labels that read back as other counts; there it renders
+ * like TV Frames and only its mask differs. */
+template <int iStd, int iType>
+inline TIMEWORD TimeWord(uint32_t u)
+{
+    constexpr int iRow = aiStdRow[iStd][iType];
+    TIMEWORD word = PlaceChars<iRow>(u);
+    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd])
+        word.qwChars = FixLabelWord(word.qwChars, iRow);
+    return word;
+}
+
+/* A table of F<iStd, iType> for every standard and time type, a row a
+ * standard: what renders a time count is picked by one load. */
+static_assert(NUM_STDS == 4 && NUM_TIME_TYPES == 5, "TIME_TABLE lists every standard and time type");
+#define TIME_TABLE_ROW(F, iStd) \
+    {F<iStd, TYPE_TVFRAMES>, F<iStd, TYPE_TVDROPFRAME>, F<iStd, TYPE_FILM>, F<iStd, TYPE_35MM>, F<iStd, TYPE_16MM>}
+#define TIME_TABLE(F) \
+    {TIME_TABLE_ROW(F, STD_NTSC), TIME_TABLE_ROW(F, STD_PAL), TIME_TABLE_ROW(F, STD_HD50), TIME_TABLE_ROW(F, STD_HD60)}
 
 #endif
