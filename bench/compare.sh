@@ -68,25 +68,44 @@ else
   row "kavrc, 250,000 lines of 12 enter 34 +" "-" "skipped: bc not installed" "-" "<= 1.0" "-"
 fi
 
-# Start-up: a whole run on empty input, under 1 ms of CPU.
+# Start-up: a whole run on empty input, under 1 ms of CPU.  Most of what
+# the kernel accounts to so short a process is its exec, mapping and exit,
+# so the floor beside it is a C program that does nothing, run in turn
+# with it; bc is the peer.  Where valgrind is installed, the instructions
+# each executes in user space (dynamic loading included) are counted too:
+# those do not vary with how busy the machine is.
 startup_runs=$((runs * 6))
+printf 'int main(void) { return 0; }\n' >"$work/empty_main.c"
+${CC:-cc} -O2 -o "$work/empty_main" "$work/empty_main.c"
+ms() { python3 -c "import sys; print(f'{float(sys.argv[1]) * 1e3:.2f}')" "$1"; }
+instructions() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$work/empty.txt" 2>&1 |
+  sed -n 's/.*Collected : \([0-9]*\).*/\1/p'; }
 for prog in kavrc kavr-tc; do
   bin="$kavrc"; [ "$prog" = kavr-tc ] && bin="$kavr_tc"
-  read -r cpu _ _ < <($timeproc "$startup_runs" "$work/empty.txt" "$bin")
-  peer="-"
+  read -r cpu _ _ fcpu _ _ ratio < <($timeproc "$startup_runs" "$work/empty.txt" "$bin" --vs "$work/empty_main")
+  peer="empty C program: $(ms "$fcpu") ms"
   if command -v bc >/dev/null; then
     read -r bcpu _ _ < <($timeproc "$startup_runs" "$work/empty.txt" "bc -q")
-    peer="bc: $(python3 -c "import sys; print(f'{float(sys.argv[1]) * 1e3:.2f} ms')" "$bcpu")"
+    peer="$peer; bc: $(ms "$bcpu") ms"
   fi
-  ms="$(python3 -c "import sys; print(f'{float(sys.argv[1]) * 1e3:.2f}')" "$cpu")"
-  row "$prog start-up, CPU of a run on empty input" "$ms ms" "$peer" "-" "< 1 ms" "$(met "$ms" '<' 1.0)"
+  verdict="$(met "$(ms "$cpu")" '<' 1.0)"
+  [ "$verdict" = no ] && [ "$(met "$(ms "$fcpu")" '<' 1.0)" = no ] && verdict="no: the empty program alone takes $(ms "$fcpu") ms"
+  row "$prog start-up, CPU of a run on empty input" "$(ms "$cpu") ms" "$peer" "$(printf '%.2f' "$ratio")" "< 1 ms" "$verdict"
+  if command -v valgrind >/dev/null; then
+    peer="empty C program: $(instructions "$work/empty_main")"
+    command -v bc >/dev/null && peer="$peer; bc: $(instructions bc -q)"
+    row "$prog start-up, instructions of a run on empty input" "$(instructions "$bin")" "$peer" "-" "-" "-"
+  fi
 done
 
 # The engine against its floor: render+mask of every time type within 2x
 # of the constant-divisor digit loop of its rate, over a day and over a
 # day from 100 hours (100000 feet), and of the TV types under HD 50 and
-# HD 60 over a day.
-"$build/bench/bench_engine" --benchmark_filter='BM_RenderAndMask|BM_Floor|BM_Hd' --benchmark_repetitions="$runs" \
+# HD 60 over a day.  The repetitions of all of them are interleaved in a
+# random order, so that a busy spell of the machine falls on engine and
+# floor alike rather than on one of them.
+"$build/bench/bench_engine" --benchmark_filter='BM_RenderAndMask|BM_Floor|BM_Hd' --benchmark_repetitions=$((runs * 2)) \
+  --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/engine.json" 2>/dev/null
 while IFS='|' read -r what kavr floor ratio; do
   row "$what" "$kavr" "$floor" "$ratio" "<= 2.0" "$(met "$ratio" '<=' 2.0)"
