@@ -68,29 +68,53 @@ else
   row "kavrc, 250,000 lines of 12 enter 34 +" "-" "skipped: bc not installed" "-" "<= 1.0" "-"
 fi
 
-# Start-up: a whole run on empty input, under 1 ms of CPU.  Most of what
-# the kernel accounts to so short a process is its exec, mapping and exit,
-# so the floor beside it is a C program that does nothing, run in turn
-# with it; bc is the peer.  Where valgrind is installed, the instructions
-# each executes in user space (dynamic loading included) are counted too:
-# those do not vary with how busy the machine is.
-startup_runs=$((runs * 6))
+# Start-up: a whole run on empty input, under 1 ms of CPU.  Measured with
+# perf's task-clock where perf works: the CPU time of the program from its
+# exec to its exit, which is what a user of a short run waits for.
+# Without perf, the kernel's accounting of the finished child (timeproc)
+# stands in; it also holds the fork and exec of the process that starts
+# it, so it reads higher.  Beside each, a C program that does nothing,
+# timed in turn with it, and bc.  Where valgrind is installed, the
+# instructions each executes in user space (dynamic loading included) are
+# counted too: those do not vary with how busy the machine is.
+startup_rounds=$((runs * 2))
 printf 'int main(void) { return 0; }\n' >"$work/empty_main.c"
 ${CC:-cc} -O2 -o "$work/empty_main" "$work/empty_main.c"
 ms() { python3 -c "import sys; print(f'{float(sys.argv[1]) * 1e3:.2f}')" "$1"; }
+median() { python3 -c "import statistics, sys; print(statistics.median(float(v) for v in sys.argv[1:]))" "$@"; }
 instructions() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$work/empty.txt" 2>&1 |
   sed -n 's/.*Collected : \([0-9]*\).*/\1/p'; }
+# task_clock COMMAND...: seconds of task-clock, the mean of 20 runs
+task_clock() {
+  perf stat -x, -o "$work/perf.txt" -r 20 -e task-clock -- "$@" <"$work/empty.txt" >/dev/null 2>&1 &&
+    awk -F, '$3 == "task-clock" { print $1 / 1000 }' "$work/perf.txt"
+}
+if task_clock "$work/empty_main" >/dev/null && [ -n "$(task_clock "$work/empty_main")" ]; then
+  startup_how="perf task-clock"
+else
+  startup_how="rusage of the child"
+fi
+# startup_cpu COMMAND...: seconds of CPU of one start (one round's worth)
+startup_cpu() {
+  if [ "$startup_how" = "perf task-clock" ]; then
+    task_clock "$@"
+  else
+    $timeproc 20 "$work/empty.txt" "$*" | cut -d' ' -f1
+  fi
+}
 for prog in kavrc kavr-tc; do
   bin="$kavrc"; [ "$prog" = kavr-tc ] && bin="$kavr_tc"
-  read -r cpu _ _ fcpu _ _ ratio < <($timeproc "$startup_runs" "$work/empty.txt" "$bin" --vs "$work/empty_main")
+  a=(); f=(); b=()
+  for _ in $(seq "$startup_rounds"); do
+    a+=("$(startup_cpu "$bin")"); f+=("$(startup_cpu "$work/empty_main")")
+    command -v bc >/dev/null && b+=("$(startup_cpu bc -q)")
+  done
+  cpu="$(median "${a[@]}")"; fcpu="$(median "${f[@]}")"
   peer="empty C program: $(ms "$fcpu") ms"
-  if command -v bc >/dev/null; then
-    read -r bcpu _ _ < <($timeproc "$startup_runs" "$work/empty.txt" "bc -q")
-    peer="$peer; bc: $(ms "$bcpu") ms"
-  fi
-  verdict="$(met "$(ms "$cpu")" '<' 1.0)"
-  [ "$verdict" = no ] && [ "$(met "$(ms "$fcpu")" '<' 1.0)" = no ] && verdict="no: the empty program alone takes $(ms "$fcpu") ms"
-  row "$prog start-up, CPU of a run on empty input" "$(ms "$cpu") ms" "$peer" "$(printf '%.2f' "$ratio")" "< 1 ms" "$verdict"
+  [ ${#b[@]} -gt 0 ] && peer="$peer; bc: $(ms "$(median "${b[@]}")") ms"
+  ratio="$(python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):.2f}')" "$cpu" "$fcpu")"
+  row "$prog start-up, CPU of a run on empty input ($startup_how)" "$(ms "$cpu") ms" "$peer" "$ratio" "< 1 ms" \
+      "$(met "$(ms "$cpu")" '<' 1.0)"
   if command -v valgrind >/dev/null; then
     peer="empty C program: $(instructions "$work/empty_main")"
     command -v bc >/dev/null && peer="$peer; bc: $(instructions bc -q)"
