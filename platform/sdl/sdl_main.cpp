@@ -50,6 +50,7 @@ bool StartVideo(std::string* why) {
     // never chosen.  The X server already keeps a press's events with the
     // window it began in until the release.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    plat::TolerateX11ErrorsThroughQuit();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         *why = std::string("the display cannot be opened: ") + SDL_GetError();
         return false;

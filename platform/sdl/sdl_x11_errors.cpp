@@ -24,6 +24,8 @@ int CarryOn(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+void TolerateX11ErrorsThroughQuit() { XSetErrorHandler(CarryOn); }
+
 void TolerateX11Errors() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::strcmp(driver, "x11") == 0) XSetErrorHandler(CarryOn);

@@ -10,4 +10,13 @@ namespace plat {
 // after SDL_Init; it does nothing on other drivers.
 void TolerateX11Errors();
 
+// Call before SDL_Init: SDL's X11 driver keeps the handler it finds there
+// and puts it back when it shuts down, just before it closes the display,
+// whose last round trip still brings the errors of the program's last
+// requests (a window another client destroyed first).  Left to Xlib's
+// default, such an error would end the program with status 1 after it
+// had ended well.  Xlib's handler is the process's, so setting it harms
+// nothing where X is not used.
+void TolerateX11ErrorsThroughQuit();
+
 }  // namespace plat

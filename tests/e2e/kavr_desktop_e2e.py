@@ -2,7 +2,8 @@
 """kavr on a real X server of its own: keys clicked with the mouse and
 typed, results read from the system clipboard, text pasted from it, menus,
 the Copy Formats and Error Checking dialogs, a time-check question, a change
-of standard, Exit from the menu, and the settings file it leaves.
+of standard, Exit from the menu, the settings file it leaves, and a clean
+end after another client destroyed its window.
 
 Usage: kavr_desktop_e2e.py KAVR_PROGRAM ARTIFACTS_DIR
 Exit status 0: passed; 1: failed; 77: the X tools are not installed.
@@ -148,6 +149,18 @@ def scenario(x, program, artifacts):
     for line in ["[KAVR]", "iPosition=180 26", "iType=0", "[Option]", "iFormatOn=1", "iNtscPal=1",
                  "[Error]", "bTimeError=1", "[Formats]", "iTVFrames=7"]:
         check(line in ini.splitlines(), f"the settings file holds {line}")
+
+    # Another client destroys kavr's window; told to end (SIGTERM, as a
+    # session's end does), kavr ends well: the X error its last requests on
+    # that window bring back as it closes the display is no failure.
+    app = Kavr(x, program, folder)
+    x.destroy(app.window)
+    check(x.gone(MAIN), "another client has destroyed kavr's window")
+    app.process.terminate()
+    status = exit_status(app.process)
+    output = app.process.stdout.read()
+    check(status == 0 and "X Error" not in output,
+          f"kavr ends with status 0 after its window was destroyed ({status}; {output.strip()!r})")
     shutil.rmtree(folder, ignore_errors=True)
 
 

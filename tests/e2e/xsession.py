@@ -4,6 +4,7 @@ Xvfb picks a free display number itself (-displayfd), so a test never talks
 to somebody else's server; xdotool types and clicks, xclip reads and fills
 the clipboard, import takes screenshots.
 """
+import ctypes
 import os
 import shutil
 import subprocess
@@ -145,6 +146,22 @@ class XServer:
         rows = [data[at + ((top + row) * full_width + left) * 3:at + ((top + row) * full_width + left + width) * 3]
                 for row in range(height)]
         return b"".join(rows)
+
+    def destroy(self, window):
+        """Destroys a window from a connection of its own, as any other
+        client of the server may (Xlib through ctypes: no module needed)."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        connection = xlib.XOpenDisplay(self.display.encode())
+        if not connection:
+            raise AssertionError(f"cannot open {self.display} to destroy a window")
+        xlib.XDestroyWindow(connection, window)
+        xlib.XSync(connection, 0)
+        xlib.XCloseDisplay(connection)
 
     def screenshot(self, window, path):
         self.run("import", "-window", str(window), path)
