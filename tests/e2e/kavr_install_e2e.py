@@ -12,6 +12,7 @@ Usage: kavr_install_e2e.py CMAKE BUILD_DIR SOURCE_DIR ARTIFACTS_DIR VERSION
 Exit status 0: passed; 1: failed; 77: the tools it needs are not installed.
 """
 import filecmp
+import gzip
 import os
 import pwd
 import shutil
@@ -97,10 +98,15 @@ def check_files(prefix, source):
     for size in ICON_SIZES:
         icon = os.path.join(prefix, "share", "icons", "hicolor", f"{size}x{size}", "apps", "kavr.png")
         check(os.path.isfile(icon) and png_size(icon) == (size, size), f"the icon at {size} x {size}")
-    for name in ("README.md", "LICENSE"):
+    for name in ("README.md", "LICENSE", "copyright"):
         check(os.path.isfile(os.path.join(prefix, "share", "doc", "kavr", name)), f"share/doc/kavr/{name}")
     with open(os.path.join(prefix, "share", "doc", "kavr", "LICENSE")) as license_file:
         check("MIT License" in license_file.read(), "the license is MIT")
+    with open(os.path.join(prefix, "share", "doc", "kavr", "copyright")) as copyright_file:
+        fields = copyright_file.read()
+    check(fields.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+          and "\nLicense: Expat\n Copyright (c) The KAVR developers\n" in fields,
+          "the copyright file gives the license in Debian's machine-readable form")
 
 
 def check_desktop_entry(prefix):
@@ -120,12 +126,20 @@ def check_desktop_entry(prefix):
 def check_man_pages(prefix):
     env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
     for page, sections in MAN_SECTIONS.items():
-        path = os.path.join(prefix, "share", "man", "man1", page + ".1")
-        check(os.path.isfile(path), f"share/man/man1/{page}.1")
-        done = run(["groff", "-man", "-Tutf8", "-ww", "-b", "-z", path], env=env)
+        path = os.path.join(prefix, "share", "man", "man1", page + ".1.gz")
+        check(os.path.isfile(path) and not os.path.exists(path[:-3]), f"share/man/man1/{page}.1.gz, compressed alone")
+        with gzip.open(path, "rb") as compressed:
+            source = compressed.read().decode()
+        with open(path, "rb") as compressed:
+            head = compressed.read(10)
+        # gzip -9n: maximum compression, and neither a name nor a time inside
+        check(head[3] & 0x08 == 0 and head[4:8] == b"\0\0\0\0" and head[8] == 2,
+              f"{page}.1.gz holds no file name or time stamp and is compressed at -9")
+        done = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-b", "-z"], input=source, env=env,
+                              capture_output=True, text=True, timeout=20)
         check(done.returncode == 0 and done.stderr == "", f"groff -ww finds nothing in {page}.1 ({done.stderr!r})")
         done = run(["man", "--warnings", "-l", path], env=env)
-        check(done.returncode == 0 and done.stderr == "", f"man --warnings -l shows {page}.1 cleanly ({done.stderr!r})")
+        check(done.returncode == 0 and done.stderr == "", f"man --warnings -l shows {page}.1.gz cleanly ({done.stderr!r})")
         for section in sections:
             check(f"\n{section}\n" in done.stdout, f"{page}(1) has {section}")
 
@@ -133,7 +147,15 @@ def check_man_pages(prefix):
 def start_kavr(x, prefix, env, user):
     process = subprocess.Popen(user_command(user) + [os.path.join(prefix, "bin", "kavr")], env=env,
                                cwd="/", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-    window = x.window("^KAVR  Time Code Calc$")
+    try:
+        window = x.window("^KAVR  Time Code Calc$")
+    except AssertionError as failure:
+        status = process.poll()
+        if status is None:
+            process.kill()
+        output = process.communicate(timeout=5)[0]
+        how = "still ran" if status is None else f"ended with status {status}"
+        raise Failure(f"{failure}: the program {how} ({output.strip()!r})") from None
     x.run("xdotool", "windowfocus", "--sync", str(window))
     return process, window
 
