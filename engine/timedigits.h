@@ -7,9 +7,9 @@
  *
  * With the row a constant every divisor is a constant, which the compiler
  * turns into a multiplication and a shift: no division instruction, no
- * table of divisors to load.  The places come in pairs from one quotient
- * and a two-digit table, the quotients of a pair do not wait on each
- * other, and the fix-up is one addition on the word.
+ * table of divisors to load.  The places come in pairs, each from the
+ * difference of two quotients and a two-digit table; the quotients do not
+ * wait on each other, and the fix-up is one addition on the word.
  */
 #ifndef KAVR_ENGINE_TIMEDIGITS_H
 #define KAVR_ENGINE_TIMEDIGITS_H
