@@ -122,15 +122,10 @@ def scale_scenario(x, program, folder):
         ("Xft.dpi 96 with GDK_SCALE=2", "Xft.dpi: 96\n", {"GDK_SCALE": "2"}, 444),
         ("KAVR_SCALE=1 over Xft.dpi 192", "Xft.dpi: 192\n", {"KAVR_SCALE": "1"}, 222),
     ]
-    # The server forgets its resources when its last client goes, as a
-    # desktop's never does: a client of ours stays connected meanwhile.
-    holder = subprocess.Popen(["xdotool", "sleep", "600"], env=x.env)
-    try:
-        for case in cases:
-            scale_case(x, program, folder, *case)
-    finally:
-        holder.kill()
-        holder.wait()
+    # The server keeps its resources between clients (it never resets,
+    # as a desktop's never does).
+    for case in cases:
+        scale_case(x, program, folder, *case)
 
 
 def scale_case(x, program, folder, name, resources, env, width):

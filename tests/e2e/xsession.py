@@ -2,7 +2,11 @@
 
 Xvfb picks a free display number itself (-displayfd), so a test never talks
 to somebody else's server; xdotool types and clicks, xclip reads and fills
-the clipboard, import takes screenshots.
+the clipboard, import takes screenshots.  The server does not reset when
+its last client leaves (-noreset), as a desktop's, which always has clients,
+never does: a reset forgets the X resources, and a program connecting while
+the server resets (kavr started again right after it quit) may find no
+display, about once in a hundred starts on a busy machine.
 """
 import ctypes
 import os
@@ -35,7 +39,8 @@ class XServer:
     def __init__(self, width=1024, height=768, window_manager=None):
         read_fd, write_fd = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
