@@ -32,6 +32,10 @@ struct SurfaceDesc {
                               // backend whose OS frames the window may leave them out too
     std::string title;
     bool topmost = false;
+    // The boxes a Normal surface's OS title bar may offer besides close
+    // (WS_MINIMIZEBOX, WS_MAXIMIZEBOX); dialogs offer neither.
+    bool minimizeBox = false;
+    bool maximizeBox = false;
     // The window's icon for the OS (task bar, window manager): iconSize x
     // iconSize pixels 0xAARRGGBB, alpha 0 or 255; empty for none.
     std::vector<uint32_t> icon;

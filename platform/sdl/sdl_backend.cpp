@@ -160,6 +160,8 @@ int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
     if (desc.kind == SurfaceKind::Dialog) {
         if (x11_ != nullptr) x11_->MakeDialog(w.window);
         if (const Window* owner = Find(desc.owner)) SDL_SetWindowModalFor(w.window, owner->window);
+    } else if (desc.kind == SurfaceKind::Normal && x11_ != nullptr) {
+        x11_->SetFrameBoxes(w.window, desc.minimizeBox, desc.maximizeBox);
     }
     SetIcon(w.window, desc);
     int id = ++lastId_;

@@ -96,6 +96,28 @@ unsigned long X11Desktop::ClipboardOwnerOf(SDL_Window* window) {
     return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
 }
 
+namespace {
+
+// The Motif hints (_MOTIF_WM_HINTS), which window managers read for what
+// the user may do with a window and which buttons its frame shows.
+enum : unsigned long { kMotifFunctions = 1, kMotifDecorations = 2 };  // which fields count
+enum : unsigned long { kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32 };
+enum : unsigned long { kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32, kDecorMaximize = 64 };
+
+// A frame with a title, a window menu and a close box, and a minimise or
+// maximise box where the window has one; never resizing, as no window of
+// the program has a sizing border.
+void SetMotifHints(Display* display, Window xid, bool minimize, bool maximize) {
+    unsigned long functions = kFuncMove | kFuncClose, decorations = kDecorBorder | kDecorTitle | kDecorMenu;
+    if (minimize) functions |= kFuncMinimize, decorations |= kDecorMinimize;
+    if (maximize) functions |= kFuncMaximize, decorations |= kDecorMaximize;
+    unsigned long hints[5] = {kMotifFunctions | kMotifDecorations, functions, decorations, 0, 0};
+    Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
+}
+
+}  // namespace
+
 // A dialog or message box lives and goes with its owner: it gets a frame
 // with a title and a close box, but no minimise or maximise.  Window
 // managers take that from the window type "dialog" and the Motif hints;
@@ -110,13 +132,18 @@ void X11Desktop::MakeDialog(SDL_Window* window) const {
     bool openbox = wmName_.compare(0, 7, "Openbox") == 0;
     Atom dialog = XInternAtom(display, openbox ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_DIALOG", False);
     XChangeProperty(display, xid, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&dialog), 1);
-    enum : unsigned long { kFunctions = 1, kDecorations = 2 };          // which fields count
-    enum : unsigned long { kFuncMove = 4, kFuncClose = 32 };            // what the user may do
-    enum : unsigned long { kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16 };  // what the frame shows
-    unsigned long hints[5] = {kFunctions | kDecorations, kFuncMove | kFuncClose,
-                              kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
-    Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(display, xid, motif, motif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(hints), 5);
+    SetMotifHints(display, xid, false, false);
+    XFlush(display);
+}
+
+// A program's own window: SDL asks for every decoration, so the frame
+// would show a maximise box even where the window has none (Openbox draws
+// it, though it then does not maximise).
+void X11Desktop::SetFrameBoxes(SDL_Window* window, bool minimize, bool maximize) const {
+    Window xid = 0;
+    Display* display = SdlDisplayOf(window, &xid);
+    if (display == nullptr) return;
+    SetMotifHints(display, xid, minimize, maximize);
     XFlush(display);
 }
 

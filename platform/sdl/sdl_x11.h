@@ -52,6 +52,9 @@ public:
     // Marks a window as a dialog: the window manager then offers neither
     // minimise nor maximise for it.  Call it before the window is shown.
     void MakeDialog(SDL_Window* window) const;
+    // A top-level window's frame: minimise and maximise boxes only where
+    // the window has them.
+    void SetFrameBoxes(SDL_Window* window, bool minimize, bool maximize) const;
 
     // The X connection, opaque here (sdl_x11_connection.h).
     struct Connection;

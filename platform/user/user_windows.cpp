@@ -55,6 +55,8 @@ void CreateTopLevelSurface(Window* w) {
     desc.title = w->text;
     ClassIcon(w, &desc.icon, &desc.iconSize);
     desc.topmost = w->topmost;
+    desc.minimizeBox = (w->style & WS_MINIMIZEBOX) != 0;
+    desc.maximizeBox = (w->style & WS_MAXIMIZEBOX) != 0;
     w->surfaceId = CurrentLayer()->backend->CreateSurface(desc);
 }
 

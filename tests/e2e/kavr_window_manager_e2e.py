@@ -52,6 +52,12 @@ def scenario(x, program, artifacts):
     check((left - bl, top - bt) == (300, 200), f"the frame stands at the saved 300, 200 ({left - bl}, {top - bt})")
     check(bt > 0, f"the window manager's title bar carries the caption ({bt} rows)")
     check("_NET_WM_STATE_ABOVE" in states(x, window), "iOnTop=1 keeps the window above the others")
+    # The Motif hints window managers read for a frame's boxes: the main
+    # window has a minimise box and no maximise box, nor a sizing border.
+    hints = x.run("xprop", "-id", str(window), "_MOTIF_WM_HINTS").split("=")[-1]
+    flags, functions, decorations = (int(v, 16) for v in hints.replace(",", " ").split()[:3])
+    check(flags & 3 == 3 and functions & (2 | 16) == 0 and functions & 8 and decorations & 64 == 0 and decorations & 32,
+          f"the frame is asked for a minimise box and no maximise box or resizing ({hints.strip()})")
     x.run("import", "-window", "root", os.path.join(artifacts, "kavr-wm-start.png"))
 
     x.keys("alt+o", "a")   # Always on top, off
