@@ -12,11 +12,11 @@
 #include "headless_backend.h"
 #include "png_write.h"
 #include "session_keys.h"
-#include "user_inspect.h"
+#include "user_probe.h"
 
 namespace headless {
 
-namespace inspect = plat::inspect;
+namespace probe = plat::probe;
 using plat::Event;
 using plat::EventKind;
 
@@ -62,13 +62,13 @@ std::vector<Event> Down(int vk, unsigned mods) {
 }
 
 bool SameLabel(const std::string& a, const std::string& b) {
-    return strcasecmp(inspect::WithoutMnemonic(a).c_str(), inspect::WithoutMnemonic(b).c_str()) == 0;
+    return strcasecmp(probe::WithoutMnemonic(a).c_str(), probe::WithoutMnemonic(b).c_str()) == 0;
 }
 
 // The first child (any depth, depth first) that match accepts.
 template <typename Match>
 HWND FindDeep(HWND parent, const Match& match) {
-    for (HWND child : inspect::Children(parent)) {
+    for (HWND child : probe::Children(parent)) {
         if (match(child)) return child;
         if (HWND found = FindDeep(child, match)) return found;
     }
@@ -107,7 +107,7 @@ Session::~Session() {
 // Work the test left for the program (a posted message, a window to paint)
 // is done first.
 bool Session::WaitIdle(int timeoutMs) {
-    if (!Ended() && inspect::TakeForeignWork()) impl_->backend.Wake();
+    if (!Ended() && probe::TakeForeignWork()) impl_->backend.Wake();
     return impl_->backend.WaitIdle(timeoutMs);
 }
 bool Session::Ended() const { return impl_->backend.Ended(); }
@@ -124,7 +124,7 @@ void Session::Click(HWND hwnd, int x, int y) { PostMouse(hwnd, x, y, true, true)
 void Session::PostMouse(HWND hwnd, int x, int y, bool down, bool up) {
     int surface = 0;
     POINT p;
-    if (Ended() || !inspect::SurfacePoint(hwnd, POINT{x, y}, &surface, &p)) return;
+    if (Ended() || !probe::SurfacePoint(hwnd, POINT{x, y}, &surface, &p)) return;
     std::vector<Event> events;
     if (down) events.push_back(Mouse(EventKind::MouseDown, surface, p));
     if (up) events.push_back(Mouse(EventKind::MouseUp, surface, p));
@@ -176,14 +176,14 @@ void Session::TypeAhead(const std::vector<std::pair<int, unsigned>>& strokes) {
 }
 
 void Session::CloseBox(HWND hwnd) {
-    int surface = inspect::SurfaceId(hwnd);
+    int surface = probe::SurfaceId(hwnd);
     if (Ended() || surface == 0) return;
     impl_->backend.Post({Make(EventKind::CloseRequest, surface)});
     WaitIdle();
 }
 
 void Session::Uncover(HWND topLevel, int x, int y, int width, int height) {
-    int surface = inspect::SurfaceId(topLevel);
+    int surface = probe::SurfaceId(topLevel);
     if (Ended() || surface == 0) return;
     Event ev = Make(EventKind::Expose, surface);
     ev.x = x;
@@ -195,20 +195,20 @@ void Session::Uncover(HWND topLevel, int x, int y, int width, int height) {
 }
 
 bool Session::ChooseMenu(HWND hwnd, const std::string& popup, const std::string& item) {
-    int surface = inspect::SurfaceId(hwnd);
-    std::vector<inspect::MenuBarItem> bar = inspect::MenuBarItems(hwnd);
+    int surface = probe::SurfaceId(hwnd);
+    std::vector<probe::MenuBarItem> bar = probe::MenuBarItems(hwnd);
     if (Ended() || surface == 0 || bar.empty()) return false;
     const RECT* r = nullptr;
-    for (const inspect::MenuBarItem& i : bar)
+    for (const probe::MenuBarItem& i : bar)
         if (SameLabel(i.text, popup)) r = &i.rect;
     if (r == nullptr) return false;
     POINT at{(r->left + r->right) / 2, (r->top + r->bottom) / 2};
     impl_->backend.Post({Mouse(EventKind::MouseDown, surface, at), Mouse(EventKind::MouseUp, surface, at)});
     WaitIdle();
-    HWND open = inspect::OpenMenuPopup();
+    HWND open = probe::OpenMenuPopup();
     RECT ir;
     bool grey = false;
-    if (open == nullptr || !inspect::MenuPopupItem(open, item, &ir, &grey) || grey) {
+    if (open == nullptr || !probe::MenuPopupItem(open, item, &ir, &grey) || grey) {
         if (open != nullptr) {
             Key(VK_ESCAPE);
             Key(VK_ESCAPE);
@@ -219,25 +219,25 @@ bool Session::ChooseMenu(HWND hwnd, const std::string& popup, const std::string&
     return true;
 }
 
-std::vector<HWND> Session::TopLevelWindows() const { return inspect::TopLevelWindows(); }
+std::vector<HWND> Session::TopLevelWindows() const { return probe::TopLevelWindows(); }
 
-HWND Session::ActiveModal() const { return inspect::ActiveModal(); }
+HWND Session::ActiveModal() const { return probe::ActiveModal(); }
 
 // A combo box's text is its selected entry.
-std::string Session::Text(HWND hwnd) const { return inspect::Caption(hwnd); }
+std::string Session::Text(HWND hwnd) const { return probe::Caption(hwnd); }
 
-std::string Session::MessageText(HWND box) const { return inspect::MessageBoxText(box); }
+std::string Session::MessageText(HWND box) const { return probe::MessageBoxText(box); }
 
 std::vector<std::string> Session::MessageButtons(HWND box) const {
     std::vector<std::string> out;
-    for (HWND child : inspect::Children(box))
-        if (inspect::ClassName(child) == "button") out.push_back(inspect::WithoutMnemonic(inspect::Caption(child)));
+    for (HWND child : probe::Children(box))
+        if (probe::ClassName(child) == "button") out.push_back(probe::WithoutMnemonic(probe::Caption(child)));
     return out;
 }
 
 bool Session::PressButton(HWND box, const std::string& caption) {
-    for (HWND child : inspect::Children(box)) {
-        if (inspect::ClassName(child) == "button" && SameLabel(inspect::Caption(child), caption)) {
+    for (HWND child : probe::Children(box)) {
+        if (probe::ClassName(child) == "button" && SameLabel(probe::Caption(child), caption)) {
             Click(child);
             return true;
         }
@@ -252,17 +252,17 @@ HWND Session::FindChild(HWND parent, int id) const {
 // A child's own text, not a combo box's selection.
 HWND Session::FindChildByText(HWND parent, const std::string& text) const {
     return FindDeep(parent, [&text](HWND c) {
-        std::string t = inspect::WindowText(c);
-        return t == text || inspect::WithoutMnemonic(t) == text;
+        std::string t = probe::WindowText(c);
+        return t == text || probe::WithoutMnemonic(t) == text;
     });
 }
 
-bool Session::IsPushed(HWND button) const { return inspect::IsPushed(button); }
+bool Session::IsPushed(HWND button) const { return probe::IsPushed(button); }
 
-unsigned Session::Pixel(HWND hwnd, int x, int y) const { return inspect::Pixel(hwnd, x, y); }
+unsigned Session::Pixel(HWND hwnd, int x, int y) const { return probe::Pixel(hwnd, x, y); }
 
 bool Session::Png(HWND topLevel, const std::string& path) const {
-    inspect::Picture picture = inspect::TopLevelPicture(topLevel);
+    probe::Picture picture = probe::TopLevelPicture(topLevel);
     if (picture.pixels.empty()) return false;
     return plat::WritePng(path, picture.pixels.data(), picture.width, picture.height, picture.width);
 }
@@ -275,6 +275,6 @@ bool Session::ClipboardHasText() const { return !impl_->backend.SystemClipboard(
 void Session::HoldClipboard(bool held) { impl_->backend.HoldClipboard(held); }
 unsigned Session::Milliseconds() const { return impl_->backend.Milliseconds(); }
 std::vector<std::string> Session::HelpRequests() const { return impl_->backend.HelpRequests(); }
-int Session::LiveGdiObjects() const { return inspect::LiveGdiObjects(); }
+int Session::LiveGdiObjects() const { return probe::LiveGdiObjects(); }
 
 }  // namespace headless

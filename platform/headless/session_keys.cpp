@@ -2,7 +2,7 @@
 #include "session_keys.h"
 
 #include "backend.h"
-#include "user_inspect.h"
+#include "user_probe.h"
 #include "win16.h"
 
 namespace headless {
@@ -61,7 +61,7 @@ KeyStroke StrokeFor(unsigned char ch) {
 // characters from the key); Alt still gives the character, as SDL does.
 unsigned CharFor(int vk, unsigned mods) {
     if ((mods & plat::ModCtrl) && !(mods & plat::ModAlt)) return 0;
-    if (unsigned k = plat::inspect::KeypadCharacter(vk)) return k;
+    if (unsigned k = plat::probe::KeypadCharacter(vk)) return k;
     bool shift = (mods & plat::ModShift) != 0;
     if (vk >= 'A' && vk <= 'Z') return static_cast<unsigned>(shift ? vk : vk - 'A' + 'a');
     if (vk >= '0' && vk <= '9') return static_cast<unsigned char>(shift ? kShiftedDigits[vk - '0'] : vk);

@@ -1,7 +1,7 @@
 // Windows and messages as a program sees them: the order of creation and
 // destruction, clicks becoming commands, focus and the keyboard, painting.
 #include "user_fixture.h"
-#include "user_inspect.h"
+#include "user_probe.h"
 
 namespace usertest {
 namespace {
@@ -220,46 +220,46 @@ TEST_F(Windows, StaleHandlesDoNothing) {
 // What a test driver reads of the layer: the live windows as they are,
 // and nothing at all for a stale handle.
 TEST_F(Windows, TheInspectionReadsLiveWindowsAndNothingOfStaleOnes) {
-    namespace inspect = plat::inspect;
-    EXPECT_EQ(inspect::TopLevelWindows(), std::vector<HWND>{gMain});
-    EXPECT_EQ(inspect::ClassName(gButton), "button");
-    EXPECT_EQ(inspect::Caption(gButton), "&Go");
-    EXPECT_EQ(inspect::WithoutMnemonic(inspect::Caption(gButton)), "Go");
-    EXPECT_EQ(inspect::Children(gPanel), (std::vector<HWND>{gButton, gLabel}));
-    EXPECT_EQ(inspect::TopLevelOf(gLabel), gMain);
-    EXPECT_NE(inspect::SurfaceId(gLabel), 0);
-    EXPECT_EQ(inspect::SurfaceId(gLabel), inspect::SurfaceId(gMain));
-    inspect::Picture picture = inspect::TopLevelPicture(gButton);
+    namespace probe = plat::probe;
+    EXPECT_EQ(probe::TopLevelWindows(), std::vector<HWND>{gMain});
+    EXPECT_EQ(probe::ClassName(gButton), "button");
+    EXPECT_EQ(probe::Caption(gButton), "&Go");
+    EXPECT_EQ(probe::WithoutMnemonic(probe::Caption(gButton)), "Go");
+    EXPECT_EQ(probe::Children(gPanel), (std::vector<HWND>{gButton, gLabel}));
+    EXPECT_EQ(probe::TopLevelOf(gLabel), gMain);
+    EXPECT_NE(probe::SurfaceId(gLabel), 0);
+    EXPECT_EQ(probe::SurfaceId(gLabel), probe::SurfaceId(gMain));
+    probe::Picture picture = probe::TopLevelPicture(gButton);
     EXPECT_EQ(picture.width, 222);
     EXPECT_EQ(picture.pixels.size(), static_cast<size_t>(picture.width) * picture.height);
 
     HWND stale = gLabel;
     DestroyWindow(gLabel);
-    EXPECT_EQ(inspect::Children(gPanel), std::vector<HWND>{gButton});
-    EXPECT_EQ(inspect::Caption(stale), "");
-    EXPECT_EQ(inspect::WindowText(stale), "");
-    EXPECT_EQ(inspect::ClassName(stale), "");
-    EXPECT_TRUE(inspect::Children(stale).empty());
-    EXPECT_EQ(inspect::TopLevelOf(stale), nullptr);
-    EXPECT_EQ(inspect::SurfaceId(stale), 0);
-    EXPECT_EQ(inspect::Pixel(stale, 0, 0), 0u);
-    EXPECT_TRUE(inspect::TopLevelPicture(stale).pixels.empty());
-    EXPECT_FALSE(inspect::IsPushed(stale));
-    EXPECT_EQ(inspect::MessageBoxText(gMain), "") << "not a message box";
-    EXPECT_TRUE(inspect::MenuBarItems(stale).empty());
-    EXPECT_FALSE(inspect::MenuPopupItem(stale, "Exit", nullptr, nullptr));
+    EXPECT_EQ(probe::Children(gPanel), std::vector<HWND>{gButton});
+    EXPECT_EQ(probe::Caption(stale), "");
+    EXPECT_EQ(probe::WindowText(stale), "");
+    EXPECT_EQ(probe::ClassName(stale), "");
+    EXPECT_TRUE(probe::Children(stale).empty());
+    EXPECT_EQ(probe::TopLevelOf(stale), nullptr);
+    EXPECT_EQ(probe::SurfaceId(stale), 0);
+    EXPECT_EQ(probe::Pixel(stale, 0, 0), 0u);
+    EXPECT_TRUE(probe::TopLevelPicture(stale).pixels.empty());
+    EXPECT_FALSE(probe::IsPushed(stale));
+    EXPECT_EQ(probe::MessageBoxText(gMain), "") << "not a message box";
+    EXPECT_TRUE(probe::MenuBarItems(stale).empty());
+    EXPECT_FALSE(probe::MenuPopupItem(stale, "Exit", nullptr, nullptr));
     POINT p;
-    EXPECT_FALSE(inspect::SurfacePoint(stale, POINT{1, 1}, nullptr, &p));
+    EXPECT_FALSE(probe::SurfacePoint(stale, POINT{1, 1}, nullptr, &p));
 }
 
 TEST(InspectionWithoutALayer, AnswersNothing) {
-    namespace inspect = plat::inspect;
-    EXPECT_TRUE(inspect::TopLevelWindows().empty());
-    EXPECT_EQ(inspect::ActiveModal(), nullptr);
-    EXPECT_EQ(inspect::OpenMenuPopup(), nullptr);
-    EXPECT_EQ(inspect::LiveGdiObjects(), 0);
-    EXPECT_FALSE(inspect::TakeForeignWork());
-    EXPECT_EQ(inspect::Caption(reinterpret_cast<HWND>(1)), "");
+    namespace probe = plat::probe;
+    EXPECT_TRUE(probe::TopLevelWindows().empty());
+    EXPECT_EQ(probe::ActiveModal(), nullptr);
+    EXPECT_EQ(probe::OpenMenuPopup(), nullptr);
+    EXPECT_EQ(probe::LiveGdiObjects(), 0);
+    EXPECT_FALSE(probe::TakeForeignWork());
+    EXPECT_EQ(probe::Caption(reinterpret_cast<HWND>(1)), "");
 }
 
 // A value with a live window's number in its low 32 bits names nothing.

@@ -8,7 +8,7 @@
 
 #include "layer.h"
 #include "sdl_fixture.h"
-#include "user_inspect.h"
+#include "user_probe.h"
 #include "win16.h"
 
 namespace {
@@ -48,10 +48,10 @@ TEST_F(SdlLayer, APushedButtonIsShownAtOnce) {
     Pump();
 
     // The one SDL window shows the Win16 window less its caption rows.
-    int surface = plat::inspect::SurfaceId(main);
+    int surface = plat::probe::SurfaceId(main);
     SDL_Window* window = backend->WindowOf(surface);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(plat::inspect::TopLevelWindows(), std::vector<HWND>{main});
+    EXPECT_EQ(plat::probe::TopLevelWindows(), std::vector<HWND>{main});
     RECT rc;
     GetWindowRect(main, &rc);
     int w = 0, h = 0;
@@ -61,10 +61,10 @@ TEST_F(SdlLayer, APushedButtonIsShownAtOnce) {
 
     std::vector<uint8_t> released = ShownBytes(window);
     SendMessage(button, BM_SETSTATE, 1, 0);
-    EXPECT_TRUE(plat::inspect::IsPushed(button));
+    EXPECT_TRUE(plat::probe::IsPushed(button));
     EXPECT_NE(ShownBytes(window), released) << "the pushed look is presented within the call";
     SendMessage(button, BM_SETSTATE, 0, 0);
-    EXPECT_FALSE(plat::inspect::IsPushed(button));
+    EXPECT_FALSE(plat::probe::IsPushed(button));
     EXPECT_EQ(ShownBytes(window), released);
 
     DestroyWindow(main);
@@ -97,7 +97,7 @@ TEST_F(SdlLayer, TheLayerJudgesTypedTextByItsKey) {
     ShowWindow(main, SW_SHOWNORMAL);
     SetFocus(main);
     Pump();
-    int surface = plat::inspect::SurfaceId(main);
+    int surface = plat::probe::SurfaceId(main);
     ASSERT_NE(surface, 0);
     struct Row {
         const char* name;

@@ -1,10 +1,10 @@
-// user_inspect.cpp - the layer read from outside for a test driver
-// (user_inspect.h).
-#include "user_inspect.h"
+// user_probe.cpp - the layer read from outside for a test driver
+// (user_probe.h).
+#include "user_probe.h"
 
 #include "user_state.h"
 
-namespace plat::inspect {
+namespace plat::probe {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool TakeForeignWork() { return plat::TakeForeignWork(); }
 
 unsigned KeypadCharacter(int vk) { return plat::KeypadCharacter(vk); }
 
-}  // namespace plat::inspect
+}  // namespace plat::probe

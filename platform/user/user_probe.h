@@ -1,4 +1,4 @@
-// user_inspect.h - what a test driver (the headless session, the SDL
+// user_probe.h - what a test driver (the headless session, the SDL
 // backend's tests) may read of the layer beyond win16.h, without its
 // private structs: the top-level windows, the open modal box, a control's
 // caption and pushed state, menus, pixels and live GDI objects.
@@ -13,7 +13,7 @@
 
 #include "win16.h"
 
-namespace plat::inspect {
+namespace plat::probe {
 
 // ---- Windows -------------------------------------------------------------
 // The visible top-level windows, topmost first, then front to back.
@@ -81,4 +81,4 @@ bool TakeForeignWork();
 // The character a numeric keypad key types with Num Lock on, 0 for others.
 unsigned KeypadCharacter(int vk);
 
-}  // namespace plat::inspect
+}  // namespace plat::probe
