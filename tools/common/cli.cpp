@@ -27,11 +27,11 @@ int PrintVersion(const char *szProgram)
     return PrintAndExit(szProgram, sText.c_str());
 }
 
-int RefuseOption(const char *szProgram, char *const *argv, int iResult)
+int RefuseOption(const char *szProgram, const char *szWritten, int iResult)
 {
     /* A long option is named as it was written, up to any '='; a short one
      * by its letter, also when it stood in a group such as -xq. */
-    std::string sWritten = argv[optind - 1];
+    std::string sWritten = szWritten;
     std::string sName;
     if (sWritten.rfind("--", 0) == 0)
         sName = sWritten.substr(0, sWritten.find('='));

@@ -22,8 +22,11 @@ int PrintAndExit(const char *szProgram, const char *szText);
 int PrintVersion(const char *szProgram);
 
 /* After getopt_long (with opterr 0) answered '?' or ':': says which option
- * was refused, in one line on standard error, and returns EXIT_TROUBLE. */
-int RefuseOption(const char *szProgram, char *const *argv, int iResult);
+ * was refused, in one line on standard error, and returns EXIT_TROUBLE.
+ * szWritten is the argument getopt_long was reading: argv[optind] as it
+ * stood before that call (inside a group such as -xq optind has not moved
+ * on yet, so argv[optind - 1] after it may be an earlier argument). */
+int RefuseOption(const char *szProgram, const char *szWritten, int iResult);
 
 /* "NAME: cannot write standard output: REASON" */
 std::string CannotWriteText(const char *szProgram, int iErrno);

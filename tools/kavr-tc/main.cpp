@@ -99,12 +99,14 @@ int main(int argc, char **argv)
      * (a negative count). */
     opterr = 0;
     int iOpt;
+    int iScanned = optind;              /* the argument the next call reads */
     while ((iOpt = getopt_long(argc, argv, "+:h", aLong, nullptr)) != -1) {
         switch (iOpt) {
         case 'h': return PrintAndExit(szProgram, szUsage);
         case 'V': return PrintVersion(szProgram);
-        default: return RefuseOption(szProgram, argv, iOpt);
+        default: return RefuseOption(szProgram, argv[iScanned], iOpt);
         }
+        iScanned = optind;
     }
     if (optind < argc)
         return AnswerArguments(argc - optind, argv + optind);

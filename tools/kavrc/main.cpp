@@ -51,6 +51,7 @@ int main(int argc, char **argv)
      * that both run in the order given. */
     opterr = 0;
     int iOpt;
+    int iScanned = optind;              /* the argument the next call reads */
     while ((iOpt = getopt_long(argc, argv, "-:e:h", aLong, nullptr)) != -1) {
         switch (iOpt) {
         case 1:
@@ -61,8 +62,9 @@ int main(int argc, char **argv)
         case 's': options.bStack = true; break;
         case 'h': return PrintAndExit(szProgram, szUsage);
         case 'V': return PrintVersion(szProgram);
-        default: return RefuseOption(szProgram, argv, iOpt);
+        default: return RefuseOption(szProgram, argv[iScanned], iOpt);
         }
+        iScanned = optind;
     }
     for (int i = optind; i < argc; i++)     /* behind "--" */
         sources.push_back({ScriptSource::FILE, argv[i]});

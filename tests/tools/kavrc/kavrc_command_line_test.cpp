@@ -48,9 +48,13 @@ TEST(KavrcCommandLine, RefusedOptionsSayWhichInOneLine)
         {{"-q", "-e", "5"}, "kavrc: unknown option -q (kavrc --help lists them)\n"},
         {{"-e"}, "kavrc: option -e needs an argument (kavrc --help lists them)\n"},
         {{"--trace=yes"}, "kavrc: option --trace takes no argument (kavrc --help lists them)\n"},
+        /* a refused letter in a group is named for itself, not for the
+         * argument before the group */
+        {{"--trace", "-xq"}, "kavrc: unknown option -x (kavrc --help lists them)\n"},
+        {{"-e", "a=b", "-xq"}, "kavrc: unknown option -x (kavrc --help lists them)\n"},
     };
     for (const auto &row : aRows) {
-        SCOPED_TRACE(row.args[0]);
+        SCOPED_TRACE(row.args.back());
         ToolRun run = Kavrc(row.args, "5\n");
         EXPECT_EQ(run.sErr, row.szErr);
         EXPECT_EQ(run.sOut, "");
