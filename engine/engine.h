@@ -119,7 +119,6 @@ static_assert(sizeof aiMaskLength / sizeof aiMaskLength[0] == NUM_TYPES);
 
 extern const int16_t aiTypeClass[NUM_TYPES];
 extern const int16_t aiTypeCommand[NUM_TYPES];
-extern const int16_t aiPalRow[NUM_TIME_TYPES];
 extern const int32_t alWrap[NUM_ROWS];
 
 /* Per standard: the rate labels, the TV rate in frames a second and the
@@ -146,11 +145,21 @@ inline constexpr int32_t alPlaceValue[NUM_ROWS][8] = {
 };
 static_assert(sizeof alPlaceValue / sizeof alPlaceValue[0] == NUM_ROWS);
 
+/* The rate row of each time type under PAL. */
+inline constexpr int16_t aiPalRow[NUM_TIME_TYPES] = {
+    5,                  /* TYPE_TVFRAMES: PAL TV row */
+    5,                  /* TYPE_TVDROPFRAME: PAL TV row too */
+    2,                  /* TYPE_FILM keeps its row */
+    3,                  /* TYPE_35MM keeps its row */
+    4,                  /* TYPE_16MM keeps its row */
+};
+static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
+
 /* The rate row of each time type under each standard, one row a
  * standard, so that RateRow finds a row with one load. */
 inline constexpr int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES] = {
     {0, 1, 2, 3, 4},    /* STD_NTSC: the row of a time type is the type itself */
-    {5, 5, 2, 3, 4},    /* STD_PAL: aiPalRow */
+    {aiPalRow[0], aiPalRow[1], aiPalRow[2], aiPalRow[3], aiPalRow[4]},  /* STD_PAL */
     {6, 6, 2, 3, 4},    /* STD_HD50: both TV types on the HD 50 TV row, as under PAL */
     {7, 8, 2, 3, 4},    /* STD_HD60: the HD 60 TV and drop-frame rows */
 };

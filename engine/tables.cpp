@@ -101,25 +101,15 @@ const int16_t aiTypeCommand[NUM_TYPES] = {
 };
 static_assert(sizeof aiTypeCommand / sizeof aiTypeCommand[0] == NUM_TYPES);
 
-constexpr int16_t aiPalRow[NUM_TIME_TYPES] = {
-    5,                  /* TYPE_TVFRAMES: PAL TV row */
-    5,                  /* TYPE_TVDROPFRAME: PAL TV row too */
-    2,                  /* TYPE_FILM keeps its row */
-    3,                  /* TYPE_35MM keeps its row */
-    4,                  /* TYPE_16MM keeps its row */
-};
-static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
-
-
 static constexpr bool StdRowsAgree()
 {
     for (int t = 0; t < NUM_TIME_TYPES; t++)
-        if (aiStdRow[STD_NTSC][t] != t || aiStdRow[STD_PAL][t] != aiPalRow[t] ||
-            (t >= TYPE_FILM && aiStdRow[STD_HD50][t] != t) || (t >= TYPE_FILM && aiStdRow[STD_HD60][t] != t))
+        if (aiStdRow[STD_NTSC][t] != t || (t >= TYPE_FILM && aiStdRow[STD_HD50][t] != t) ||
+            (t >= TYPE_FILM && aiStdRow[STD_HD60][t] != t))
             return false;
     return true;
 }
-static_assert(StdRowsAgree(), "NTSC's rows are the types, PAL's aiPalRow; the film types keep their rows");
+static_assert(StdRowsAgree(), "NTSC's rows are the types; the film types keep their rows");
 
 const char *const aszStdName[NUM_STDS] = {
     "NTSC",             /* STD_NTSC */

@@ -7,19 +7,24 @@
 #include <string.h>
 #include <unistd.h>
 
-bool Output::WriteAll(const char *p, size_t n)
+int WriteFully(int fd, const char *p, size_t n)
 {
-    while (n > 0 && iErrno_ == 0) {
-        ssize_t nDone = write(fd_, p, n);
+    while (n > 0) {
+        ssize_t nDone = write(fd, p, n);
         if (nDone < 0 && errno == EINTR)
             continue;
-        if (nDone <= 0) {
-            iErrno_ = nDone < 0 ? errno : EIO;
-            break;
-        }
+        if (nDone <= 0)
+            return nDone < 0 ? errno : EIO;
         p += nDone;
         n -= (size_t)nDone;
     }
+    return 0;
+}
+
+bool Output::WriteAll(const char *p, size_t n)
+{
+    if (iErrno_ == 0)
+        iErrno_ = WriteFully(fd_, p, n);
     return iErrno_ == 0;
 }
 

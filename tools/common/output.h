@@ -12,6 +12,12 @@
 
 #include <string_view>
 
+/* Writes all n bytes at p to fd, again after an interrupted write; 0 when
+ * they all went out, else the errno of the failed write (EIO for a write
+ * that took nothing).  Only write(2) is called, so a signal handler may
+ * use it. */
+int WriteFully(int fd, const char *p, size_t n);
+
 class Output {
 public:
     explicit Output(int fd) : fd_(fd) {}

@@ -16,6 +16,8 @@
 
 #include <string>
 
+#include "output.h"
+
 namespace {
 
 struct termios gSaved;
@@ -29,18 +31,9 @@ const char kLeaveScreen[] = "\x1b[?25h\x1b[?1049l";   /* cursor back, normal scr
 
 void WriteAll(const char *p, size_t n)
 {
-    while (n > 0) {
-        ssize_t nDone = write(STDOUT_FILENO, p, n);
-        if (nDone < 0 && errno == EINTR)
-            continue;
-        if (nDone <= 0) {
-            if (giWriteErrno == 0)
-                giWriteErrno = nDone < 0 ? errno : EIO;
-            return;
-        }
-        p += nDone;
-        n -= (size_t)nDone;
-    }
+    int iErrno = WriteFully(STDOUT_FILENO, p, n);
+    if (iErrno != 0 && giWriteErrno == 0)
+        giWriteErrno = iErrno;
 }
 
 void OnFatalSignal(int iSig)
