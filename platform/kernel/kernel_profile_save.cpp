@@ -297,10 +297,18 @@ bool Save(const std::string& path, const std::string& bytes, std::string* reason
             *reason = std::strerror(errno);
             return false;
         }
-        if (attempt >= 4 || (stat(target.c_str(), &now) == 0 && now.st_ino == info.st_ino && now.st_dev == info.st_dev))
-            break;
+        if (stat(target.c_str(), &now) == 0 && now.st_ino == info.st_ino && now.st_dev == info.st_dev) break;
+        if (attempt >= 4) {
+            // Written now, the save would go to a file no longer named by
+            // the path, or be put in place with that file's owner and mode.
+            *reason = "Another program keeps replacing the file";
+            return false;
+        }
     }
-    fstat(file.Get(), &info);   // as it is now that it is locked
+    if (fstat(file.Get(), &info) != 0) {   // as it is now that it is locked
+        *reason = std::strerror(errno);
+        return false;
+    }
     if (!S_ISREG(info.st_mode)) {
         *reason = "Not a regular file";
         return false;

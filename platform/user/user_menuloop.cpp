@@ -76,7 +76,7 @@ void PaintPopup(Window* w) {
     if (hdc == nullptr) return;
     RECT rc = ClientRectOf(w);
     FillSolid(hdc, rc, SysColor(COLOR_MENU));
-    Menu* m = MenuOf(reinterpret_cast<HMENU>(static_cast<uintptr_t>(w->ctl.combo)));
+    Menu* m = MenuOf(HandleFromNumber<HMENU>(w->ctl.combo));
     if (m != nullptr) {
         SelectObject(hdc, SystemFont());
         SetBkMode(hdc, TRANSPARENT);
@@ -180,7 +180,7 @@ struct MenuLoop {
                              size.cx, size.cy, HandleOf(w), nullptr, nullptr, nullptr);
         Window* p = Popup();
         if (p == nullptr) return;
-        p->ctl.combo = static_cast<int>(reinterpret_cast<uintptr_t>(hpopup));
+        p->ctl.combo = HandleNumber(hpopup);
         p->ctl.hot = -1;
         ShowWindow(popup, SW_SHOWNA);
         if (selectFirst) Move(+1);
@@ -398,7 +398,7 @@ void RunMenuLoop(Window* w, int popupIndex, bool byKeyboard, bool systemMenu) {
 }
 
 int MenuPopupFind(Window* popup, const std::string& label, bool* grey) {
-    Menu* m = MenuOf(reinterpret_cast<HMENU>(static_cast<uintptr_t>(popup->ctl.combo)));
+    Menu* m = MenuOf(HandleFromNumber<HMENU>(popup->ctl.combo));
     if (m == nullptr) return -1;
     std::string want = StripMnemonic(Label(label));
     for (size_t i = 0; i < m->items.size(); ++i) {
@@ -411,7 +411,7 @@ int MenuPopupFind(Window* popup, const std::string& label, bool* grey) {
 }
 
 RECT MenuPopupItemRect(Window* popup, int index) {
-    Menu* m = MenuOf(reinterpret_cast<HMENU>(static_cast<uintptr_t>(popup->ctl.combo)));
+    Menu* m = MenuOf(HandleFromNumber<HMENU>(popup->ctl.combo));
     if (m == nullptr || index < 0 || index >= static_cast<int>(m->items.size())) return RECT{0, 0, 0, 0};
     int top = 2 + ItemTop(m, index);
     int h = (m->items[static_cast<size_t>(index)].flags & MF_SEPARATOR) ? kSeparatorHeight : kItemHeight;

@@ -95,7 +95,7 @@ HWND OpenMenuPopup() {
     if (User() == nullptr) return nullptr;
     for (int t : User()->topLevels) {
         Window* w = WinById(t);
-        if (w != nullptr && w->visible && w->cls->name == kMenuClass) return HandleOf(w);
+        if (w != nullptr && w->visible && w->cls != nullptr && w->cls->name == kMenuClass) return HandleOf(w);
     }
     return nullptr;
 }
