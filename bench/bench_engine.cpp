@@ -59,7 +59,7 @@ void BM_RenderThenMask(benchmark::State &state)
     RenderAndMaskRange(state, iType, 0, DayOf(iType), 1);
 }
 
-/* The same for the day of counts that starts at 100 hours (100000 feet):
+/* The same for the day of counts that starts at 100 hours (1,000,000 feet of 35mm and 16mm):
  * the first place takes three digits. */
 void BM_RenderAndMaskLong(benchmark::State &state)
 {

@@ -31,7 +31,11 @@ class Setup {
 public:
     explicit Setup(int megabytes) {
         std::string pattern = (std::filesystem::temp_directory_path() / "kavr-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("bench_settings: cannot make a temporary folder");
+            std::exit(1);
+        }
+        folder = pattern;
         content = "[KAVR]\r\niPosition=0x40 0x20\r\niType=2\r\n";
         if (megabytes > 0) {
             content += "[Notes]\r\n";
@@ -117,8 +121,15 @@ void BM_WriteOnce(benchmark::State& state) {
     std::string temporary = setup.Ini() + ".bench";
     for (auto _ : state) {
         int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || write(fd, setup.content.data(), setup.content.size()) != static_cast<ssize_t>(setup.content.size()))
+        if (fd < 0) {
+            state.SkipWithError("cannot open");
+            break;
+        }
+        if (write(fd, setup.content.data(), setup.content.size()) != static_cast<ssize_t>(setup.content.size())) {
             state.SkipWithError("cannot write");
+            close(fd);
+            break;
+        }
         fsync(fd);
         close(fd);
         rename(temporary.c_str(), setup.Ini().c_str());

@@ -124,7 +124,7 @@ done
 
 # The engine against its floor: render+mask of every time type within 2x
 # of the constant-divisor digit loop of its rate, over a day and over a
-# day from 100 hours (100000 feet), and of the TV types under HD 50 and
+# day from 100 hours (1,000,000 feet), and of the TV types under HD 50 and
 # HD 60 over a day.  The repetitions of all of them are interleaved in a
 # random order, so that a busy spell of the machine falls on engine and
 # floor alike rather than on one of them.

@@ -140,9 +140,6 @@ def scale_case(x, program, folder, name, resources, env, width):
 
 def scenario(x, program, artifacts):
     folder = fresh_folder(program)
-    home = os.path.join(folder, "home")
-    os.makedirs(home)
-    x.env = dict(x.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
     for name in ("GDK_SCALE", "KAVR_SCALE"):
         x.env.pop(name, None)
     clipboard_scenario(x, program, folder, artifacts)

@@ -51,9 +51,6 @@ def press(x, window, column, row):
 
 def scenario(x, program, artifacts):
     folder = fresh_folder(program)
-    home = os.path.join(folder, "home")
-    os.makedirs(home)
-    x.env = dict(x.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
     process = start_program(x, program, folder)
     window = x.window("^KAVR")
     frame = wait_for(lambda: (lambda e: e if e and e[2] > 0 else None)(extents(x, window)), 3)

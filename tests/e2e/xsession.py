@@ -137,13 +137,16 @@ class XServer:
         if not data.startswith(b"P6"):
             return None
         # Binary PPM: "P6", width, height, maximum (255: a byte a colour), then the rows.
+        # A header cut short (an image still being written) reads as None.
         fields, at = [], 0
         while len(fields) < 4:
-            while data[at:at + 1].isspace():
+            while at < len(data) and data[at:at + 1].isspace():
                 at += 1
             end = at
-            while not data[end:end + 1].isspace():
+            while end < len(data) and not data[end:end + 1].isspace():
                 end += 1
+            if end == at:
+                return None
             fields.append(data[at:end])
             at = end
         at += 1

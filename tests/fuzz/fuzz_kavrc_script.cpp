@@ -16,11 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptOptions options;
     options.bTrace = (data[0] & 1) != 0;
     options.bStack = (data[0] & 2) != 0;
-    // The settings a fresh program starts with.
-    iType = TYPE_TVFRAMES;
-    iNtscPal = STD_NTSC;
-    bTimeError = 0;
-    bDivideError = 0;
     static const int fdNull = open("/dev/null", O_WRONLY);
     if (fdNull < 0) __builtin_trap();
     static Output out(fdNull), err(fdNull);

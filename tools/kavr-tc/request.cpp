@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine.h"
+#include "standard_words.h"
 #include "words.h"
 
 namespace {
@@ -52,10 +53,10 @@ public:
     void Standard()
     {
         std::string_view sWord = Word("standard");
-        std::optional<int> oStd = StandardFromWord(sWord);
-        if (!oStd && !oFailure)
+        int iStd = StandardOfWord(sWord);
+        if (iStd < 0 && !oFailure)
             oFailure = Failure{"unknown standard " + Quoted(sWord) + " (ntsc pal hd50 hd60)"};
-        iNtscPal = static_cast<int16_t>(oStd.value_or(STD_NTSC));
+        iNtscPal = static_cast<int16_t>(iStd < 0 ? STD_NTSC : iStd);
     }
 
     int32_t Count(const char *szWhat)

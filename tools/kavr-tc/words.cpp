@@ -7,7 +7,6 @@
 #include <charconv>
 
 #include "engine.h"
-#include "standard_words.h"
 
 static bool IsBlank(char c)
 {
@@ -38,12 +37,6 @@ std::optional<int> TypeFromWord(std::string_view sWord)
         if (sWord == asTypeWord[i])
             return static_cast<int>(i);
     return std::nullopt;
-}
-
-std::optional<int> StandardFromWord(std::string_view sWord)
-{
-    int iStd = StandardOfWord(sWord);
-    return iStd >= 0 ? std::optional<int>(iStd) : std::nullopt;
 }
 
 /* Digits with an optional sign, nothing else; from_chars refuses values

@@ -16,7 +16,6 @@
 std::string_view NextWord(std::string_view &sLine);
 
 std::optional<int> TypeFromWord(std::string_view sWord);      /* tv df film 35mm 16mm hex oct dec */
-std::optional<int> StandardFromWord(std::string_view sWord);  /* ntsc pal hd50 hd60 */
 std::optional<int32_t> CountFromWord(std::string_view sWord); /* signed decimal, 32 bits */
 
 /* The word for an error message: printable ASCII as is, other bytes as
