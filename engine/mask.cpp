@@ -63,27 +63,32 @@ static int DigitCount(const char *s, int nMax)
     return n;
 }
 
-/* The next mask character leftwards; past the mask's left end the mask
- * goes on for the digits it has no place for: in groups of three behind
- * ',' where the mask groups digits, else as plain '#' places. */
-static char NextMaskChar(const char *szMask, int *piMask, int nGroup)
+/* Puts digit c in front of the text at *pp, behind the ',' that the mask's
+ * run leftwards gives it: *pnGroup counts the digits since the last ','
+ * (-1 in a mask that does not group). */
+static void PutInFront(char **pp, int *pnGroup, char c)
 {
-    if (*piMask >= 0)
-        return szMask[(*piMask)--];
-    return nGroup == 3 && strchr(szMask, ',') != NULL ? ',' : '#';
+    if (*pnGroup == 3) {
+        *--*pp = ',';
+        *pnGroup = 0;
+    }
+    *--*pp = c;
+    if (*pnGroup >= 0)
+        ++*pnGroup;
 }
 
 /* Builds the text right to left, ending just before pEnd; returns its
  * first character.  A separator is written only with a digit to its left,
- * so the text never begins with one. */
+ * so the text never begins with one.  Digits the mask has no place for go
+ * on in front, grouped by three behind ',' where the mask groups digits. */
 static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
 {
     const char *szMask = aszMask[iType];
     int iMask = aiMaskLength[iType] - 1;
     int nGroup = 0;                     /* digits since the last ',' */
     char *p = pEnd;
-    while (nDigits > 0) {
-        char c = NextMaskChar(szMask, &iMask, nGroup);
+    while (nDigits > 0 && iMask >= 0) {
+        char c = szMask[iMask--];
         if (c == '#') {
             c = sDigits[--nDigits];
             nGroup++;
@@ -94,6 +99,10 @@ static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t w
         }
         *--p = c;
     }
+    if (maskLayout.aiLeftGroup[iType] < 0)
+        nGroup = -1;
+    while (nDigits > 0)
+        PutInFront(&p, &nGroup, sDigits[--nDigits]);
     return p;
 }
 
@@ -124,20 +133,6 @@ static int GatherDigits(const char *s, uint64_t *pqwDigits)
     for (int k = 0; k < 8; k++)
         pTail[abPlace[k]] = (char)(qwDigits >> (8 * k));
     return pEnd - layout.aaiLength[iType][nDigits];
-}
-
-/* Puts digit c in front of the text at *pp, behind the ',' that the mask's
- * run leftwards gives it: *pnGroup counts the digits since the last ','
- * (-1 in a mask that does not group). */
-static void PutInFront(char **pp, int *pnGroup, char c)
-{
-    if (*pnGroup == 3) {
-        *--*pp = ',';
-        *pnGroup = 0;
-    }
-    *--*pp = c;
-    if (*pnGroup >= 0)
-        ++*pnGroup;
 }
 
 /* The text of more digits than the mask has places, up to MASK_INPLACE (a

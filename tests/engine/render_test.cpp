@@ -110,6 +110,27 @@ TEST_F(RenderTest, UnpaddedTextEndsAtIndexSixteen)
     EXPECT_STREQ(MaskDigits("", szWork, TYPE_DECIMAL, 0), "0");
 }
 
+/* Digit strings longer than any count renders (pasted text): the mask goes
+ * on leftwards, in groups of three where it groups digits. */
+TEST_F(RenderTest, LongDigitStringsGoOnLeftOfTheMask)
+{
+    const struct { const char *szDigits; int iType; uint16_t wFlags; const char *szText; } aRows[] = {
+        {"1234567890123", TYPE_35MM, 0, "12,345,678,901-23"},
+        {"1234567890123", TYPE_16MM, 0, "12,345,678,901-23"},
+        {"-1234567890123", TYPE_35MM, 0, "-12,345,678,901-23"},
+        {"1234567890123", TYPE_TVFRAMES, 0, "1234567:89:01:23"},
+        {"1234567890123", TYPE_TVDROPFRAME, 0, "1234567:89:01;23"},
+        {"1234567890123", TYPE_TVDROPFRAME, FMT_COLON, "1234567:89:01:23"},
+        {"1234567890123", TYPE_DECIMAL, 0, "1,234,567,890,123"},
+        {"1234567890123", TYPE_HEX, 0, "1234567890123"},
+    };
+    char szWork[ENGINE_BUF];
+    for (const auto &row : aRows) {
+        SCOPED_TRACE(std::string(row.szDigits) + " as type " + std::to_string(row.iType));
+        EXPECT_STREQ(MaskDigits(row.szDigits, szWork, row.iType, row.wFlags), row.szText);
+    }
+}
+
 TEST_F(RenderTest, EveryCharacterFillsAPlace)
 {
     char szWork[ENGINE_BUF];
