@@ -4,9 +4,10 @@
  * WinMain to the platform layer's desktop backend.
  */
 #include <getopt.h>
-#include <stdio.h>
 
-#include "kavr_version.h"
+#include <string>
+
+#include "cli.h"
 #include "resources.h"
 #include "help/help_viewer.h"
 #include "sdl/sdl_main.h"
@@ -23,49 +24,45 @@ static const char szUsage[] =
 
 #define OPT_VERSION 256
 
-/* 0 to start the program, else the exit status: the command line asked
- * for help or the version, or held something kavr does not take. */
-static int ReadCommandLine(int argc, char **argv)
+/* True to start the program; false when the command line asked for help
+ * or the version, or held something kavr does not take, with the exit
+ * status in *piStatus.  The answers and messages are the command-line
+ * programs' own. */
+static bool ReadCommandLine(int argc, char **argv, int *piStatus)
 {
+    static const char szProgram[] = "kavr";
     static const struct option aOption[] = {
         {"help", no_argument, NULL, 'h'},
         {"version", no_argument, NULL, OPT_VERSION},
         {NULL, 0, NULL, 0},
     };
-    opterr = 0;                          /* the messages below name the option */
+    opterr = 0;                          /* RefuseOption names the option */
     int iOpt;
+    int iScanned = optind;              /* the argument the next call reads */
     while ((iOpt = getopt_long(argc, argv, "h", aOption, NULL)) != -1) {
         switch (iOpt) {
-        case 'h':
-            fputs(szUsage, stdout);
-            return fflush(stdout) == 0 ? -1 : 1;
-        case OPT_VERSION:
-            printf("kavr %s\n", KAVR_VERSION);
-            return fflush(stdout) == 0 ? -1 : 1;
-        default:
-            if (optopt != 0 && optopt != OPT_VERSION && optopt != 'h')
-                fprintf(stderr, "kavr: unknown option '-%c' (kavr --help lists the options)\n", optopt);
-            else
-                fprintf(stderr, "kavr: unknown option '%s' (kavr --help lists the options)\n",
-                        argv[optind - 1]);
-            return 2;
+        case 'h': *piStatus = PrintAndExit(szProgram, szUsage); return false;
+        case OPT_VERSION: *piStatus = PrintVersion(szProgram); return false;
+        default: *piStatus = RefuseOption(szProgram, argv[iScanned], iOpt); return false;
         }
+        iScanned = optind;
     }
     /* kavr opens no files: an argument it was given would be ignored
      * silently, so it is refused like an unknown option. */
     if (optind < argc) {
-        fprintf(stderr, "kavr: unexpected argument '%s' (kavr --help lists the options)\n",
-                argv[optind]);
-        return 2;
+        ErrorLine((std::string(szProgram) + ": unexpected argument " + argv[optind] + " (" + szProgram +
+                   " --help lists them)").c_str());
+        *piStatus = EXIT_TROUBLE;
+        return false;
     }
-    return 0;
+    return true;
 }
 
 int main(int argc, char **argv)
 {
-    int iStatus = ReadCommandLine(argc, argv);
-    if (iStatus != 0)
-        return iStatus < 0 ? 0 : iStatus;
+    int iStatus = 0;
+    if (!ReadCommandLine(argc, argv, &iStatus))
+        return iStatus;
     pszInstalledHelp = KAVR_INSTALLED_HELP;
     return RunWin16Program(argc, argv, &resKavr, WinMain, CreateHelpViewer);
 }

@@ -87,19 +87,18 @@ void SdlBackend::TranslateX11(const SDL_Event& e) {
         x11Button_ = raw;
         return;
     }
-    if (raw.kind != X11Raw::Uncovered) return;
-    for (const auto& [id, w] : windows_) {
-        if (w.xwindow != raw.window || raw.width <= 0 || raw.height <= 0) continue;
-        Event ev;
-        ev.kind = EventKind::Expose;
-        ev.surface = id;
-        ev.x = raw.x / scale_ + w.side;   // the layer's frame left to the window manager
-        ev.y = raw.y / scale_ + w.cut;
-        ev.width = (raw.x + raw.width + scale_ - 1) / scale_ - raw.x / scale_;
-        ev.height = (raw.y + raw.height + scale_ - 1) / scale_ - raw.y / scale_;
-        Push(ev, e.common.timestamp);
-        return;
-    }
+    if (raw.kind != X11Raw::Uncovered || raw.width <= 0 || raw.height <= 0) return;
+    int id = SurfaceOfXWindow(raw.window);
+    const Window* w = Find(id);
+    if (w == nullptr) return;
+    Event ev;
+    ev.kind = EventKind::Expose;
+    ev.surface = id;
+    ev.x = raw.x / scale_ + w->side;   // the layer's frame left to the window manager
+    ev.y = raw.y / scale_ + w->cut;
+    ev.width = (raw.x + raw.width + scale_ - 1) / scale_ - raw.x / scale_;
+    ev.height = (raw.y + raw.height + scale_ - 1) / scale_ - raw.y / scale_;
+    Push(ev, e.common.timestamp);
 }
 
 // Typed characters carry the modifiers of the key down before them (SDL's

@@ -5,9 +5,8 @@
 //
 // An X11Desktop holds a connection of its own to the X server SDL talks
 // to, so that waiting for another program's answer never takes or
-// reorders events SDL's own connection is waiting for.  Without Xlib at
-// build time, or on another video driver, Open() gives nothing and the
-// backend keeps to SDL's calls.
+// reorders events SDL's own connection is waiting for.  On another video
+// driver Open() gives nothing and the backend keeps to SDL's calls.
 #pragma once
 
 #include <memory>
