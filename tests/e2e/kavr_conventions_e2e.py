@@ -29,21 +29,6 @@ def set_clipboard_bytes(x, data):
     check(wait_for(served, 5), f"xclip serves {len(data)} bytes on the clipboard")
 
 
-def copied(x, keys, expected):
-    """Presses keys that copy, then what the clipboard holds.  The clipboard
-    is cleared first only when it already holds the expected text: clearing
-    it at once would race a paste still waiting in kavr's queue, which
-    would then paste the cleared text."""
-    try:
-        holds = x.clipboard() == expected
-    except UnicodeDecodeError:   # what the test itself served, not UTF-8
-        holds = False
-    if holds:
-        x.set_clipboard("-")
-    x.keys(*keys)
-    return wait_for(lambda: (lambda text: text if text == expected else None)(x.clipboard()), 3) or x.clipboard()
-
-
 def width_of(x, window):
     info = x.run("xwininfo", "-id", str(window))
     values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
@@ -75,12 +60,12 @@ def clipboard_scenario(x, program, folder, artifacts):
     big = b"42 " + b"x" * (2 << 20)
     set_clipboard_bytes(x, big)
     x.keys("ctrl+v")
-    check(copied(x, ["ctrl+c"], "1:12") == "1:12", "2 MiB of text on the clipboard paste their first digits 42")
+    check(x.copied("1:12") == "1:12", "2 MiB of text on the clipboard paste their first digits 42")
 
     # A byte that is not UTF-8 is a Latin-1 character: it ends the digits.
     set_clipboard_bytes(x, b"12\xff34")
     x.keys("r", "ctrl+v")
-    check(copied(x, ["ctrl+c"], "12") == "12", "12<0xFF>34 pastes as 12, as the headless layer pastes it")
+    check(x.copied("12") == "12", "12<0xFF>34 pastes as 12, as the headless layer pastes it")
 
     # A NUL ends the text: a text starting with one is an empty text, and
     # Paste of it gives 0, a result: 5 Enter, Paste, 7 + then gives 7 (0
@@ -89,22 +74,22 @@ def clipboard_scenario(x, program, folder, artifacts):
     x.keys("r", "5", "Return", "ctrl+v")
     time.sleep(0.5)   # as a person looks at what the paste did
     x.keys("7", "plus")
-    got = copied(x, ["ctrl+c"], "7")
+    got = x.copied("7")
     check(got == "7", f"a text starting with NUL pastes as an empty text, 0 ({got!r})")
 
     # Copy offers the text as the PRIMARY selection too.
     x.type("7")
     x.keys("Return")
-    check(copied(x, ["ctrl+c"], "7") == "7", "Copy puts 7 on the clipboard")
+    check(x.copied("7") == "7", "Copy puts 7 on the clipboard")
     primary = x.run("xclip", "-o", "-selection", "primary", timeout=5)
     check(primary == "7", f"and offers it as the PRIMARY selection a middle click pastes ({primary!r})")
 
     # Ctrl+Insert copies and Shift+Insert pastes.
     x.type("8")
-    check(copied(x, ["ctrl+Insert"], "8") == "8", "Ctrl+Insert copies")
+    check(x.copied("8", ["ctrl+Insert"]) == "8", "Ctrl+Insert copies")
     x.set_clipboard("01:02:03")
     x.keys("shift+Insert")
-    check(copied(x, ["ctrl+c"], "1:02:03") == "1:02:03", "Shift+Insert pastes")
+    check(x.copied("1:02:03") == "1:02:03", "Shift+Insert pastes")
 
     # The window icon: 32 x 32 pixels given to the OS.
     icon = x.run("xprop", "-id", str(window), "_NET_WM_ICON")

@@ -13,7 +13,7 @@ import shutil
 import sys
 import time
 
-from xsession import check, exit_status, Failure, fresh_folder, run_scenario, start_program, wait_for
+from xsession import check, exit_status, fresh_folder, run_scenario, start_program, wait_for
 
 MAIN = "^KAVR"
 
@@ -53,16 +53,6 @@ class Kavr:
         check(wait_for(lambda: set(self.x.windows(".*")) - before, 3), f"the {title} menu opens on a click")
         self.x.click(self.window, MENU_BAR[title] + 30, 20 + 10 + 20 * item_row)
 
-    def copied(self, expected):
-        """Copy (Ctrl+C), then what the system clipboard holds.  The
-        clipboard is cleared first only when it already holds the expected
-        text, so that a paste still waiting in kavr's queue is not raced."""
-        if self.x.clipboard() == expected:
-            self.x.set_clipboard("-")
-        self.x.keys("ctrl+c")
-        return wait_for(lambda: (lambda text: text if text == expected else None)(self.x.clipboard()), 3) \
-            or self.x.clipboard()
-
 
 def scenario(x, program, artifacts):
     folder = fresh_folder(program, [os.path.splitext(program)[0] + ".HLP"])
@@ -76,13 +66,13 @@ def scenario(x, program, artifacts):
     for caption in ["1", "0", "0", "0", "0", "Enter"]:
         app.press(caption)
     x.type("5+")
-    check(app.copied("1:00:05") == "1:00:05", "clicked 1 0 0 0 0 Enter, typed 5 +, Copy gives 1:00:05")
+    check(x.copied("1:00:05") == "1:00:05", "clicked 1 0 0 0 0 Enter, typed 5 +, Copy gives 1:00:05")
     x.screenshot(app.window, os.path.join(artifacts, "kavr-desktop-main.png"))
 
     # Paste what another program put on the clipboard.
     x.set_clipboard("Time: 01:02:03:04 NDF")
     x.keys("ctrl+v")
-    check(app.copied("1:02:03:04") == "1:02:03:04", "pasted 'Time: 01:02:03:04 NDF' shows 1:02:03:04")
+    check(x.copied("1:02:03:04") == "1:02:03:04", "pasted 'Time: 01:02:03:04 NDF' shows 1:02:03:04")
 
     # The Edit menu's Copy, chosen with the mouse.
     x.set_clipboard("-")
@@ -103,7 +93,7 @@ def scenario(x, program, artifacts):
     x.screenshot(question[0], os.path.join(artifacts, "kavr-desktop-question.png"))
     x.keys("Return")   # Yes
     check(wait_for(lambda: not (set(x.windows(".")) - before), 3), "the question closes with Enter (Yes)")
-    check(app.copied("1:42:09") == "1:42:09", "answered Yes: 99 seconds 99 frames are 1:42:09")
+    check(x.copied("1:42:09") == "1:42:09", "answered Yes: 99 seconds 99 frames are 1:42:09")
 
     # Copy Formats: format 7 for TV Frames, then Copy formatted.
     x.keys("alt+o", "f")
@@ -113,7 +103,7 @@ def scenario(x, program, artifacts):
     check(x.gone("^Copy Formats$"), "the Copy Formats dialog closes with Enter")
     x.keys("alt+o", "c")
     formatted = "00:01:42:09 Non-Drop Frame"
-    check(app.copied(formatted) == formatted, f"Copy formatted with format 7 gives {formatted!r}")
+    check(x.copied(formatted) == formatted, f"Copy formatted with format 7 gives {formatted!r}")
 
     # The standard: PAL, after the question.
     before = set(x.windows("."))
@@ -162,7 +152,6 @@ def scenario(x, program, artifacts):
     check(status == 0 and "X Error" not in output,
           f"kavr ends with status 0 after its window was destroyed ({status}; {output.strip()!r})")
     shutil.rmtree(folder, ignore_errors=True)
-
 
 
 if __name__ == "__main__":

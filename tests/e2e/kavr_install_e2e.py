@@ -160,12 +160,6 @@ def start_kavr(x, prefix, env, user):
     return process, window
 
 
-def copied(x, expected):
-    x.set_clipboard("-")
-    x.keys("ctrl+c")
-    return wait_for(lambda: x.clipboard() == expected, 3) and expected or x.clipboard()
-
-
 def quit_kavr(x, process):
     x.keys("alt+k", "x")
     status = exit_status(process)
@@ -183,7 +177,7 @@ def check_desktop_run(prefix, home, user, artifacts):
         process, _ = start_kavr(x, prefix, env, user)
         x.keys("ctrl+x")   # Hexadecimal
         x.type("1f")
-        check(copied(x, "1F") == "1F", "Ctrl+X chose Hexadecimal: 1 f shows 1F")
+        check(x.copied("1F") == "1F", "Ctrl+X chose Hexadecimal: 1 f shows 1F")
         quit_kavr(x, process)
 
         settings = os.path.join(config, "kavr", "kavr.INI")
@@ -196,7 +190,7 @@ def check_desktop_run(prefix, home, user, artifacts):
 
         process, window = start_kavr(x, prefix, env, user)
         x.type("2e")
-        check(copied(x, "2E") == "2E", "at the next start the display type is still Hexadecimal (2 e shows 2E)")
+        check(x.copied("2E") == "2E", "at the next start the display type is still Hexadecimal (2 e shows 2E)")
         x.keys("alt+h", "c")
         help_window = wait_for(lambda: x.windows("^KAVR Help$"), 5)
         if not help_window:

@@ -39,7 +39,7 @@ def scenario(x, program, artifacts):
     typed(("type", "1000000"), ("key", "alt+o", "c"))
     still_holds("after a menu chosen by keys typed ahead")
     typed(("type", "5"), ("key", "alt+o", "c"), ("key", "ctrl+c"))
-    got = app.copied("10:00:00:05")
+    got = x.copied("10:00:00:05")
     check(got == "10:00:00:05", f"1000000, Alt+O C, 5, Alt+O C typed ahead: no key is lost ({got!r})")
     still_holds("after another one")
 
@@ -49,7 +49,7 @@ def scenario(x, program, artifacts):
     app.menu_by_mouse("Edit", 0)
     check(wait_for(lambda: x.clipboard() == "1:23", 5), "Edit > Copy chosen by mouse behind typed keys copies 1:23")
     typed(("type", "4"), ("key", "ctrl+c"))
-    got = app.copied("13:04")
+    got = x.copied("13:04")
     check(got == "13:04", f"the keys after it arrive (1234, 12 seconds 34 frames, is 13:04; {got!r})")
     still_holds("after a menu chosen by mouse")
 
@@ -57,7 +57,7 @@ def scenario(x, program, artifacts):
     x.set_clipboard("-")
     typed(("type", "r1"), ("key", "alt+o", "e"), ("key", "Escape"), ("type", "2"), ("key", "alt+o", "p"),
           ("key", "Escape"), ("type", "3"), ("key", "ctrl+c"))
-    got = app.copied("1:23")
+    got = x.copied("1:23")
     check(got == "1:23", f"digits typed ahead around the Error Checking dialog and the PAL question all arrive ({got!r})")
     still_holds("after a dialog and a question")
     x.run("import", "-window", "root", os.path.join(artifacts, "kavr-keyboard-typed-ahead.png"))
@@ -71,7 +71,7 @@ def scenario(x, program, artifacts):
     app.press("1")
     still_holds("a click on a key")
     typed(("type", "0"), ("key", "ctrl+c"))
-    got = app.copied("10")
+    got = x.copied("10")
     check(got == "10", f"after a click on 1, typed 0 arrives (10; {got!r})")
 
     x.keys("alt+k", "x")

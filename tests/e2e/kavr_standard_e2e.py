@@ -17,15 +17,6 @@ from xsession import check, exit_status, fresh_folder, run_scenario, start_progr
 MAIN = "^KAVR"
 
 
-def copied(x, expected):
-    """Copy (Ctrl+C), then what the system clipboard holds.  The clipboard
-    is cleared first only when it already holds the expected text."""
-    if x.clipboard() == expected:
-        x.set_clipboard("-")
-    x.keys("ctrl+c")
-    return wait_for(lambda: x.clipboard() == expected, 3) and expected or x.clipboard()
-
-
 def settings_lines(x):
     return open(x.user_settings()).read().splitlines()
 
@@ -54,9 +45,9 @@ def scenario(x, program, artifacts):
     # frame before it 59;59.
     x.keys("ctrl+d")
     x.type("10004\r")
-    check(copied(x, "1:00;04") == "1:00;04", "typed 1 0 0 0 4 Enter in TV Drop Frame: 1:00;04")
+    check(x.copied("1:00;04") == "1:00;04", "typed 1 0 0 0 4 Enter in TV Drop Frame: 1:00;04")
     x.type("1-")
-    check(copied(x, "59;59") == "59;59", "one frame less is 59;59: frames 00 to 03 are left out")
+    check(x.copied("59;59") == "59;59", "one frame less is 59;59: frames 00 to 03 are left out")
     x.screenshot(window, os.path.join(artifacts, "kavr-standard-hd60.png"))
 
     x.keys("alt+k", "x")
@@ -70,7 +61,7 @@ def scenario(x, program, artifacts):
     process = start_program(x, program, folder)
     x.window(MAIN)
     x.type("5959\r1+")
-    check(copied(x, "1:00;04") == "1:00;04", "restarted: 59;59 + 1 is 1:00;04 (HD 60, TV Drop Frame)")
+    check(x.copied("1:00;04") == "1:00;04", "restarted: 59;59 + 1 is 1:00;04 (HD 60, TV Drop Frame)")
     x.keys("alt+k", "x")
     check(exit_status(process) == 0, "Exit ends kavr with status 0 again")
     check("iNtscPal=3" in settings_lines(x), "the settings file still holds iNtscPal=3")

@@ -14,9 +14,8 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from xsession import check, exit_status, Failure, fresh_folder, run_scenario, start_program, wait_for
+from xsession import check, exit_status, fresh_folder, run_scenario, start_program, wait_for
 
 EXTRA_TOOLS = ("openbox", "xprop", "xwininfo", "xmessage")
 

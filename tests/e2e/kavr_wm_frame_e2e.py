@@ -11,7 +11,6 @@ Exit status 0: passed; 1: failed; 77: the X tools are not installed.
 import os
 import shutil
 import sys
-import time
 
 from xsession import check, exit_status, fresh_folder, run_scenario, start_program, wait_for
 

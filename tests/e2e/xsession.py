@@ -120,6 +120,22 @@ class XServer:
         # xclip takes the selection in its background process: wait for it.
         wait_for(lambda: self.clipboard() == text, 3)
 
+    def copied(self, expected, keys=("ctrl+c",)):
+        """Presses the keys that copy (Ctrl+C), then what the clipboard
+        holds once it holds expected (or after 3 s).  The clipboard is
+        cleared first only when it already holds the expected text: clearing
+        it at once would race a paste still waiting in kavr's queue, which
+        would then paste the cleared text."""
+        try:
+            holds = self.clipboard() == expected
+        except UnicodeDecodeError:   # bytes a test served that are not UTF-8
+            holds = False
+        if holds:
+            self.set_clipboard("-")
+        self.keys(*keys)
+        return wait_for(lambda: (lambda text: text if text == expected else None)(self.clipboard()), 3) \
+            or self.clipboard()
+
     def focus(self):
         """The window that holds X's input focus: its id, or None when the
         focus is on no window at all (keys then go nowhere)."""
