@@ -9,8 +9,7 @@
 
 #include "cli.h"
 #include "resources.h"
-#include "help/help_viewer.h"
-#include "sdl/sdl_main.h"
+#include "sdl_main.h"
 #include "shell.h"
 
 static const char szUsage[] =

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "win16.h"
+#include "gdi.h"
 
 namespace plat {
 

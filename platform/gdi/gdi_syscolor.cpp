@@ -1,5 +1,5 @@
 // gdi_syscolor.cpp - the system colours: the classic light-grey scheme.
-#include "win16.h"
+#include "gdi.h"
 
 namespace {
 

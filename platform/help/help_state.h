@@ -9,7 +9,7 @@
 #include "help_file.h"
 #include "help_layout.h"
 #include "user_help.h"
-#include "win16.h"
+#include "user.h"
 
 namespace help {
 

@@ -1,6 +1,6 @@
 // help_viewer.cpp - the WinHelp commands: load the help file, open the
 // help window and show what was asked for.
-#include "help_viewer.h"
+#include "help.h"
 
 #include <string>
 

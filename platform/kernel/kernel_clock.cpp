@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "layer.h"
-#include "win16.h"
+#include "kernel.h"
 
 DWORD GetTickCount(void) {
     plat::Layer* layer = plat::CurrentLayer();

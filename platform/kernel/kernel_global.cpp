@@ -7,7 +7,7 @@
 #include "kernel_handles.h"
 #include "kernel_state.h"
 #include "kernel_test_hooks.h"
-#include "win16.h"
+#include "kernel.h"
 
 namespace plat {
 

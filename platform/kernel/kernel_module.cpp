@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "layer.h"
-#include "win16.h"
+#include "kernel.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "kernel_profile_file.h"
-#include "win16.h"
+#include "kernel.h"
 
 namespace plat::profile {
 

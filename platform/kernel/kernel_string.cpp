@@ -2,7 +2,7 @@
 // pointer is treated as an empty string (or leaves the target alone).
 #include <cstring>
 
-#include "win16.h"
+#include "kernel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "win16.h"
+#include "kernel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "layer.h"
-#include "win16.h"
+#include "user.h"
 
 namespace {
 

@@ -15,7 +15,8 @@
 #include "gdi_internal.h"
 #include "kernel_handles.h"
 #include "layer.h"
-#include "win16.h"
+#include "resource.h"
+#include "user.h"
 
 // Non-client mouse messages and hit-test codes, with Windows' values; the
 // layer routes clicks on a frame to DefWindowProc with them.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "help_viewer.h"
+#include "help.h"
 #include "help_file.h"
 #include "kavr_app.h"
 #include "shell.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "help_viewer.h"
+#include "help.h"
 #include "resources.h"
 #include "shell.h"
 

@@ -11,7 +11,7 @@
 
 #include "backend.h"
 #include "headless.h"
-#include "help_viewer.h"
+#include "help.h"
 #include "win16.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "win16.h"
+#include "user.h"
 
 namespace plat {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "win16.h"
+#include "user.h"
 
 namespace plat::probe {
 

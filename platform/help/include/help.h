@@ -1,4 +1,4 @@
-// help_viewer.h - the help viewer: a help window that shows a help file
+// help.h - the help viewer: a help window that shows a help file
 // (see help_file.h for its format).  A program hands CreateHelpViewer to
 // the layer (LayerOptions::helpViewer, or the helpViewer of
 // RunWin16Program and headless::Options); WinHelp then gives it every
@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "user_help.h"
-#include "win16.h"
+#include "user.h"
 
 // A new viewer for a new layer (a plat::HelpViewerFactory).
 std::unique_ptr<plat::HelpViewer> CreateHelpViewer();

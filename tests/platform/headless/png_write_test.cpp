@@ -1,11 +1,12 @@
 // PNG pictures of surfaces: a valid file of the right size, and a clean
 // failure where no file can be written.
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "gdi_fixture.h"
 #include "png_write.h"
 
 namespace {

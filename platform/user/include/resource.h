@@ -10,7 +10,7 @@
 #ifndef KAVR_RESOURCE_H
 #define KAVR_RESOURCE_H
 
-#include "win16.h"
+#include "user.h"
 
 /* One menu item.  A popup (MF_POPUP) owns the items that follow it up to
  * and including the one flagged MF_END; the last popup of the bar carries

@@ -11,7 +11,12 @@
 #include <string>
 
 #include "backend.h"
-#include "resource.h"
+#include "kernel.h"
+
+// The program's resource tables (user/include/resource.h): USER reads
+// them, the layer only holds on to them.
+struct tagRESOURCEDIR;
+typedef struct tagRESOURCEDIR RESOURCEDIR;
 
 namespace plat {
 

@@ -1,12 +1,9 @@
 /*
- * win16.h - the Win16-style API of KAVR's platform layer.
- *
- * The desktop program is written as a Windows 3.1 program: window classes
- * and procedures, messages, controls, menus, dialogs, GDI and KERNEL calls.
- * This header declares the subset it uses, with Windows' meaning.  The
- * layer's core behind it (platform/kernel, gdi and user) holds every
- * meaning; a backend only puts pixels on a screen, delivers raw input,
- * moves clipboard text and tells the time.
+ * user.h - USER, the Win16-style window manager of KAVR's platform layer:
+ * window classes and procedures, messages, input, focus, painting, the
+ * controls, menus, dialogs and message boxes, the clipboard, resources,
+ * screens and WinHelp, with Windows' meaning.  It stands on GDI and
+ * KERNEL (gdi.h, kernel.h); a program includes win16.h for all of them.
  *
  * Differences from the 16-bit original, all invisible to a program that
  * uses the types as declared:
@@ -18,60 +15,13 @@
  * - The window procedure type is WNDPROCPTR: the name WNDPROC belongs to
  *   the program's main window procedure.
  */
-#ifndef KAVR_WIN16_H
-#define KAVR_WIN16_H
+#ifndef KAVR_USER_H
+#define KAVR_USER_H
 
-#include <stddef.h>
-#include <stdint.h>
+#include "gdi.h"
+#include "kernel.h"
 
-/* ---- Basic types ------------------------------------------------------ */
-
-typedef int BOOL;
-typedef uint8_t BYTE;
-typedef uint16_t WORD;
-typedef uint32_t DWORD;
-typedef unsigned int UINT;
-typedef int32_t LONG;
-typedef char *LPSTR;
-typedef const char *LPCSTR;
-typedef void *LPVOID;
-typedef uintptr_t WPARAM;
-typedef intptr_t LPARAM;
-typedef intptr_t LRESULT;
-typedef DWORD COLORREF;
-
-#define FAR
-#define NEAR
-#define PASCAL
-#define CALLBACK
-#define WINAPI
-#define EXPORT
-
-#ifndef TRUE
-#define TRUE 1
-#define FALSE 0
-#endif
-
-#define DECLARE_HANDLE(name) typedef struct name##__ { int unused; } *name
-DECLARE_HANDLE(HWND);
-DECLARE_HANDLE(HINSTANCE);
-DECLARE_HANDLE(HDC);
-DECLARE_HANDLE(HMENU);
-DECLARE_HANDLE(HACCEL);
-DECLARE_HANDLE(HBRUSH);
-DECLARE_HANDLE(HPEN);
-DECLARE_HANDLE(HFONT);
-DECLARE_HANDLE(HBITMAP);
-DECLARE_HANDLE(HICON);
-DECLARE_HANDLE(HCURSOR);
-DECLARE_HANDLE(HGLOBAL);
-typedef void *HGDIOBJ;
-typedef HINSTANCE HMODULE;
-typedef HGLOBAL HANDLE;
-
-typedef struct tagPOINT { int x, y; } POINT;
-typedef struct tagRECT { int left, top, right, bottom; } RECT;
-typedef struct tagSIZE { int cx, cy; } SIZE;
+/* ---- Window types ------------------------------------------------------ */
 
 typedef struct tagMSG {
     HWND hwnd;
@@ -105,33 +55,6 @@ typedef struct tagWNDCLASS {
     LPCSTR lpszClassName;
 } WNDCLASS;
 
-typedef struct tagTEXTMETRIC {
-    int tmHeight;
-    int tmAscent;
-    int tmDescent;
-    int tmInternalLeading;
-    int tmExternalLeading;
-    int tmAveCharWidth;
-    int tmMaxCharWidth;
-} TEXTMETRIC;
-
-/* ---- Macros ------------------------------------------------------------ */
-
-#define LOWORD(l) ((WORD)((uintptr_t)(l) & 0xFFFF))
-#define HIWORD(l) ((WORD)(((uintptr_t)(l) >> 16) & 0xFFFF))
-#define LOBYTE(w) ((BYTE)((w) & 0xFF))
-#define HIBYTE(w) ((BYTE)(((w) >> 8) & 0xFF))
-#define MAKELONG(lo, hi) ((LONG)(((DWORD)(WORD)(lo)) | (((DWORD)(WORD)(hi)) << 16)))
-#define MAKELPARAM(lo, hi) ((LPARAM)(DWORD)MAKELONG(lo, hi))
-#define MAKEINTRESOURCE(i) ((LPCSTR)(uintptr_t)(WORD)(i))
-#define IS_INTRESOURCE(p) (((uintptr_t)(p) >> 16) == 0)
-#define RGB(r, g, b) ((COLORREF)(((BYTE)(r)) | (((WORD)(BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
-#define GetRValue(c) ((BYTE)(c))
-#define GetGValue(c) ((BYTE)((c) >> 8))
-#define GetBValue(c) ((BYTE)((c) >> 16))
-/* A window handle as it travels in the low word of an lParam, and back. */
-#define HWND_TO_WORD(h) ((WORD)(uintptr_t)(h))
-#define WORD_TO_HWND(w) ((HWND)(uintptr_t)(WORD)(w))
 
 /* ---- Window messages ---------------------------------------------------- */
 
@@ -400,27 +323,6 @@ typedef struct tagTEXTMETRIC {
 #define SM_CXFRAME      32
 #define SM_CYFRAME      33
 
-#define COLOR_SCROLLBAR       0
-#define COLOR_BACKGROUND      1
-#define COLOR_ACTIVECAPTION   2
-#define COLOR_INACTIVECAPTION 3
-#define COLOR_MENU            4
-#define COLOR_WINDOW          5
-#define COLOR_WINDOWFRAME     6
-#define COLOR_MENUTEXT        7
-#define COLOR_WINDOWTEXT      8
-#define COLOR_CAPTIONTEXT     9
-#define COLOR_ACTIVEBORDER    10
-#define COLOR_INACTIVEBORDER  11
-#define COLOR_APPWORKSPACE    12
-#define COLOR_HIGHLIGHT       13
-#define COLOR_HIGHLIGHTTEXT   14
-#define COLOR_BTNFACE         15
-#define COLOR_BTNSHADOW       16
-#define COLOR_GRAYTEXT        17
-#define COLOR_BTNTEXT         18
-#define COLOR_INACTIVECAPTIONTEXT 19
-#define COLOR_BTNHIGHLIGHT    20
 
 #define CTLCOLOR_MSGBOX    0
 #define CTLCOLOR_EDIT      1
@@ -430,39 +332,6 @@ typedef struct tagTEXTMETRIC {
 #define CTLCOLOR_SCROLLBAR 5
 #define CTLCOLOR_STATIC    6
 
-#define WHITE_BRUSH    0
-#define LTGRAY_BRUSH   1
-#define GRAY_BRUSH     2
-#define DKGRAY_BRUSH   3
-#define BLACK_BRUSH    4
-#define NULL_BRUSH     5
-#define HOLLOW_BRUSH   NULL_BRUSH
-#define WHITE_PEN      6
-#define BLACK_PEN      7
-#define NULL_PEN       8
-#define ANSI_VAR_FONT  12
-#define SYSTEM_FONT    13
-
-#define TRANSPARENT 1
-#define OPAQUE      2
-
-#define PS_SOLID 0
-#define PS_DASH  1
-#define PS_DOT   2
-#define PS_NULL  5
-
-#define DT_TOP        0x0000
-#define DT_LEFT       0x0000
-#define DT_CENTER     0x0001
-#define DT_RIGHT      0x0002
-#define DT_VCENTER    0x0004
-#define DT_BOTTOM     0x0008
-#define DT_WORDBREAK  0x0010
-#define DT_SINGLELINE 0x0020
-#define DT_EXPANDTABS 0x0040
-#define DT_NOCLIP     0x0100
-#define DT_CALCRECT   0x0400
-#define DT_NOPREFIX   0x0800
 
 /* Stock resource ids. */
 #define IDC_ARROW       MAKEINTRESOURCE(32512)
@@ -529,15 +398,10 @@ typedef struct tagTEXTMETRIC {
 #define VK_NUMLOCK  0x90
 /* VK_0..VK_9 are '0'..'9' and VK_A..VK_Z are 'A'..'Z'. */
 
-/* ---- Clipboard, global memory, help ------------------------------------ */
+/* ---- Clipboard and help ------------------------------------------------ */
 
 #define CF_TEXT 1
 
-#define GMEM_FIXED    0x0000
-#define GMEM_MOVEABLE 0x0002
-#define GMEM_ZEROINIT 0x0040
-#define GHND          (GMEM_MOVEABLE | GMEM_ZEROINIT)
-#define GPTR          (GMEM_FIXED | GMEM_ZEROINIT)
 
 #define HELP_CONTEXT     0x0001
 #define HELP_QUIT        0x0002
@@ -618,11 +482,8 @@ BOOL IsDialogMessage(HWND hwndDlg, MSG *lpmsg);
 int GetKeyState(int vkey);
 
 int GetSystemMetrics(int nIndex);
-DWORD GetSysColor(int nDspElement);
 LONG GetDialogBaseUnits(void);
 void MessageBeep(UINT uAlert);
-DWORD GetTickCount(void);
-DWORD GetCurrentTime(void);
 
 /* Resources (the program's tables, see platform/resource.h). */
 int LoadString(HINSTANCE hinst, UINT idResource, LPSTR lpszBuffer, int cbBuffer);
@@ -631,7 +492,6 @@ HCURSOR LoadCursor(HINSTANCE hinst, LPCSTR pszCursor);
 HBITMAP LoadBitmap(HINSTANCE hinst, LPCSTR lpszBitmap);
 HMENU LoadMenu(HINSTANCE hinst, LPCSTR lpszMenuName);
 HACCEL LoadAccelerators(HINSTANCE hinst, LPCSTR lpszTableName);
-BOOL DrawIcon(HDC hdc, int x, int y, HICON hicon);
 
 /* Menus. */
 HMENU GetMenu(HWND hwnd);
@@ -677,76 +537,6 @@ BOOL IsClipboardFormatAvailable(UINT uFormat);
 BOOL WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, uintptr_t dwData);
 
 /* ======================================================================
- * GDI
- * ====================================================================== */
-
-HGDIOBJ GetStockObject(int fnObject);
-HPEN CreatePen(int fnPenStyle, int nWidth, COLORREF clrref);
-HBRUSH CreateSolidBrush(COLORREF clrref);
-HBRUSH CreatePatternBrush(HBITMAP hbmp);
-HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj);
-BOOL DeleteObject(HGDIOBJ hgdiobj);
-DWORD MoveTo(HDC hdc, int x, int y);
-BOOL LineTo(HDC hdc, int xEnd, int yEnd);
-BOOL Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
-int FillRect(HDC hdc, const RECT *lprc, HBRUSH hbr);
-int FrameRect(HDC hdc, const RECT *lprc, HBRUSH hbr);
-void InvertRect(HDC hdc, const RECT *lprc);
-COLORREF SetPixel(HDC hdc, int nXPos, int nYPos, COLORREF clrref);
-COLORREF GetPixel(HDC hdc, int nXPos, int nYPos);
-int SetBkMode(HDC hdc, int fnBkMode);
-int GetBkMode(HDC hdc);
-COLORREF SetBkColor(HDC hdc, COLORREF clrref);
-COLORREF GetBkColor(HDC hdc);
-COLORREF SetTextColor(HDC hdc, COLORREF clrref);
-COLORREF GetTextColor(HDC hdc);
-BOOL TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString);
-int DrawText(HDC hdc, LPCSTR lpsz, int cb, RECT *lprc, UINT fuFormat);
-DWORD GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString);
-BOOL GetTextMetrics(HDC hdc, TEXTMETRIC *lptm);
-void DrawFocusRect(HDC hdc, const RECT *lprc);
-
-/* ======================================================================
- * KERNEL
- * ====================================================================== */
-
-int GetModuleFileName(HINSTANCE hinst, LPSTR lpszFilename, int cbFileName);
-int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault,
-                            LPSTR lpszReturnBuffer, int cbReturnBuffer, LPCSTR lpszFilename);
-UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LPCSTR lpszFilename);
-BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString,
-                               LPCSTR lpszFilename);
-/* The layer's own additions to the profile routines.  HoldPrivateProfile
- * starts a batch of calls on a file: it is then read once, on the first
- * read, and writes are collected in memory (each still TRUE only when its
- * names are sound) until WritePrivateProfileString(NULL, NULL, NULL, file)
- * flushes them, as Windows flushes its profile cache: the file is read as
- * it is then, every collected write applied in order, and the result
- * written once; the flush is FALSE when that fails.  A file that is not
- * held is read and written by every call.  GetPrivateProfileError copies
- * why the latest write or flush failed ("Permission denied") into the
- * buffer and returns its length. */
-void HoldPrivateProfile(LPCSTR lpszFilename);
-int GetPrivateProfileError(LPSTR lpszBuffer, int cbBuffer);
-
-HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
-void *GlobalLock(HGLOBAL hglb);
-BOOL GlobalUnlock(HGLOBAL hglb);
-HGLOBAL GlobalFree(HGLOBAL hglb);
-DWORD GlobalSize(HGLOBAL hglb);
-
-LPSTR lstrcpy(LPSTR lpszString1, LPCSTR lpszString2);
-LPSTR lstrcat(LPSTR lpszString1, LPCSTR lpszString2);
-int lstrlen(LPCSTR lpszString);
-int lstrcmpi(LPCSTR lpszString1, LPCSTR lpszString2);
-/* printf-style into lpszOut (at most 1024 bytes, as on Windows): %i %d %u
- * %x %X %s %c %%, flags '-' and '0', width and precision (%2.2i). */
-int wsprintf(LPSTR lpszOut, LPCSTR lpszFormat, ...);
-
-/* Waits dwMilliseconds without handling any message (the thread sleeps). */
-void Sleep(DWORD dwMilliseconds);
-
-/* ======================================================================
  * Screens (as later Windows versions have them): a saved window position
  * can be checked against every screen that is attached now.
  * ====================================================================== */
@@ -770,4 +560,4 @@ BOOL GetMonitorInfo(HMONITOR hMonitor, MONITORINFO *lpmi);
 /* The program's entry point, provided by the program. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 
-#endif
+#endif  /* KAVR_USER_H */
