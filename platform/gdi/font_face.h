@@ -1,6 +1,9 @@
 // font_face.h - one face of the layer's text, rendered by FreeType with
 // mono hinting: 1-bit glyphs whose measured width is the drawn width.
 #pragma once
+#ifndef KAVR_INSIDE_GDI
+#error "font_face.h is GDI's own header: a program includes win16.h"
+#endif
 
 #include <array>
 #include <cstdint>

@@ -2,6 +2,9 @@
 // beyond the public calls: pixel surfaces, device contexts on them, the
 // layer's fonts and pictures.
 #pragma once
+#ifndef KAVR_INSIDE_GDI
+#error "gdi_internal.h is GDI's own header: a program includes win16.h"
+#endif
 
 #include <cstdint>
 #include <string>

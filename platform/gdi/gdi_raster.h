@@ -1,6 +1,9 @@
 // gdi_raster.h - pixel work shared by the drawing calls: clipping to the
 // DC, filling with a brush, and recording the changed area of the surface.
 #pragma once
+#ifndef KAVR_INSIDE_GDI
+#error "gdi_raster.h is GDI's own header: a program includes win16.h"
+#endif
 
 #include "gdi_state.h"
 

@@ -2,6 +2,9 @@
 // (pens, brushes, fonts, bitmaps, icons), the device contexts and the
 // font faces.  Shared by the gdi_*.cpp files only.
 #pragma once
+#ifndef KAVR_INSIDE_GDI
+#error "gdi_state.h is GDI's own header: a program includes win16.h"
+#endif
 
 #include <map>
 #include <memory>

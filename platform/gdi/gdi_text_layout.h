@@ -1,6 +1,9 @@
 // gdi_text_layout.h - laying out one line of text in a face: '&' mnemonic
 // prefixes, tab stops, the pen position of every character.
 #pragma once
+#ifndef KAVR_INSIDE_GDI
+#error "gdi_text_layout.h is GDI's own header: a program includes win16.h"
+#endif
 
 #include <string>
 #include <vector>

@@ -7,6 +7,9 @@
 // blocked there for good with nothing queued, the program is idle, which
 // is what WaitIdle waits for.
 #pragma once
+#ifndef KAVR_INSIDE_HEADLESS
+#error "headless_backend.h is the headless backend's own header: a program includes win16.h"
+#endif
 
 #include <chrono>
 #include <condition_variable>

@@ -1,5 +1,8 @@
 // png_write.h - the headless backend's screenshots.
 #pragma once
+#ifndef KAVR_INSIDE_HEADLESS
+#error "png_write.h is the headless backend's own header: a program includes win16.h"
+#endif
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,9 @@
 // session_keys.h - what a US keyboard sends for a character: the virtual
 // key, the Shift state and the character of the Text event.
 #pragma once
+#ifndef KAVR_INSIDE_HEADLESS
+#error "session_keys.h is the headless backend's own header: a program includes win16.h"
+#endif
 
 namespace headless {
 

@@ -13,6 +13,9 @@
 // had to be passed over is listed in HelpFile::problems.  This part is
 // plain C++ and needs no window system.
 #pragma once
+#ifndef KAVR_INSIDE_HELP
+#error "help_file.h is the help viewer's own header: a program includes win16.h"
+#endif
 
 #include <string>
 #include <vector>

@@ -2,6 +2,9 @@
 // width: where each piece of text goes, which pieces are links, and how
 // tall the whole topic is.  Plain C++: the window measures text for it.
 #pragma once
+#ifndef KAVR_INSIDE_HELP
+#error "help_layout.h is the help viewer's own header: a program includes win16.h"
+#endif
 
 #include <functional>
 #include <string>

@@ -2,6 +2,9 @@
 // one another.  One viewer per layer, kept in the layer (Layer::help): it
 // is made with the layer and thrown away with it.
 #pragma once
+#ifndef KAVR_INSIDE_HELP
+#error "help_state.h is the help viewer's own header: a program includes win16.h"
+#endif
 
 #include <string>
 #include <vector>

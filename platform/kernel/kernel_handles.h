@@ -2,6 +2,9 @@
 // (windows, menus, accelerator tables, GDI objects, device contexts,
 // global memory blocks): numbering them, and finding the object behind one.
 #pragma once
+#ifndef KAVR_INSIDE_KERNEL
+#error "kernel_handles.h is KERNEL's own header: a program includes win16.h"
+#endif
 
 #include <climits>
 #include <cstdint>

@@ -6,6 +6,9 @@
 // The lines point into the file's bytes rather than holding copies, so that
 // a large file is read with one allocation per file, not one per line.
 #pragma once
+#ifndef KAVR_INSIDE_KERNEL
+#error "kernel_profile_file.h is KERNEL's own header: a program includes win16.h"
+#endif
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,9 @@
 // kernel_state.h - the KERNEL part of the layer's state: the global memory
 // blocks, each behind a handle, with its lock count.
 #pragma once
+#ifndef KAVR_INSIDE_KERNEL
+#error "kernel_state.h is KERNEL's own header: a program includes win16.h"
+#endif
 
 #include <atomic>
 #include <map>

@@ -1,6 +1,9 @@
 // kernel_test_hooks.h - what tests may do to the KERNEL part beyond its
 // calls: make memory unavailable, and count the blocks still held.
 #pragma once
+#ifndef KAVR_INSIDE_KERNEL
+#error "kernel_test_hooks.h is KERNEL's own header: a program includes win16.h"
+#endif
 
 namespace plat {
 

@@ -24,6 +24,9 @@
 // Stubbed: nothing.  Where the desktop has no window manager, minimise and
 // always-on-top silently do nothing (SDL cannot do them there).
 #pragma once
+#ifndef KAVR_INSIDE_SDL
+#error "sdl_backend.h is the SDL backend's own header: a program includes win16.h"
+#endif
 
 #include <cstdio>
 #include <deque>

@@ -1,5 +1,8 @@
 // sdl_keymap.h - SDL key codes as Windows virtual keys.
 #pragma once
+#ifndef KAVR_INSIDE_SDL
+#error "sdl_keymap.h is the SDL backend's own header: a program includes win16.h"
+#endif
 
 #include <SDL.h>
 

@@ -1,5 +1,8 @@
 // sdl_text.h - the layer's Latin-1 text and the desktop's UTF-8.
 #pragma once
+#ifndef KAVR_INSIDE_SDL
+#error "sdl_text.h is the SDL backend's own header: a program includes win16.h"
+#endif
 
 #include <string>
 #include <vector>

@@ -8,6 +8,9 @@
 // reorders events SDL's own connection is waiting for.  On another video
 // driver Open() gives nothing and the backend keeps to SDL's calls.
 #pragma once
+#ifndef KAVR_INSIDE_SDL
+#error "sdl_x11.h is the SDL backend's own header: a program includes win16.h"
+#endif
 
 #include <memory>
 #include <string>

@@ -1,6 +1,9 @@
 // sdl_x11_connection.h - the X connection of an X11Desktop (sdl_x11.cpp
 // and sdl_x11_selection.cpp only: Xlib's names stay out of the rest).
 #pragma once
+#ifndef KAVR_INSIDE_SDL
+#error "sdl_x11_connection.h is the SDL backend's own header: a program includes win16.h"
+#endif
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,8 @@
 // sdl_x11_errors.h - X protocol errors that must not end the program.
 #pragma once
+#ifndef KAVR_INSIDE_SDL
+#error "sdl_x11_errors.h is the SDL backend's own header: a program includes win16.h"
+#endif
 
 namespace plat {
 

@@ -18,6 +18,9 @@
 // On SDL's other video drivers nothing here is known, and the backend
 // keeps to SDL's own events.
 #pragma once
+#ifndef KAVR_INSIDE_SDL
+#error "sdl_x11_input.h is the SDL backend's own header: a program includes win16.h"
+#endif
 
 #include <SDL.h>
 

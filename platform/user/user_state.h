@@ -4,6 +4,9 @@
 // All of it hangs off the current Layer (layer.h); nothing here is seen by
 // the program, which uses win16.h alone.
 #pragma once
+#ifndef KAVR_INSIDE_USER
+#error "user_state.h is USER's own header: a program includes win16.h"
+#endif
 
 #include <deque>
 #include <map>
