@@ -242,10 +242,4 @@ BENCHMARK(BM_Parse)->DenseRange(0, NUM_TYPES - 1);
 BENCHMARK(BM_SnprintfLabel);
 BENCHMARK(BM_DigitLoop);
 
-/* The AskYesNo of the time check is never reached here. */
-int AskYesNo(const char *)
-{
-    return 0;
-}
-
 BENCHMARK_MAIN();

@@ -47,7 +47,11 @@ void UpdateMenu(HMENU hMenu);
 int DialogUnitsX(int iUnits);
 int DialogUnitsY(int iUnits);
 
-/* ---- Panels (panels.cpp, frame3d.cpp) --------------------------------- */
+/* ---- Panels (panels.cpp, frame3d.cpp, view.cpp) ----------------------- */
+
+/* The calculator's screen on the panels' controls and message boxes:
+ * WinMain hands it to SetCalcView before anything is shown. */
+extern const CALCVIEW viewPanels;
 
 extern HWND hKeypad1, hKeypad2, hDisplayPanel;
 extern HWND hDisplay;                    /* the display text, static ID_DISPLAY */

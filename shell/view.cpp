@@ -1,50 +1,66 @@
 /*
  * view.cpp - the calculator's screen interface on the panels' controls
- * and on message boxes.
+ * and on message boxes: the table WinMain hands to SetCalcView.
  */
 #include "shell.h"
 
 /* The display field's text with at most 38 characters and the NUL. */
 #define DISPLAY_READ_MAX 39
 
-void GetDisplayText(char *szBuf)
+static void PanelGetDisplayText(char *szBuf)
 {
     szBuf[0] = '\0';                     /* a display not yet created reads as empty */
     GetWindowText(hDisplay, szBuf, DISPLAY_READ_MAX);
 }
 
-void SetDisplayText(const char *szText)
+static void PanelSetDisplayText(const char *szText)
 {
     SetWindowText(hDisplay, szText);
 }
 
-void SetTypeLabel(const char *szText)
+static void PanelSetTypeLabel(const char *szText)
 {
     SetWindowText(hTypeLabel, szText);
 }
 
-void SetRateLabel(const char *szText)
+static void PanelSetRateLabel(const char *szText)
 {
     SetWindowText(hRateLabel, szText);
 }
 
-void EnableKey(int iSlot, int bEnable)
+static void PanelEnableKey(int iSlot, int bEnable)
 {
     if (iSlot >= 0 && iSlot < NUM_SLOTS)
         EnableWindow(ahKey[iSlot], bEnable);
 }
 
-int AskYesNo(const char *szText)
-{
-    return MessageBox(GetFocus(), szText, 0, MB_YESNO) == IDYES;
-}
-
-void Warn(const char *szText)
+static void PanelWarn(const char *szText)
 {
     MessageBox(GetFocus(), szText, 0, MB_OK | MB_ICONWARNING);
 }
 
-int AskOkCancel(const char *szText, const char *szCaption)
+/* How each question is put as a message box: its owner, its style, and
+ * the results that are its two answers. */
+static const struct {
+    BOOL bMainOwner;                     /* owned by the main window, else by the focus */
+    UINT fuStyle;
+    int idAccept, idRefuse;
+} aBox[NUM_QUESTIONS] = {
+    {FALSE, MB_YESNO, IDYES, IDNO},           /* QUESTION_YESNO */
+    {TRUE, MB_OKCANCEL, IDOK, IDCANCEL},      /* QUESTION_OKCANCEL */
+};
+static_assert(sizeof(aBox) / sizeof(aBox[0]) == NUM_QUESTIONS, "one box per question");
+
+static int PanelAsk(int iQuestion, const char *szText, const char *szCaption)
 {
-    return MessageBox(hMainWnd, szText, szCaption, MB_OKCANCEL) != IDCANCEL;
+    HWND hwndOwner = aBox[iQuestion].bMainOwner ? hMainWnd : GetFocus();
+    int idResult = MessageBox(hwndOwner, szText, szCaption, aBox[iQuestion].fuStyle);
+    if (idResult == aBox[iQuestion].idAccept)
+        return ANSWER_ACCEPT;
+    return idResult == aBox[iQuestion].idRefuse ? ANSWER_REFUSE : ANSWER_NONE;
 }
+
+const CALCVIEW viewPanels = {
+    PanelGetDisplayText, PanelSetDisplayText, PanelSetTypeLabel, PanelSetRateLabel,
+    PanelEnableKey, PanelWarn, PanelAsk,
+};

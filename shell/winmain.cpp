@@ -120,6 +120,7 @@ static WPARAM RunMessageLoop(void)
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
 {
     (void)lpszCmdLine;                   /* the command line is not read */
+    SetCalcView(&viewPanels);
     lstrcpy(szClassName, "KAVR");
     hInst = hInstance;
     hMainWnd = 0;

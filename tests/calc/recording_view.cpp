@@ -11,13 +11,6 @@
 
 RecordingView gView;
 
-void ResetView()
-{
-    gView = RecordingView();
-    for (bool &bEnabled : gView.abKeyEnabled)
-        bEnabled = true;
-}
-
 static void Log(const std::string &sLine)
 {
     if (!gView.bAnswerAtRandom)          /* the randomized run would only pile up lines */
@@ -40,7 +33,7 @@ static int NextAnswer(const std::string &sQuestion)
     return iAnswer;
 }
 
-void GetDisplayText(char *szBuf)
+static void RecordGetDisplayText(char *szBuf)
 {
     size_t nLen = gView.sDisplay.size() < 38 ? gView.sDisplay.size() : 38;
     memcpy(szBuf, gView.sDisplay.data(), nLen);
@@ -48,26 +41,26 @@ void GetDisplayText(char *szBuf)
     Log(std::string("GetDisplayText ") + szBuf);
 }
 
-void SetDisplayText(const char *szText)
+static void RecordSetDisplayText(const char *szText)
 {
     EXPECT_LE(strlen(szText), 38u) << "display text too long: " << szText;
     gView.sDisplay = szText;
     Log(std::string("SetDisplayText ") + szText);
 }
 
-void SetTypeLabel(const char *szText)
+static void RecordSetTypeLabel(const char *szText)
 {
     gView.sTypeLabel = szText;
     Log(std::string("SetTypeLabel ") + szText);
 }
 
-void SetRateLabel(const char *szText)
+static void RecordSetRateLabel(const char *szText)
 {
     gView.sRateLabel = szText;
     Log(std::string("SetRateLabel ") + szText);
 }
 
-void EnableKey(int iSlot, int bEnable)
+static void RecordEnableKey(int iSlot, int bEnable)
 {
     ASSERT_GE(iSlot, 0);
     ASSERT_LT(iSlot, NUM_SLOTS);
@@ -75,22 +68,31 @@ void EnableKey(int iSlot, int bEnable)
     Log("EnableKey " + std::to_string(iSlot) + " " + std::to_string(bEnable));
 }
 
-int AskYesNo(const char *szText)
-{
-    int iAnswer = NextAnswer(std::string("yesno ") + szText);
-    Log(std::string("AskYesNo ") + szText + " -> " + std::to_string(iAnswer));
-    return iAnswer;
-}
-
-void Warn(const char *szText)
+static void RecordWarn(const char *szText)
 {
     gView.asWarnings.push_back(szText);
     Log(std::string("Warn ") + szText);
 }
 
-int AskOkCancel(const char *szText, const char *szCaption)
+/* Both questions, logged as the call that asks them: "AskYesNo TEXT -> 1",
+ * "AskOkCancel CAPTION|TEXT -> 0". */
+static int RecordAsk(int iQuestion, const char *szText, const char *szCaption)
 {
-    int iAnswer = NextAnswer(std::string("okcancel ") + szCaption + "|" + szText);
-    Log(std::string("AskOkCancel ") + szCaption + "|" + szText + " -> " + std::to_string(iAnswer));
+    std::string sAsked = iQuestion == QUESTION_OKCANCEL ? std::string(szCaption) + "|" + szText : szText;
+    int iAnswer = NextAnswer((iQuestion == QUESTION_OKCANCEL ? "okcancel " : "yesno ") + sAsked);
+    Log(std::string(aQuestion[iQuestion].szCall) + " " + sAsked + " -> " + std::to_string(iAnswer));
     return iAnswer;
+}
+
+static const CALCVIEW viewRecording = {
+    RecordGetDisplayText, RecordSetDisplayText, RecordSetTypeLabel, RecordSetRateLabel,
+    RecordEnableKey, RecordWarn, RecordAsk,
+};
+
+void ResetView()
+{
+    gView = RecordingView();
+    for (bool &bEnabled : gView.abKeyEnabled)
+        bEnabled = true;
+    SetCalcView(&viewRecording);
 }

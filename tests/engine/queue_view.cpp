@@ -9,35 +9,25 @@
 
 QueueView gQueueView;
 
-void ResetQueueView()
+/* The engine asks only AskYesNo (CheckTime): the answers come from the
+ * queue, and the rest of the screen is the no-view's. */
+static int QueueAsk(int iQuestion, const char *szText, const char *)
 {
-    gQueueView = QueueView();
-}
-
-int AskYesNo(const char *szText)
-{
+    EXPECT_EQ(iQuestion, QUESTION_YESNO) << szText;
     gQueueView.asQuestions.push_back(szText);
     if (gQueueView.answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << szText;
-        return 0;
+        return ANSWER_REFUSE;
     }
     int bYes = gQueueView.answers.front();
     gQueueView.answers.pop_front();
-    return bYes;
+    return bYes ? ANSWER_ACCEPT : ANSWER_REFUSE;
 }
 
-void GetDisplayText(char *szBuf)
-{
-    szBuf[0] = '\0';
-}
+static const CALCVIEW viewQueue = {0, 0, 0, 0, 0, 0, QueueAsk};
 
-void SetDisplayText(const char *) {}
-void SetTypeLabel(const char *) {}
-void SetRateLabel(const char *) {}
-void EnableKey(int, int) {}
-void Warn(const char *) {}
-
-int AskOkCancel(const char *, const char *)
+void ResetQueueView()
 {
-    return 1;
+    gQueueView = QueueView();
+    SetCalcView(&viewQueue);
 }

@@ -13,13 +13,14 @@ int bAnswerYes = 0;
 int nAsked = 0;
 }  // namespace
 
-int AskYesNo(const char* szText) {
-    (void)szText;
+int FuzzAsk(int, const char*, const char*) {
     nAsked++;
-    return bAnswerYes;
+    return bAnswerYes ? ANSWER_ACCEPT : ANSWER_REFUSE;
 }
+const CALCVIEW viewFuzz = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, FuzzAsk};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    SetCalcView(&viewFuzz);
     FuzzedDataProvider input(data, size);
     int iTypeArg = input.ConsumeIntegralInRange<int>(0, NUM_TYPES - 1);
     iNtscPal = input.ConsumeIntegralInRange<int16_t>(0, NUM_STDS - 1);   // any of the four standards

@@ -10,14 +10,6 @@
 ConsoleState gConsole;
 static ConsolePrompts gPrompts;
 
-void InitConsoleView(const ConsolePrompts &prompts)
-{
-    gConsole = ConsoleState();
-    for (bool &bEnabled : gConsole.abKeyEnabled)
-        bEnabled = true;
-    gPrompts = prompts;
-}
-
 bool ConsoleKeyEnabled(int iId)
 {
     int iSlot = SlotOfId(iId);
@@ -35,7 +27,7 @@ void PressConsoleKey(int iId)
         RunKey(iId);
 }
 
-void GetDisplayText(char *szBuf)
+static void ConsoleGetDisplayText(char *szBuf)
 {
     /* The display field gives at most 38 characters and the NUL. */
     size_t nLen = gConsole.sDisplay.size() < 38 ? gConsole.sDisplay.size() : 38;
@@ -43,38 +35,47 @@ void GetDisplayText(char *szBuf)
     szBuf[nLen] = '\0';
 }
 
-void SetDisplayText(const char *szText)
+static void ConsoleSetDisplayText(const char *szText)
 {
     gConsole.sDisplay = szText;
 }
 
-void SetTypeLabel(const char *szText)
+static void ConsoleSetTypeLabel(const char *szText)
 {
     gConsole.sTypeLabel = szText;
 }
 
-void SetRateLabel(const char *szText)
+static void ConsoleSetRateLabel(const char *szText)
 {
     gConsole.sRateLabel = szText;
 }
 
-void EnableKey(int iSlot, int bEnable)
+static void ConsoleEnableKey(int iSlot, int bEnable)
 {
     if (iSlot >= 0 && iSlot < NUM_SLOTS)
         gConsole.abKeyEnabled[iSlot] = bEnable != 0;
 }
 
-int AskYesNo(const char *szText)
-{
-    return gPrompts.pfnAskYesNo(szText);
-}
-
-void Warn(const char *szText)
+static void ConsoleWarn(const char *szText)
 {
     gPrompts.pfnWarn(szText);
 }
 
-int AskOkCancel(const char *szText, const char *szCaption)
+static int ConsoleAsk(int iQuestion, const char *szText, const char *szCaption)
 {
-    return gPrompts.pfnAskOkCancel(szText, szCaption);
+    return gPrompts.pfnAsk(iQuestion, szText, szCaption);
+}
+
+static const CALCVIEW viewConsole = {
+    ConsoleGetDisplayText, ConsoleSetDisplayText, ConsoleSetTypeLabel, ConsoleSetRateLabel,
+    ConsoleEnableKey, ConsoleWarn, ConsoleAsk,
+};
+
+void InitConsoleView(const ConsolePrompts &prompts)
+{
+    gConsole = ConsoleState();
+    for (bool &bEnabled : gConsole.abKeyEnabled)
+        bEnabled = true;
+    gPrompts = prompts;
+    SetCalcView(&viewConsole);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc.h"
+#include "calcview.h"
 
 struct ConsoleState {
     std::string sDisplay = "0";
@@ -17,17 +18,17 @@ struct ConsoleState {
     bool abKeyEnabled[NUM_SLOTS];
 };
 
-/* How the running mode answers the prompts. */
+/* How the running mode shows a warning and asks both questions (as the
+ * pfnWarn and pfnAsk of a CALCVIEW). */
 struct ConsolePrompts {
-    int (*pfnAskYesNo)(const char *szText);
     void (*pfnWarn)(const char *szText);
-    int (*pfnAskOkCancel)(const char *szText, const char *szCaption);
+    int (*pfnAsk)(int iQuestion, const char *szText, const char *szCaption);
 };
 
 extern ConsoleState gConsole;
 
 /* Every key enabled, the display "0", the labels empty, and the prompts
- * answered by the given mode. */
+ * answered by the given mode; sets this view as the calculator's. */
 void InitConsoleView(const ConsolePrompts &prompts);
 
 /* 1 when the button the calculator last enabled or greyed is enabled;

@@ -67,14 +67,15 @@ int WaitForKey(const std::string &sPrompt, const char *szKeys, int iRefuse)
     return iChosen;
 }
 
-int ScreenAskYesNo(const char *szText)
+/* Both questions: the keys are the first letters of the question's two
+ * answers ("[y/n]", "[o/c]"), the caption, when there is one, in front. */
+int ScreenAsk(int iQuestion, const char *szText, const char *szCaption)
 {
-    return WaitForKey(std::string(szText) + "  [y/n]", "yn", 1) == 0;
-}
-
-int ScreenAskOkCancel(const char *szText, const char *szCaption)
-{
-    return WaitForKey(std::string(szCaption) + ": " + szText + "  [o/c]", "oc", 1) == 0;
+    const QUESTIONDEF &q = aQuestion[iQuestion];
+    const char szKeys[3] = {q.szAccept[0], q.szRefuse[0], '\0'};
+    std::string sPrompt = szCaption != NULL ? std::string(szCaption) + ": " + szText : std::string(szText);
+    sPrompt += std::string("  [") + szKeys[0] + "/" + szKeys[1] + "]";
+    return WaitForKey(sPrompt, szKeys, 1) == 0 ? ANSWER_ACCEPT : ANSWER_REFUSE;
 }
 
 void ScreenWarn(const char *szText)
@@ -172,7 +173,7 @@ int RunInteractive()
     gbPlain = !TerminalDrawsScreens();
     if (!EnterFullScreen(!gbPlain))
         return 1;
-    InitConsoleView({ScreenAskYesNo, ScreenWarn, ScreenAskOkCancel});
+    InitConsoleView({ScreenWarn, ScreenAsk});
     ResetCalculator();
     EnableTypeKeys();
     SetDisplayType(iType);

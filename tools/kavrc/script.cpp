@@ -276,37 +276,38 @@ bool NextWord(Token &tok)
     return false;
 }
 
-/* Waits for the answer to a question: 1 for szYes, 0 for szNo.  Anything
- * else is an error and counts as the refusing answer. */
-int Answer(const char *szText, const char *szYes, const char *szNo)
+/* True when sWord answers one of the questions. */
+bool IsAnswerWord(const std::string &sWord)
 {
+    for (const QUESTIONDEF &q : aQuestion)
+        if (sWord == q.szAccept || sWord == q.szRefuse)
+            return true;
+    return false;
+}
+
+/* Both questions: waits for the answer, the question's accepting or
+ * refusing word ("yes" or "no", "ok" or "cancel").  Anything else is an
+ * error and counts as the refusing answer. */
+int ScriptAsk(int iQuestion, const char *szText, const char *)
+{
+    const char *szYes = aQuestion[iQuestion].szAccept;
+    const char *szNo = aQuestion[iQuestion].szRefuse;
     PrintLine(std::string("? ") + szText);
     Token tok;
     if (!NextWord(tok)) {
         if (gpScript->reader.sFailure.empty())
             Error(gpScript->current, "end of input while " + Shown(gpScript->current.sWord) +
                                          " waits for an answer; counted as " + szNo);
-        return 0;
+        return ANSWER_REFUSE;
     }
     if (tok.sWord == szYes)
-        return 1;
+        return ANSWER_ACCEPT;
     if (tok.sWord == szNo)
-        return 0;
-    bool bOtherAnswer = tok.sWord == "yes" || tok.sWord == "no" || tok.sWord == "ok" ||
-                        tok.sWord == "cancel";
+        return ANSWER_REFUSE;
+    bool bOtherAnswer = IsAnswerWord(tok.sWord);
     Error(tok, Shown(tok.sWord) + (bOtherAnswer ? " is the wrong answer" : " is no answer") +
                    " to \"" + szText + "\" (" + szYes + " or " + szNo + "); counted as " + szNo);
-    return 0;
-}
-
-int ScriptAskYesNo(const char *szText)
-{
-    return Answer(szText, "yes", "no");
-}
-
-int ScriptAskOkCancel(const char *szText, const char *)
-{
-    return Answer(szText, "ok", "cancel");
+    return ANSWER_REFUSE;
 }
 
 void ScriptWarn(const char *szText)
@@ -390,7 +391,7 @@ int RunScript(const std::vector<ScriptSource> &sources, Output &out, Output &err
 {
     Script script{SourceWords(sources, out), out, err, options};
     gpScript = &script;
-    InitConsoleView({ScriptAskYesNo, ScriptWarn, ScriptAskOkCancel});
+    InitConsoleView({ScriptWarn, ScriptAsk});
     StartCalculator();
 
     Token tok;
