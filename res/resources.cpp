@@ -6,24 +6,27 @@
 
 /* ---- Menu "KAVR" ------------------------------------------------------- */
 
+/* The layer shows each command's key at the right of its label, from the
+ * command's first row in the accelerators "KAVR" below. */
+
 #define SEPARATOR {MF_SEPARATOR, 0, 0}
 
 static const MENUITEMDEF aMenuItem[] = {
     {MF_POPUP, 0, "&KAVR"},                               /* the display types */
-    {0, IDM_TVFRAMES, "TV &Frames\tCtrl+F"},              /* TV Frames */
-    {0, IDM_DROPFRAME, "TV &Drop Frame\tCtrl+D"},         /* TV Drop Frame, NTSC and HD 60 only */
-    {0, IDM_FILM, "Fi&lm (HMS)\tCtrl+L"},                 /* Film (HMS) */
-    {0, IDM_35MM, "&35mm Film (FF)\tCtrl+F3"},            /* 35mm Film */
-    {0, IDM_16MM, "&16mm Film (FF)\tCtrl+F1"},            /* 16mm Film */
+    {0, IDM_TVFRAMES, "TV &Frames"},                      /* TV Frames */
+    {0, IDM_DROPFRAME, "TV &Drop Frame"},                 /* TV Drop Frame, NTSC and HD 60 only */
+    {0, IDM_FILM, "Fi&lm (HMS)"},                         /* Film (HMS) */
+    {0, IDM_35MM, "&35mm Film (FF)"},                     /* 35mm Film */
+    {0, IDM_16MM, "&16mm Film (FF)"},                     /* 16mm Film */
     SEPARATOR,                                            /* time types | number types */
-    {0, IDM_HEX, "&Hexadecimal\tCtrl+X"},                 /* Hexadecimal */
-    {0, IDM_OCTAL, "&Octal\tCtrl+O"},                     /* Octal */
-    {0, IDM_DECIMAL, "D&ecimal\tCtrl+E"},                 /* Decimal */
+    {0, IDM_HEX, "&Hexadecimal"},                         /* Hexadecimal */
+    {0, IDM_OCTAL, "&Octal"},                             /* Octal */
+    {0, IDM_DECIMAL, "D&ecimal"},                         /* Decimal */
     SEPARATOR,                                            /* before Exit */
     {MF_END, IDM_EXIT, "E&xit"},                          /* Exit */
     {MF_POPUP, 0, "&Edit"},                               /* the clipboard */
-    {0, IDM_COPY, "&Copy\tCtrl+C"},                       /* Copy */
-    {MF_END, IDM_PASTE, "&Paste\tCtrl+V"},                /* Paste */
+    {0, IDM_COPY, "&Copy"},                               /* Copy */
+    {MF_END, IDM_PASTE, "&Paste"},                        /* Paste */
     {MF_POPUP, 0, "&Option"},                             /* options and standards */
     {0, IDM_FORMATON, "&Copy formatted"},                 /* Copy in the chosen formats */
     {0, IDM_ONTOP, "&Always on top"},                     /* topmost window */

@@ -26,22 +26,28 @@ HMENU NewMenu() {
     return HandleFromNumber<HMENU>(handle);
 }
 
-MenuItem ItemFrom(const MENUITEMDEF& def) {
+// An item of menu def.  A command whose text has no tab gets the key of
+// its accelerator in the program's table of the menu's name, after one.
+MenuItem ItemFrom(const MENUDEF& menu, const MENUITEMDEF& def) {
     MenuItem item;
     item.flags = def.fuFlags & ~(MF_END | MF_POPUP);
     item.id = def.idItem;
     item.text = def.lpszText != nullptr ? def.lpszText : "";
+    if (!(def.fuFlags & (MF_POPUP | MF_SEPARATOR)) && item.id != 0 && item.text.find('\t') == std::string::npos) {
+        std::string accel = AccelTextFor(menu.lpszName, item.id);
+        if (!accel.empty()) item.text += "\t" + accel;
+    }
     return item;
 }
 
 // The popup that starts at items[i]: its items up to the one flagged MF_END.
 int LoadPopup(const MENUDEF& def, int i, Menu* bar) {
-    MenuItem head = ItemFrom(def.pItems[i]);
+    MenuItem head = ItemFrom(def, def.pItems[i]);
     head.flags |= MF_POPUP;
     head.popup = NewMenu();
     Menu* popup = MenuOf(head.popup);
     for (++i; i < def.cItems; ++i) {
-        popup->items.push_back(ItemFrom(def.pItems[i]));
+        popup->items.push_back(ItemFrom(def, def.pItems[i]));
         if (def.pItems[i].fuFlags & MF_END) { ++i; break; }
     }
     bar->items.push_back(head);
@@ -118,7 +124,7 @@ HMENU LoadMenu(HINSTANCE, LPCSTR lpszMenuName) {
                 i = LoadPopup(def, i, bar);
                 if (last) break;
             } else {
-                bar->items.push_back(ItemFrom(def.pItems[i]));
+                bar->items.push_back(ItemFrom(def, def.pItems[i]));
                 if (def.pItems[i++].fuFlags & MF_END) break;
             }
         }

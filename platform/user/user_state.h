@@ -280,6 +280,12 @@ bool FindMenuItem(HMENU hmenu, UINT id, HMENU* owner, int* pos);
 void FreeAllMenus();
 int MnemonicOf(const std::string& text);   // upper-case letter after '&', 0 if none
 std::string StripMnemonic(const std::string& text);
+// What a menu shows at the right for an accelerator: "Ctrl+F" (the ASCII
+// control character 6), "Ctrl+F3", "Shift+Ins"; "" for a key it cannot name.
+std::string AccelText(const ACCELDEF& a);
+// The text of the first row for command id in the program's accelerator
+// table of that name, or "" when none has it (user_accel.cpp).
+std::string AccelTextFor(LPCSTR tableName, UINT id);
 // An open popup's item by its label ('&' and accelerator text ignored),
 // -1 if none; and where an item lies in the popup's client area.
 int MenuPopupFind(Window* popup, const std::string& label, bool* grey);

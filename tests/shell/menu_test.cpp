@@ -38,6 +38,23 @@ TEST_F(MenuTest, TheCurrentTypeAloneIsChecked) {
     }
 }
 
+TEST_F(MenuTest, EachCommandWithAKeyShowsItAtTheRight) {
+    const struct { UINT id; const char* text; } rows[] = {
+        {IDM_TVFRAMES, "TV &Frames\tCtrl+F"}, {IDM_DROPFRAME, "TV &Drop Frame\tCtrl+D"},
+        {IDM_FILM, "Fi&lm (HMS)\tCtrl+L"},    {IDM_35MM, "&35mm Film (FF)\tCtrl+F3"},
+        {IDM_16MM, "&16mm Film (FF)\tCtrl+F1"}, {IDM_HEX, "&Hexadecimal\tCtrl+X"},
+        {IDM_OCTAL, "&Octal\tCtrl+O"},        {IDM_DECIMAL, "D&ecimal\tCtrl+E"},
+        {IDM_COPY, "&Copy\tCtrl+C"},          {IDM_PASTE, "&Paste\tCtrl+V"},
+        {IDM_EXIT, "E&xit"},                   {IDM_ABOUT, "&About KAVR..."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        char text[64] = "";
+        GetMenuString(GetMenu(app.Main()), row.id, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_STREQ(text, row.text);
+    }
+}
+
 TEST_F(MenuTest, TypeAcceleratorsChooseTheirTypes) {
     const struct { char letter; int vk; const char* label; } rows[] = {
         {'L', 0, "Film (HMS):"}, {0, VK_F3, "35mm Film:"}, {0, VK_F1, "16mm Film:"},

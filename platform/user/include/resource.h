@@ -15,7 +15,9 @@
 /* One menu item.  A popup (MF_POPUP) owns the items that follow it up to
  * and including the one flagged MF_END; the last popup of the bar carries
  * MF_END too.  Separators are MF_SEPARATOR with id 0 and no text.  The text
- * is the label, a tab, and the accelerator text shown at the right. */
+ * is the label: the layer adds a tab and the key of the command's first
+ * row in the accelerator table of the menu's name ("Ctrl+F", "Ctrl+F3"),
+ * shown at the right; a text with a tab of its own is kept as it is. */
 typedef struct tagMENUITEMDEF {
     UINT fuFlags;              /* MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED, MF_END */
     UINT idItem;               /* command id, 0 for popups and separators */

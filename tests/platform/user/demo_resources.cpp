@@ -6,8 +6,8 @@ namespace {
 
 const MENUITEMDEF kMenuItems[] = {
     {MF_POPUP | MF_END, 0, "&File"},           // the one popup
-    {0, IDM_PICK, "&Pick...\tCtrl+P"},         // the dialog
-    {0, IDM_RESET, "&Reset\tCtrl+R"},          // count back to 0
+    {0, IDM_PICK, "&Pick..."},                 // the dialog (Ctrl+P from its accelerator)
+    {0, IDM_RESET, "&Reset"},                  // count back to 0 (Ctrl+R)
     {0, IDM_ABOUT, "&About..."},               // a message box
     {MF_SEPARATOR, 0, nullptr},                // -
     {MF_END, IDM_EXIT, "E&xit"},               // the end

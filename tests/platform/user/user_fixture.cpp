@@ -2,6 +2,7 @@
 #include "user_fixture.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace usertest {
 
@@ -12,16 +13,45 @@ namespace {
 
 const MENUITEMDEF kMenuItems[] = {
     {MF_POPUP, 0, "&File"},                    // popup 0
-    {0, 10, "&Open\tCtrl+O"},                  // an ordinary command
-    {MF_GRAYED, 11, "&Grey\tCtrl+G"},          // a grey command with an accelerator
+    {0, 10, "&Open"},                          // an ordinary command (Ctrl+O from its accelerator)
+    {MF_GRAYED, 11, "&Grey"},                  // a grey command with an accelerator
     {MF_SEPARATOR, 0, nullptr},                // -
     {MF_END, 12, "E&xit"},                     // the last of the popup
     {MF_POPUP | MF_END, 0, "&Help"},           // popup 1, the last of the bar
-    {MF_END, 20, "&About\tF1"},                // its only item
+    {MF_END, 20, "&About"},                    // its only item (F1)
 };
 static_assert(sizeof(kMenuItems) / sizeof(kMenuItems[0]) == 7, "menu rows");
 
-const MENUDEF kMenus[] = {{"TEST", kMenuItems, 7}};
+// The menu "KEYS" and its accelerators "keys" (names compare without
+// regard to case): the key text each command's first row gives its item.
+const MENUITEMDEF kKeysItems[] = {
+    {MF_POPUP | MF_END, 0, "&Keys"},           // the one popup
+    {0, 40, "Ascii control"},                  // character 6: Ctrl+F
+    {0, 41, "Ascii printable"},                // '+'
+    {0, 42, "Virtual with Ctrl"},              // Ctrl+F3
+    {0, 43, "Virtual with Shift"},             // Shift+Ins
+    {0, 44, "Virtual with all three"},         // Ctrl+Shift+Alt+K
+    {0, 45, "Virtual alone"},                  // F12
+    {0, 46, "Two rows"},                       // the first row's, Ctrl+C
+    {0, 47, "Own text\tNum +"},                // a text with a tab keeps it
+    {0, 48, "No accelerator"},                 // no row for it
+    {MF_END, 49, "Key without a name"},        // VK_NUMLOCK
+};
+const ACCELDEF kKeysEntries[] = {
+    {0, 6, 40},                                         // Ctrl+F
+    {0, '+', 41},                                       // +
+    {FVIRTKEY | FCONTROL, VK_F3, 42},                   // Ctrl+F3
+    {FVIRTKEY | FSHIFT, VK_INSERT, 43},                 // Shift+Ins
+    {FVIRTKEY | FCONTROL | FSHIFT | FALT, 'K', 44},     // Ctrl+Shift+Alt+K
+    {FVIRTKEY, VK_F12, 45},                             // F12
+    {0, 3, 46},                                         // Ctrl+C, the first row of 46
+    {FVIRTKEY | FCONTROL, VK_INSERT, 46},               // Ctrl+Ins, the second
+    {FVIRTKEY, VK_ADD, 47},                             // Num + (the item's own text)
+    {FVIRTKEY, VK_NUMLOCK, 49},                         // no name: no text
+};
+
+const MENUDEF kMenus[] = {{"TEST", kMenuItems, 7},
+                          {"KEYS", kKeysItems, static_cast<int>(std::size(kKeysItems))}};
 
 const ACCELDEF kAccelEntries[] = {
     {0, 15, 10},                     // Ctrl+O: Open, ASCII
@@ -31,7 +61,8 @@ const ACCELDEF kAccelEntries[] = {
 };
 static_assert(sizeof(kAccelEntries) / sizeof(kAccelEntries[0]) == 4, "accelerator rows");
 
-const ACCELTABLEDEF kAccels[] = {{"TEST", kAccelEntries, 4}};
+const ACCELTABLEDEF kAccels[] = {{"TEST", kAccelEntries, 4},
+                                 {"keys", kKeysEntries, static_cast<int>(std::size(kKeysEntries))}};
 
 const DLGITEMDEF kTabsItems[] = {
     {"button", "&First", 101, 10, 10, 40, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP},      // tab stop 1
@@ -60,7 +91,7 @@ const STRINGDEF kStrings[] = {{1, "First string"}, {2, "Second"}};
 
 }  // namespace
 
-const RESOURCEDIR kResources = {kMenus, 1, kAccels, 1, kDialogs, 2, kStrings, 2, nullptr, 0, nullptr, 0};
+const RESOURCEDIR kResources = {kMenus, 2, kAccels, 2, kDialogs, 2, kStrings, 2, nullptr, 0, nullptr, 0};
 
 LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_GETTEXT || msg == WM_GETTEXTLENGTH || msg == WM_SETTEXT) return DefWindowProc(hwnd, msg, wp, lp);

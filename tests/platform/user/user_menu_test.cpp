@@ -118,6 +118,34 @@ TEST_F(Menus, ChecksAndGreyStatesReadBack) {
     EXPECT_STREQ(text, "&Open\tCtrl+O");
 }
 
+TEST_F(Menus, AnItemShowsTheKeyOfItsCommandsFirstAccelerator) {
+    struct Row {
+        UINT id;
+        const char* text;
+    };
+    const Row rows[] = {
+        {40, "Ascii control\tCtrl+F"},
+        {41, "Ascii printable\t+"},
+        {42, "Virtual with Ctrl\tCtrl+F3"},
+        {43, "Virtual with Shift\tShift+Ins"},
+        {44, "Virtual with all three\tCtrl+Shift+Alt+K"},
+        {45, "Virtual alone\tF12"},
+        {46, "Two rows\tCtrl+C"},
+        {47, "Own text\tNum +"},
+        {48, "No accelerator"},
+        {49, "Key without a name"},
+    };
+    HMENU keys = LoadMenu(nullptr, "KEYS");
+    ASSERT_NE(keys, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        char text[64] = "";
+        GetMenuString(keys, row.id, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_STREQ(text, row.text);
+    }
+    DestroyMenu(keys);
+}
+
 TEST_F(Menus, TheSystemMenuClosesAndMinimises) {
     gLog.clear();
     S().Key(VK_SPACE, plat::ModAlt);
