@@ -137,7 +137,7 @@ static constexpr CHARKEYS MakeCharKeys()
     return chars;
 }
 static constexpr CHARKEYS charKeys = MakeCharKeys();
-static_assert(charKeys.aiRow['d'] == KeyIndex(IDK_D) + 1, "a typed d is keypad 2's digit");
+static_assert(charKeys.aiRow[(int)'d'] == KeyIndex(IDK_D) + 1, "a typed d is keypad 2's digit");
 
 /* The slots of the keys that follow the type, in the order EnableTypeKeys
  * sets them: the Hexadecimal digits A to F, then 8 and 9. */

@@ -15,7 +15,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKAVR_FUZZ=ON -DKAVR_BENCH=OFF >/dev/null
+  -DKAVR_FUZZ=ON -DKAVR_BENCH=OFF -DKAVR_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1

@@ -10,9 +10,11 @@ jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A compiler warning stops the build (KAVR_WERROR).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVR_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAVR_SANITIZE=ON -DKAVR_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAVR_SANITIZE=ON -DKAVR_BENCH=OFF \
+  -DKAVR_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 
 # The end-to-end tests run alone (RUN_SERIAL), each on an X server of its

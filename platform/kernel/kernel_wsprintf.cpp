@@ -57,7 +57,9 @@ std::string Digits(unsigned value, unsigned base, bool upper) {
 
 // Sign or prefix, zeros up to the precision, then the width's padding.
 std::string FormatInteger(const Directive& directive, int arg) {
-    std::string prefix;
+    // A C string, not a std::string: gcc 12's -O2 warns falsely of an
+    // overlapping copy when a short literal is assigned to a std::string.
+    const char* prefix = "";
     unsigned magnitude = static_cast<unsigned>(arg);
     switch (directive.conversion) {
         case 'd': case 'i':
@@ -72,10 +74,10 @@ std::string FormatInteger(const Directive& directive, int arg) {
     std::string digits = Digits(magnitude, hex ? 16 : 10, directive.conversion == 'X');
     if (directive.precision >= 0 && static_cast<int>(digits.size()) < directive.precision)
         digits.insert(0, static_cast<size_t>(directive.precision) - digits.size(), '0');
-    int length = static_cast<int>(prefix.size() + digits.size());
+    int length = static_cast<int>(std::strlen(prefix) + digits.size());
     if (directive.zero && !directive.left && directive.precision < 0 && length < directive.width)
         digits.insert(0, static_cast<size_t>(directive.width - length), '0');
-    return prefix + digits;
+    return std::string(prefix).append(digits);
 }
 
 void Pad(const Directive& directive, const std::string& body, std::string* out) {

@@ -72,7 +72,7 @@ std::string ClipboardTextToLatin1(const std::string& bytes, bool utf8, bool cut)
     std::string text = bytes.substr(0, bytes.find('\0'));
     bool ended = text.size() < bytes.size();   // the NUL came before the cut
     if (!utf8) return text;
-    if (cut && !ended) text.resize(text.size() - UnfinishedTail(text));
+    if (cut && !ended) text.erase(text.size() - UnfinishedTail(text));
     return IsUtf8(text) ? Utf8ToLatin1(text) : text;
 }
 

@@ -12,6 +12,7 @@
 // resource gives the label only.
 #include <strings.h>
 
+#include <cstdio>
 #include <string>
 
 #include "user_state.h"
@@ -63,7 +64,11 @@ const NamedKey kNamedKeys[] = {
 };
 
 std::string KeyName(WORD vk) {
-    if (vk >= VK_F1 && vk <= VK_F12) return "F" + std::to_string(vk - VK_F1 + 1);
+    if (vk >= VK_F1 && vk <= VK_F12) {
+        char name[4];
+        std::snprintf(name, sizeof name, "F%d", vk - VK_F1 + 1);
+        return name;
+    }
     if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return std::string(1, static_cast<char>(vk));
     for (const NamedKey& k : kNamedKeys)
         if (k.vk == vk) return k.name;

@@ -286,9 +286,12 @@ TEST(KavrTc, ManyAnswersComeWholeAndInOrder)
     for (int i = 0; i < 120000; i++) {
         sInput += "render dec ntsc " + std::to_string(i) + "\n";
         std::string sDigits = std::to_string(i);
-        for (int iAt = (int)sDigits.size() - 3; iAt > 0; iAt -= 3)
-            sDigits.insert((size_t)iAt, ",");
-        sWant += sDigits + "\n";
+        for (size_t iAt = 0; iAt < sDigits.size(); iAt++) {
+            if (iAt > 0 && (sDigits.size() - iAt) % 3 == 0)
+                sWant += ',';
+            sWant += sDigits[iAt];
+        }
+        sWant += "\n";
     }
     ToolRun run = Requests(sInput);
     EXPECT_TRUE(run.sOut == sWant) << "first difference at byte "

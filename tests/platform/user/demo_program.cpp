@@ -124,7 +124,7 @@ static void CreateControls(HWND hwnd)
 
 int PASCAL DemoMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
 {
-    WNDCLASS wc = {0};
+    WNDCLASS wc = {};
     HWND hwnd;
     HACCEL hAccel;
     MSG msg;
