@@ -30,7 +30,7 @@ struct Options {
     // means the font's own (8 and 16 with the default font).
     int baseUnitX = 0, baseUnitY = 0;
     // The help viewer the program hands the layer (CreateHelpViewer of
-    // help_viewer.h), 0 for none.
+    // help.h), 0 for none.
     plat::HelpViewerFactory helpViewer = nullptr;
 };
 

@@ -5,7 +5,7 @@
 // request the backend's own viewer does not take.
 //
 // The viewer keeps one help window per layer; a second request reuses it
-// and brings it to the front.  It is written against win16.h, as a Windows
+// and brings it to the front.  It is written against user.h, as a Windows
 // help viewer would be, and runs on the program's thread.  Its commands:
 //   HELP_CONTENTS (= HELP_INDEX), HELP_CONTEXT: the contents topic;
 //   HELP_PARTIALKEY, HELP_KEY: the search with the key typed (an empty key

@@ -77,6 +77,8 @@ typedef struct tagSIZE { int cx, cy; } SIZE;
 #define HWND_TO_WORD(h) ((WORD)(uintptr_t)(h))
 #define WORD_TO_HWND(w) ((HWND)(uintptr_t)(WORD)(w))
 
+/* ---- Global memory ------------------------------------------------------ */
+
 #define GMEM_FIXED    0x0000
 #define GMEM_MOVEABLE 0x0002
 #define GMEM_ZEROINIT 0x0040

@@ -4,7 +4,7 @@
 // the help viewer, ...) hangs off one Layer, which a test can create and
 // throw away.  Each library keeps its own part in a struct defined in its
 // own files: KernelState (kernel/), GdiState (gdi/), UserState (user/),
-// and the help viewer the program handed over (user/user_help.h).
+// and the help viewer the program handed over (user/include/user_help.h).
 #pragma once
 
 #include <memory>
@@ -23,10 +23,10 @@ namespace plat {
 struct KernelState;  // global memory blocks (kernel/kernel_state.h)
 struct GdiState;     // GDI objects, fonts, device contexts (gdi/gdi_state.h)
 struct UserState;    // windows, classes, queue, focus, menus, dialogs, clipboard (user/user_state.h)
-struct HelpViewer;   // what WinHelp falls back on (user/user_help.h)
+struct HelpViewer;   // what WinHelp falls back on (user/include/user_help.h)
 
 // Makes the help viewer of a new layer (for example CreateHelpViewer of
-// help/help_viewer.h).
+// help/include/help.h).
 using HelpViewerFactory = std::unique_ptr<HelpViewer> (*)();
 
 struct LayerOptions {

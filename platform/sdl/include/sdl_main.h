@@ -13,7 +13,7 @@
 // of the executable), calls winMain((HINSTANCE)1, 0, "", SW_SHOWNORMAL),
 // destroys the layer, shuts SDL down and returns winMain's result.
 // helpViewer: the help window WinHelp opens (for example CreateHelpViewer
-// of help_viewer.h); without one, WinHelp has only the desktop's browser.
+// of help.h); without one, WinHelp has only the desktop's browser.
 int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
                     int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int),
                     plat::HelpViewerFactory helpViewer = nullptr);

@@ -55,7 +55,6 @@ typedef struct tagWNDCLASS {
     LPCSTR lpszClassName;
 } WNDCLASS;
 
-
 /* ---- Window messages ---------------------------------------------------- */
 
 #define WM_NULL           0x0000
@@ -485,7 +484,7 @@ int GetSystemMetrics(int nIndex);
 LONG GetDialogBaseUnits(void);
 void MessageBeep(UINT uAlert);
 
-/* Resources (the program's tables, see platform/resource.h). */
+/* Resources (the program's tables, see resource.h). */
 int LoadString(HINSTANCE hinst, UINT idResource, LPSTR lpszBuffer, int cbBuffer);
 HICON LoadIcon(HINSTANCE hinst, LPCSTR pszIcon);
 HCURSOR LoadCursor(HINSTANCE hinst, LPCSTR pszCursor);

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(GdiPng, WritesAnRgbPictureThatReadsBack) {
+TEST(PngWrite, WritesAnRgbPictureThatReadsBack) {
     const int width = 5, height = 3, stride = 8;
     std::vector<uint32_t> pixels(static_cast<size_t>(stride) * height, 0x000000);
     pixels[0] = 0x123456;
@@ -36,7 +36,7 @@ TEST(GdiPng, WritesAnRgbPictureThatReadsBack) {
     std::remove(path.c_str());
 }
 
-TEST(GdiPng, RefusesBadArgumentsAndUnwritablePaths) {
+TEST(PngWrite, RefusesBadArgumentsAndUnwritablePaths) {
     uint32_t pixel = 0;
     EXPECT_FALSE(plat::WritePng("/nonexistent-dir/x.png", &pixel, 1, 1, 1));
     EXPECT_FALSE(plat::WritePng(::testing::TempDir() + "x.png", nullptr, 1, 1, 1));
