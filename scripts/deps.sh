@@ -5,14 +5,18 @@ set -euo pipefail
 
 build_pkgs="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra libpng-dev"
-desktop_pkgs="libsdl2-dev libx11-dev"
+# librsvg2-bin: rsvg-convert renders kavr's icon theme PNGs from its SVG.
+desktop_pkgs="libsdl2-dev libx11-dev librsvg2-bin"
 # libavutil-dev: FFmpeg's time code, the peer of a benchmark and of the
 # drop-frame test (which skips without it).
 test_pkgs="python3 xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox desktop-file-utils groff-base man-db
   clang libclang-rt-14-dev libavutil-dev"
+# What scripts/package.sh needs beyond the build on a minimal system:
 # cpack -G DEB reads the packages' dependencies off the programs with
-# dpkg-shlibdeps.
-package_pkgs="dpkg-dev"
+# dpkg-shlibdeps (dpkg-dev) and tells programs from data with file; git
+# gives the last commit's time; and the package test judges the .deb with
+# lintian, appstreamcli (appstream) and desktop-file-validate.
+package_pkgs="dpkg-dev file git lintian appstream desktop-file-utils"
 
 want=""
 for group in "$@"; do

@@ -95,10 +95,18 @@ def check_files(prefix, source):
     check(os.path.isfile(help_file) and filecmp.cmp(help_file, os.path.join(source, "res", "kavr.HLP.txt"),
                                                      shallow=False), "share/kavr/kavr.HLP is the help file")
     check(not os.path.exists(os.path.join(prefix, "bin", "kavr.HLP")), "no help file in bin/")
+    png_bytes = 0
     for size in ICON_SIZES:
         icon = os.path.join(prefix, "share", "icons", "hicolor", f"{size}x{size}", "apps", "kavr.png")
         check(os.path.isfile(icon) and png_size(icon) == (size, size), f"the icon at {size} x {size}")
-    for name in ("README.md", "LICENSE", "copyright"):
+        png_bytes += os.path.getsize(icon)
+    check(png_bytes < 60_000, f"the PNG icons take {png_bytes} bytes together, under 60 kB")
+    svg = os.path.join(prefix, "share", "icons", "hicolor", "scalable", "apps", "kavr.svg")
+    check(os.path.isfile(svg) and open(svg).read().lstrip().startswith("<?xml"), "the scalable icon kavr.svg")
+    metainfo = [name for name in os.listdir(os.path.join(prefix, "share", "metainfo"))
+                if name.endswith(".metainfo.xml")]
+    check(len(metainfo) == 1, f"one AppStream metainfo file in share/metainfo ({metainfo})")
+    for name in ("README.md", "LICENSE", "copyright", "changelog.gz"):
         check(os.path.isfile(os.path.join(prefix, "share", "doc", "kavr", name)), f"share/doc/kavr/{name}")
     with open(os.path.join(prefix, "share", "doc", "kavr", "LICENSE")) as license_file:
         check("MIT License" in license_file.read(), "the license is MIT")
@@ -107,6 +115,9 @@ def check_files(prefix, source):
     check(fields.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
           and "\nLicense: Expat\n Copyright (c) The KAVR developers\n" in fields,
           "the copyright file gives the license in Debian's machine-readable form")
+    with gzip.open(os.path.join(prefix, "share", "doc", "kavr", "changelog.gz"), "rt") as changelog:
+        head = changelog.readline()
+    check(head.startswith("kavr (") and "urgency=" in head, f"changelog.gz is a Debian changelog ({head!r})")
 
 
 def check_desktop_entry(prefix):
@@ -119,7 +130,7 @@ def check_desktop_entry(prefix):
     keys = dict(line.split("=", 1) for line in open(entry).read().splitlines() if "=" in line)
     for key, value in (("Exec", "kavr"), ("Icon", "kavr"), ("Terminal", "false"),
                        ("GenericName", "Time Code Calculator"), ("StartupWMClass", "kavr"),
-                       ("Categories", "Utility;Calculator;AudioVideo;")):
+                       ("Categories", "Utility;Calculator;")):
         check(keys.get(key) == value, f"the desktop entry has {key}={value}")
 
 
