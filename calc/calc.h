@@ -110,6 +110,11 @@ void ChooseDisplayType(int iNewType);
 #define PASTE_LEN 40                     /* 39 kept digits and the NUL */
 #define PASTE_STOP 255
 
+/* 1 when ch is a digit of the current type: the type's own digit keys
+ * (0..7 always, 8 and 9 but in Octal, A..F in either case only in
+ * Hexadecimal). */
+int IsTypeDigit(int ch);
+
 /* One character for the paste scan: ch itself when it is kept, 0 when it
  * is skipped, PASTE_STOP when the scan ends at it. */
 int FilterPasteChar(int ch);

@@ -11,14 +11,17 @@
 static char szPaste[PASTE_LEN];          /* the kept digits, at most 39 and the NUL */
 static int16_t bDigitSeen;               /* 1 once the scan has kept a digit */
 
+int IsTypeDigit(int ch)
+{
+    int iId = DigitKeyId(ch);
+    return iId != 0 && IsKeyEnabled(SlotOfId(iId));
+}
+
 int FilterPasteChar(int ch)
 {
     if (ch == ',' || ch == '-' || ch == ':' || ch == ';')
         return 0;
-    /* A digit of the current type: the type's own keys (0..7 always, 8 and
-     * 9 but in Octal, A..F in either case only in Hexadecimal). */
-    int iId = DigitKeyId(ch);
-    if (iId != 0 && IsKeyEnabled(SlotOfId(iId))) {
+    if (IsTypeDigit(ch)) {
         bDigitSeen = 1;
         return ch;
     }

@@ -34,8 +34,8 @@ bool Set(const char* name) {
 }
 
 // One line on stderr saying why the program cannot show itself.
-int NoDisplay(const std::string& program, const std::string& why) {
-    std::fprintf(stderr, "%s: no display found (%s)\n", program.c_str(), why.c_str());
+int NoDisplay(const std::string& program, const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), what.c_str());
     return 1;
 }
 
@@ -51,13 +51,21 @@ bool StartVideo(std::string* why) {
     // window it began in until the release.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     plat::TolerateX11ErrorsThroughQuit();
+    // Where DISPLAY names an X display and no driver is asked for, SDL tries
+    // X alone: a display that cannot be opened is then said to be so, by
+    // its name, where SDL would go on to Wayland (whose library writes of
+    // XDG_RUNTIME_DIR) and to its offscreen driver, which shows nothing.
+    bool xAlone = Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
+    if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        *why = std::string("the display cannot be opened: ") + SDL_GetError();
+        *why = xAlone ? std::string("cannot open display ") + std::getenv("DISPLAY")
+                      : std::string("no display found (the display cannot be opened: ") + SDL_GetError() + ")";
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-        *why = std::string("only SDL's ") + (driver != nullptr ? driver : "no") + " video driver is available";
+        *why = std::string("no display found (only SDL's ") + (driver != nullptr ? driver : "no") +
+               " video driver is available)";
         SDL_Quit();
         return false;
     }
@@ -75,9 +83,10 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
                     int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int), plat::HelpViewerFactory helpViewer) {
     std::string program = ProgramName(argc, argv);
-    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return NoDisplay(program, "DISPLAY is not set");
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return NoDisplay(program, "no display found (DISPLAY is not set)");
     std::string why;
-    if (winMain == nullptr || !StartVideo(&why)) return NoDisplay(program, winMain == nullptr ? "no program" : why);
+    if (winMain == nullptr) return NoDisplay(program, "no display found (no program)");
+    if (!StartVideo(&why)) return NoDisplay(program, why);
     int result = 0;
     {
         plat::SdlBackend backend;

@@ -189,7 +189,7 @@ TEST(SettingsFile, ADanglingLinkIsWrittenThrough) {
     KavrStart start;
     start.prepare = [](const std::string& folder) {
         mkdir((folder + "/real").c_str(), 0755);
-        symlink("real/settings.ini", (folder + "/kavr.INI").c_str());
+        ASSERT_EQ(symlink("real/settings.ini", (folder + "/kavr.INI").c_str()), 0);
     };
     KavrApp app(start);
     ASSERT_EQ(app.IniPath(), app.Folder() + "/kavr.INI") << "the link beside the program is taken";

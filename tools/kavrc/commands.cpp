@@ -89,6 +89,29 @@ bool IsTimeCodeWord(std::string_view sWord)
     return bDigit && bSeparator;
 }
 
+std::string TimeCodeDigits(std::string_view sWord, std::string *psWhy)
+{
+    std::string sLabel = aszTypeLabel[iType];
+    if (!sLabel.empty() && sLabel.back() == ':')
+        sLabel.pop_back();
+    std::string sDigits;
+    for (char ch : sWord) {
+        if (IsTimeCodeSeparator(ch))
+            continue;
+        if (!IsTypeDigit((unsigned char)ch)) {
+            *psWhy = std::string("holds '") + ch + "', no digit of " + sLabel;
+            return "";
+        }
+        sDigits.push_back(ch);
+    }
+    if (sDigits.size() > (size_t)aiDigits[iType]) {
+        *psWhy = "has " + std::to_string(sDigits.size()) + " digits, more than " + sLabel + " holds (" +
+                 std::to_string(aiDigits[iType]) + ")";
+        return "";
+    }
+    return sDigits;
+}
+
 static std::string CountWithType(const char *szName, const CALCREG &reg)
 {
     char szBuf[64];

@@ -25,10 +25,15 @@ int KeyOfWord(std::string_view sWord);
 bool IsDigitWord(std::string_view sWord);
 
 /* A time code as text: digit characters and at least one of the
- * separators : ; - , . (such as 01:00:00;00, 1:00-12 or 12,345).  It is
- * entered as pasting the text enters it.  A lone "-" is the subtraction
- * key, not a time code. */
+ * separators : ; - , . (such as 01:00:00;00, 01:00:00.00, 1:00-12 or
+ * 12,345).  A lone "-" is the subtraction key, not a time code. */
 bool IsTimeCodeWord(std::string_view sWord);
+
+/* The digits of time code word sWord, its separators left out, when every
+ * one is a digit of the current type and the type holds them all (eight
+ * in TV Frames); otherwise "" with *psWhy saying which digit or how many
+ * do not fit. */
+std::string TimeCodeDigits(std::string_view sWord, std::string *psWhy);
 
 /* The registers as counts with their types:
  * "x=1805/tv y=0/tv z=0/tv t=0/tv lastx=5/tv mem=0/tv". */

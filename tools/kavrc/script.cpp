@@ -335,6 +335,20 @@ void RunSwitch(const Token &tok, int16_t *pbFlag)
         Error(arg, Shown(tok.sWord) + " takes on or off, not " + Shown(arg.sWord));
 }
 
+/* A time code word is entered as pasting its digits enters them (the
+ * separators, '.' and ',' as much as ':' and ';', only part the fields).
+ * A word that the type cannot hold whole is refused, as cutting it would
+ * enter a value the user did not write: the error names it and X stays. */
+void RunTimeCode(const Token &tok)
+{
+    std::string sWhy;
+    std::string sDigits = TimeCodeDigits(tok.sWord, &sWhy);
+    if (sDigits.empty())
+        Error(tok, "time code " + Shown(tok.sWord) + " " + sWhy);
+    else
+        PasteText(sDigits.data(), sDigits.size());
+}
+
 void RunWord(const Token &tok)
 {
     const std::string &sWord = tok.sWord;
@@ -347,7 +361,7 @@ void RunWord(const Token &tok)
     } else if ((iKey = KeyOfWord(sWord)) != 0) {
         PressConsoleKey(iKey);
     } else if (IsTimeCodeWord(sWord)) {
-        PasteText(sWord.data(), sWord.size());
+        RunTimeCode(tok);
     } else if ((iNewType = TypeOfWord(sWord)) >= 0) {
         ChooseDisplayType(iNewType);
     } else if ((iStd = StandardOfWord(sWord)) >= 0) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,9 +19,14 @@ class TempDir {
 public:
     TempDir() {
         char pattern[] = "/tmp/kavr-sdl-XXXXXX";
-        path = mkdtemp(pattern) != nullptr ? pattern : "/tmp";
+        made = mkdtemp(pattern) != nullptr;
+        path = made ? pattern : "/tmp";
     }
-    ~TempDir() { std::system(("rm -rf '" + path + "'").c_str()); }
+    // (Only a folder it made: never /tmp itself.)
+    ~TempDir() {
+        std::error_code ignored;
+        if (made) std::filesystem::remove_all(path, ignored);
+    }
     void Write(const std::string& name, const std::string& text, bool executable = false) {
         std::ofstream(path + "/" + name) << text;
         if (executable) chmod((path + "/" + name).c_str(), 0755);
@@ -32,6 +38,7 @@ public:
         return s.str();
     }
     std::string path;
+    bool made = false;
 };
 
 // A stand-in browser opener on PATH that records its arguments.
@@ -86,10 +93,14 @@ TEST(SdlMain, WithoutADisplayTheProgramSaysSoAndFails) {
     const Row rows[] = {
         {"no DISPLAY", nullptr, nullptr, "kavr: no display found (DISPLAY is not set)\n"},
         {"only the dummy driver", ":0", "dummy", "kavr: no display found (only SDL's dummy video driver is available)\n"},
+        // (no X server answers on display 77 in a test's private world: the
+        // e2e tests find theirs with -displayfd, from 1 up)
+        {"a display that cannot be opened", ":77", nullptr, "kavr: cannot open display :77\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         unsetenv("WAYLAND_DISPLAY");
+        unsetenv("XDG_RUNTIME_DIR");   // which Wayland's library would write about
         if (row.display != nullptr) setenv("DISPLAY", row.display, 1); else unsetenv("DISPLAY");
         if (row.driver != nullptr) setenv("SDL_VIDEODRIVER", row.driver, 1); else unsetenv("SDL_VIDEODRIVER");
         char arg0[] = "/usr/local/bin/kavr";

@@ -169,9 +169,9 @@ TEST(KavrcScript, HugeAndStrangeInputDoesNotCrashIt)
     }
 }
 
-/* A time code written with its separators enters as pasting that text
- * would: its first run of the type's digits, the last digits kept, the
- * stack lifted after a result or while typing, the time checked. */
+/* A time code written with its separators enters its digits as pasting
+ * them would: the stack lifted after a result or while typing, the time
+ * checked.  '.' and ',' separate fields as ':' and ';' do. */
 TEST(KavrcScript, TimeCodeWordsEnterAsAPasteWould)
 {
     const std::vector<ScriptRow> aRows = {
@@ -179,13 +179,14 @@ TEST(KavrcScript, TimeCodeWordsEnterAsAPasteWould)
         {"drop frame separator", {}, "01:00:00;00\n", "1:00:00:00\n", 0},
         {"feet and frames separator", {}, "1:00-12\n", "1:00:12\n", 0},
         {"thousands in Decimal", {}, "decimal 12,345\n", "12,345\n", 0},
-        {"a point ends the digits", {}, "12.50\n", "12\n", 0},
+        {"a point separates frames", {}, "01:00:00.00 enter 00:00:10:00 +\n", "1:00:10:00\n", 0},
+        {"points throughout", {}, "01.00.10.05\n", "1:00:10:05\n", 0},
+        {"a comma separates frames", {}, "00:00:10,12\n", "10:12\n", 0},
+        {"a point in Decimal", {}, "decimal 12.50\n", "1,250\n", 0},
         {"a leading minus is a separator", {}, "-5\n", "5\n", 0},
         {"a lone minus still subtracts", {}, "10 enter 3 -\n", "7\n", 0},
         {"hexadecimal letters in Hexadecimal", {}, "hex ff:0a\n", "FF0A\n", 0},
-        {"letters outside Hexadecimal are skipped", {}, "ab:12\n", "12\n", 0},
-        {"8 ends the digits in Octal", {}, "oct 7:89\n", "7\n", 0},
-        {"the last eight digits in TV Frames", {}, "123:456:789\n", "23:46:09:29\n", 0},
+        {"all eight digits of TV Frames", {}, "12:34:56:12\n", "12:34:56:12\n", 0},
         {"after a result the stack lifts", {}, "5 enter 7 + 1:00 +\n", "1:12\n", 0},
         {"while typing the stack lifts", {}, "5 1:00 +\n", "1:05\n", 0},
         {"a time refused keeps the display", {}, "timecheck on 00:00:75:00 no\n",
@@ -201,4 +202,40 @@ TEST(KavrcScript, TimeCodeWordsEnterAsAPasteWould)
         EXPECT_EQ(result.sOut, row.sOut);
         EXPECT_EQ(result.iStatus, row.iStatus) << result.sErr;
     }
+}
+
+/* A time code word whose digits the type cannot all hold is refused whole:
+ * one error naming the word and what does not fit, status 1, and X, the
+ * stack and the entry as they were (the words after it run on). */
+TEST(KavrcScript, TimeCodeWordsThatDoNotFitAreRefused)
+{
+    struct Row {
+        const char *szName;
+        std::string sInput;
+        std::string sOut;
+        std::string sErr;
+    };
+    const std::vector<Row> aRows = {
+        {"nine digits in TV Frames", "5 enter 1:00:00:00:00 +\n", "10\n",
+         "error: line 1: time code \"1:00:00:00:00\" has 9 digits, more than TV Frames holds (8)\n"},
+        {"nine digits with points", "01:00:00:00.00\n", "0\n",
+         "error: line 1: time code \"01:00:00:00.00\" has 10 digits, more than TV Frames holds (8)\n"},
+        {"8 in Octal", "oct 7 7:89\n", "7\n",
+         "error: line 1: time code \"7:89\" holds '8', no digit of Octal\n"},
+        {"a hexadecimal letter in TV Frames", "1:00 ab:12\n", "1:00\n",
+         "error: line 1: time code \"ab:12\" holds 'a', no digit of TV Frames\n"},
+        {"nine digits in Decimal", "decimal 12 123,456,789\n", "12\n",
+         "error: line 1: time code \"123,456,789\" has 9 digits, more than Decimal holds (7)\n"},
+    };
+    for (const Row &row : aRows) {
+        SCOPED_TRACE(row.szName);
+        ToolRun result = Kavrc(row.sInput, {});
+        EXPECT_EQ(result.sOut, row.sOut);
+        EXPECT_EQ(result.sErr, row.sErr);
+        EXPECT_EQ(result.iStatus, 1);
+    }
+    /* the stack too is as it was */
+    ToolRun result = Kavrc("1 enter 2 123:456:789\n", {"--stack"});
+    EXPECT_EQ(result.sOut, "2 | x=2/tv y=1/tv z=0/tv t=0/tv lastx=0/tv mem=0/tv\n");
+    EXPECT_EQ(result.iStatus, 1);
 }
