@@ -7,8 +7,10 @@
 #
 # Builds a Release tree of its own (build-release) with the engine
 # benchmark, kavr-tc, kavrc and, where libavutil-dev is installed, the
-# FFmpeg peer of kavr-tc.  A peer that is missing (libavutil-dev, bc) skips
-# its line and says so.  Process times are CPU seconds (user + system) of
+# FFmpeg peer of kavr-tc, and a second one (build-release-static) with the
+# two tools linked statically (KAVR_STATIC_TOOLS), whose start-up is timed
+# beside the dynamic programs the package holds.  A peer that is missing
+# (libavutil-dev, bc) skips its line and says so.  Process times are CPU seconds (user + system) of
 # the whole process, medians of RUNS runs taken in turn with the peer's;
 # the machine may be busy, so read the ratios rather than the figures.
 set -euo pipefail
@@ -25,6 +27,10 @@ if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^tc_peer_ffmpeg:'; th
 fi
 # shellcheck disable=SC2086
 cmake --build "$build" -j8 --target $targets >/dev/null
+static_build="$here/build-release-static"
+cmake -S "$here" -B "$static_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DKAVR_STATIC_TOOLS=ON >/dev/null
+cmake --build "$static_build" -j8 --target kavr-tc kavrc >/dev/null
 
 kavr_tc="$build/tools/kavr-tc/kavr-tc"
 kavrc="$build/tools/kavrc/kavrc"
@@ -102,8 +108,13 @@ startup_cpu() {
     $timeproc 20 "$work/empty.txt" "$*" | cut -d' ' -f1
   fi
 }
-for prog in kavrc kavr-tc; do
-  bin="$kavrc"; [ "$prog" = kavr-tc ] && bin="$kavr_tc"
+for prog in "kavrc" "kavr-tc" "kavrc static" "kavr-tc static"; do
+  case "$prog" in
+    kavrc) bin="$kavrc"; what="kavrc (dynamic, as packaged)" ;;
+    kavr-tc) bin="$kavr_tc"; what="kavr-tc (dynamic, as packaged)" ;;
+    "kavrc static") bin="$static_build/tools/kavrc/kavrc"; what="kavrc (KAVR_STATIC_TOOLS)" ;;
+    *) bin="$static_build/tools/kavr-tc/kavr-tc"; what="kavr-tc (KAVR_STATIC_TOOLS)" ;;
+  esac
   a=(); f=(); b=()
   for _ in $(seq "$startup_rounds"); do
     a+=("$(startup_cpu "$bin")"); f+=("$(startup_cpu "$work/empty_main")")
@@ -113,12 +124,12 @@ for prog in kavrc kavr-tc; do
   peer="empty C program: $(ms "$fcpu") ms"
   [ ${#b[@]} -gt 0 ] && peer="$peer; bc: $(ms "$(median "${b[@]}")") ms"
   ratio="$(python3 -c "import sys; print(f'{float(sys.argv[1]) / float(sys.argv[2]):.2f}')" "$cpu" "$fcpu")"
-  row "$prog start-up, CPU of a run on empty input ($startup_how)" "$(ms "$cpu") ms" "$peer" "$ratio" "< 1 ms" \
+  row "$what start-up, CPU of a run on empty input ($startup_how)" "$(ms "$cpu") ms" "$peer" "$ratio" "< 1 ms" \
       "$(met "$(ms "$cpu")" '<' 1.0)"
   if command -v valgrind >/dev/null; then
     peer="empty C program: $(instructions "$work/empty_main")"
     command -v bc >/dev/null && peer="$peer; bc: $(instructions bc -q)"
-    row "$prog start-up, instructions of a run on empty input" "$(instructions "$bin")" "$peer" "-" "-" "-"
+    row "$what start-up, instructions of a run on empty input" "$(instructions "$bin")" "$peer" "-" "-" "-"
   fi
 done
 

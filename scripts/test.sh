@@ -4,7 +4,7 @@
 # clang is there, runs every fuzzer for a few seconds (a smoke run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build desktop test
+scripts/deps.sh build desktop test package
 
 jobs=$(nproc)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
