@@ -40,6 +40,11 @@ function(kavr_read_news news version maintainer)
     message(FATAL_ERROR "NEWS: the newest entry is ${newest}, the version is ${version}")
   endif()
 
+  # (Without a known maintainer the trailer names the developers alone.)
+  set(who "${maintainer}")
+  if(who STREQUAL "")
+    set(who "The KAVR developers")
+  endif()
   set(weekdays Sun Mon Tue Wed Thu Fri Sat)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   set(debian "")
@@ -86,7 +91,7 @@ function(kavr_read_news news version maintainer)
       string(REPLACE ">" "&gt;" item "${item}")
       string(APPEND notes "          <li>${item}</li>\n")
     endforeach()
-    string(APPEND debian "\n -- ${maintainer}  ${weekday}, ${d} ${month_name} ${year} 00:00:00 +0000\n\n")
+    string(APPEND debian "\n -- ${who}  ${weekday}, ${d} ${month_name} ${year} 00:00:00 +0000\n\n")
     string(APPEND appstream
       "    <release version=\"${v}\" date=\"${date_${v}}\">\n"
       "      <description>\n        <ul>\n${notes}        </ul>\n      </description>\n"

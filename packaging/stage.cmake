@@ -7,8 +7,8 @@
 #  - The .deb leaves out share/doc/kavr/LICENSE: its copyright file holds
 #    the license, and Debian wants it once.
 #  - With SOURCE_DATE_EPOCH set, every entry takes that time, which the
-#    archives keep (the owners in the .deb are root's; package.sh repacks
-#    the .tar.gz with fixed owners and order).
+#    archives keep (the owners in the .deb are root's; repack.cmake packs
+#    the .tar.gz again with fixed owners and order).
 cmake_policy(VERSION 3.25)
 set(stage ${CPACK_TEMPORARY_INSTALL_DIRECTORY})
 if(NOT IS_DIRECTORY "${stage}")
