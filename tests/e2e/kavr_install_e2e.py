@@ -12,6 +12,7 @@ Usage: kavr_install_e2e.py CMAKE BUILD_DIR SOURCE_DIR ARTIFACTS_DIR VERSION
 Exit status 0: passed; 1: failed; 77: the tools it needs are not installed.
 """
 import filecmp
+import glob
 import gzip
 import os
 import pwd
@@ -121,8 +122,9 @@ def check_files(prefix, source):
 
 
 def check_desktop_entry(prefix):
-    entry = os.path.join(prefix, "share", "applications", "kavr.desktop")
-    check(os.path.isfile(entry), "share/applications/kavr.desktop")
+    entries = glob.glob(os.path.join(prefix, "share", "applications", "*.desktop"))
+    check(len(entries) == 1, f"one desktop entry in share/applications ({entries})")
+    entry = entries[0]
     done = run(["desktop-file-validate", entry])
     complaints = [line for line in done.stdout.splitlines() + done.stderr.splitlines()
                   if "error:" in line or "warning:" in line]

@@ -8,7 +8,8 @@ rebuild judge them.
 lint: the .deb passes `lintian -I --pedantic` with no error or warning,
 and every information or pedantic tag left is one packaging/README.md
 explains; its metainfo passes `appstreamcli validate --pedantic --no-net`
-and its desktop entry `desktop-file-validate` with nothing said; its
+(alone and with the tree: validate-tree) and its desktop entry
+`desktop-file-validate` with nothing said; its
 fields (Section math, a real maintainer, an xz payload), its changelog,
 its icons (under 60 kB together), its dynamically linked tools, the help
 file's compiled-in place and the programs themselves are checked.
@@ -164,14 +165,23 @@ def lint(source, work, maintainer):
     said = [line for line in done.stdout.splitlines() if re.match(r"^[EWIP]: ", line)]
     check(done.returncode == 0 and not said,
           f"appstreamcli validate --pedantic --no-net says nothing ({done.returncode}: {done.stdout.strip()!r})")
+    # the whole tree: the metainfo with the desktop entry and icon it names
+    done = subprocess.run(["appstreamcli", "validate-tree", "--pedantic", "--no-net", root],
+                          capture_output=True, text=True, timeout=60)
+    said = [line for line in done.stdout.splitlines() if re.match(r"^\s*[EWIP]: ", line)]
+    check(done.returncode == 0 and not said,
+          f"appstreamcli validate-tree --pedantic --no-net says nothing ({done.returncode}: {done.stdout.strip()!r})")
     with open(metainfo[0]) as f:
         text = f.read()
     for binary in ("kavr", "kavrc", "kavr-tc"):
         check(f"<binary>{binary}</binary>" in text, f"the metainfo provides {binary}")
     check(f'<release version="{fields["Version"]}"' in text, "the metainfo names this release")
-    check("<launchable type=\"desktop-id\">kavr.desktop</launchable>" in text, "the metainfo launches kavr.desktop")
+    component = re.search(r"<id>([^<]+)</id>", text).group(1)
+    check(os.path.basename(metainfo[0]) == f"{component}.metainfo.xml"
+          and f"<launchable type=\"desktop-id\">{component}.desktop</launchable>" in text,
+          f"the metainfo is named for its id {component} and launches the desktop entry of that id")
 
-    entry = os.path.join(usr, "share", "applications", "kavr.desktop")
+    entry = os.path.join(usr, "share", "applications", f"{component}.desktop")
     done = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True, timeout=60)
     check(done.returncode == 0 and done.stdout == "" and done.stderr == "",
           f"desktop-file-validate says nothing ({done.stdout.strip()!r} {done.stderr.strip()!r})")
