@@ -1,7 +1,7 @@
 # Who releases KAVR, where it lives, and this release's notes (NEWS).
 #
 # KAVR_MAINTAINER, "Name <address>", goes into the .deb's Maintainer field,
-# the changelog and the metainfo.  Its default is whoever builds the
+# the changelog and the copyright file's Upstream-Contact.  Its default is whoever builds the
 # package, as Debian's tools find them: DEBFULLNAME and DEBEMAIL, else the
 # source tree's git user, else the author of the commit being built.  No
 # address is made up: without any of these the .deb cannot be made (CPack
