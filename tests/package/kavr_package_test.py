@@ -15,8 +15,8 @@ its icons (under 60 kB together), its dynamically linked tools, the help
 file's compiled-in place and the programs themselves are checked.
 
 reproducible: the source tree copied to two folders of different depth,
-each packaged with another umask, gives the same .deb and .tar.gz, byte
-for byte.
+each packaged with another umask, time zone and locale, gives the same
+.deb and .tar.gz, byte for byte.
 
 MAINTAINER is the configured KAVR_MAINTAINER (a stand-in is used when it
 is empty).  Exit status 0: passed; 1: failed; 77: a tool it needs is not
@@ -65,9 +65,10 @@ def copy_source(source, dest):
         shutil.copy2(path, os.path.join(dest, name))
 
 
-def package(source, build, umask, maintainer):
+def package(source, build, umask, maintainer, extra_env=None):
     """Runs scripts/package.sh; returns the paths of the .deb and the .tar.gz."""
     env = dict(os.environ, SOURCE_DATE_EPOCH=EPOCH, KAVR_JOBS=str(max(2, (os.cpu_count() or 2) // 2)))
+    env.update(extra_env or {})
     for variable in ("DEBFULLNAME", "DEBEMAIL"):
         env.pop(variable, None)
     done = subprocess.run(["bash", os.path.join(source, "scripts", "package.sh"), "--no-deps", build,
@@ -217,10 +218,12 @@ def lint(source, work, maintainer):
 
 def reproducible(source, work, maintainer):
     builds = []
-    for folder, umask in (("a", 0o022), ("another-folder/deeper", 0o077)):
+    # (another time zone and locale too: a POSIX zone, which needs no tzdata)
+    for folder, umask, env in (("a", 0o022, {"TZ": "UTC0", "LC_ALL": "C.UTF-8"}),
+                               ("another-folder/deeper", 0o077, {"TZ": "NZST-12", "LC_ALL": "C"})):
         copy = os.path.join(work, folder, "kavr")
         copy_source(source, copy)
-        builds.append(package(copy, os.path.join(work, folder, "build"), umask, maintainer))
+        builds.append(package(copy, os.path.join(work, folder, "build"), umask, maintainer, env))
     for (one, other), what in zip(zip(*builds), (".deb", ".tar.gz")):
         if sha256(one) != sha256(other):
             for path in (one, other):
