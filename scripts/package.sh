@@ -11,7 +11,8 @@
 # of every file in them, is the last commit's time unless it is set.
 # CMAKE_OPTIONs go to the configure (-DKAVR_MAINTAINER="Name <address>",
 # -DKAVR_HOMEPAGE=https://..., -DKAVR_STATIC_TOOLS=ON for a portable tree
-# whose tools need no C++ library).  --no-deps installs nothing.
+# whose tools need no C++ library: the .deb of that build has them static
+# too, which Debian does not want).  --no-deps installs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --no-deps ]; then
