@@ -29,8 +29,8 @@ extern int16_t bDivideError;             /* 1: a division by zero is reported */
 #define SZ_DIVIDE_ERROR "Divide by Zero Error"
 #define SZ_STANDARD_CAPTION "Selecting Standard"
 /* The question before a change of standard, from the old standard's name
- * to the new one's (aszStdName): "Changing from PAL to NTSC will clear
- * KAVR, Ok?" */
+ * to the new one's (szName of their rows): "Changing from PAL to NTSC
+ * will clear KAVR, Ok?" */
 #define SZ_CHANGE_STANDARD "Changing from %s to %s will clear KAVR, Ok?"
 
 /* The entry states: Idle (empty, no keys, no lift), Result pending (empty,

@@ -74,7 +74,7 @@ int SelectStandard(int iStd)
     if (iStd == iNtscPal)
         return 0;
     char szQuestion[64];
-    snprintf(szQuestion, sizeof szQuestion, SZ_CHANGE_STANDARD, aszStdName[CurrentStd()], aszStdName[iStd]);
+    snprintf(szQuestion, sizeof szQuestion, SZ_CHANGE_STANDARD, aStandard[CurrentStd()].szName, aStandard[iStd].szName);
     if (!AskOkCancel(szQuestion, SZ_STANDARD_CAPTION))
         return 0;
     ResetEntry(0);

@@ -34,20 +34,14 @@
 #define NUM_TIME_TYPES   5
 
 /* Video standards: the rate of the TV types (the film types always count
- * 24 fps).  A value of iNtscPal outside 0..NUM_STDS-1 counts as PAL. */
-#define STD_NTSC 0          /* 30 fps, drop frame at 29.97 */
-#define STD_PAL  1          /* 25 fps */
-#define STD_HD50 2          /* 50 fps */
-#define STD_HD60 3          /* 60 fps, drop frame at 59.94 */
-#define NUM_STDS 4
+ * 24 fps), one row each in standards.h.  A value of iNtscPal outside
+ * 0..NUM_STDS-1 counts as PAL. */
+#include "standards.h"
 
 /* Type classes, as bit sets: the number class shares a bit with both. */
 #define CLASS_TV     1
 #define CLASS_FILM   2
 #define CLASS_NUMBER 3
-
-/* Rate rows of alPlaceValue and alWrap. */
-#define NUM_ROWS 9
 
 /* FixDropFrame modes; any value other than DF_CHECK acts as DF_FIX. */
 #define DF_FIX   0
@@ -74,10 +68,6 @@ typedef struct tagCALCREG {
 extern int16_t iNtscPal;                 /* current standard, STD_NTSC at start */
 
 extern const char *const aszTypeLabel[NUM_TYPES];
-extern const char *const aszRateNtsc[NUM_TYPES];
-extern const char *const aszRatePal[NUM_TYPES];
-extern const char *const aszRateHd50[NUM_TYPES];
-extern const char *const aszRateHd60[NUM_TYPES];
 /* The masks are defined here, not in tables.cpp, so that mask.cpp lays a
  * time type's text from places known when it is compiled. */
 inline constexpr const char *aszMask[NUM_TYPES] = {
@@ -119,59 +109,119 @@ static_assert(sizeof aiMaskLength / sizeof aiMaskLength[0] == NUM_TYPES);
 
 extern const int16_t aiTypeClass[NUM_TYPES];
 extern const int16_t aiTypeCommand[NUM_TYPES];
-extern const int32_t alWrap[NUM_ROWS];
 
-/* Per standard: the rate labels, the TV rate in frames a second and the
- * name the program's texts give it. */
-extern const char *const *const apszRate[NUM_STDS];
-extern const int16_t aiTvRate[NUM_STDS];
-extern const char *const aszStdName[NUM_STDS];
+/* ---- The rate rows and the tables of each standard, made from its row --
+ *
+ * Defined here, not in tables.cpp, so that rendering divides by place
+ * values known when it is compiled.  A rate row holds the frames one unit
+ * of each of the eight digit places is worth (alPlaceValue) and the frames
+ * of a day (alWrap).  Rows 0 and 1 are NTSC's TV and drop-frame rows, so
+ * that under NTSC the row of time type t is t; rows 2 to 4 are the film
+ * rows every standard shares (Film (HMS) at 24 fps, 35mm feet of 16
+ * frames, 16mm feet of 40); then come each further standard's TV row and,
+ * where it drops frames, its drop-frame row. */
 
-/* The place values of each rate row, the rate rows of the time types
- * under each standard (NTSC's row of type t is t) and whether a standard
- * offers TV Drop Frame (and drops labels) are defined here, not in
- * tables.cpp, so that rendering divides by place values known when it is
- * compiled. */
-inline constexpr int32_t alPlaceValue[NUM_ROWS][8] = {
-    {1080000, 108000, 18000, 1800, 300, 30, 10, 1},  /* 0: NTSC TV, 30 fps */
-    {1078920, 107892, 17982, 1798, 300, 30, 10, 1},  /* 1: NTSC drop frame, 29.97 fps */
-    {864000, 86400, 14400, 1440, 240, 24, 10, 1},    /* 2: film, 24 fps */
-    {1600000, 160000, 16000, 1600, 160, 16, 10, 1},  /* 3: 35mm, 16 frames a foot */
-    {4000000, 400000, 40000, 4000, 400, 40, 10, 1},  /* 4: 16mm, 40 frames a foot */
-    {900000, 90000, 15000, 1500, 250, 25, 10, 1},    /* 5: PAL TV, 25 fps */
-    {1800000, 180000, 30000, 3000, 500, 50, 10, 1},  /* 6: HD 50 TV, 50 fps */
-    {2160000, 216000, 36000, 3600, 600, 60, 10, 1},  /* 7: HD 60 TV, 60 fps */
-    {2157840, 215784, 35964, 3596, 600, 60, 10, 1},  /* 8: HD 60 drop frame, 59.94 fps */
-};
-static_assert(sizeof alPlaceValue / sizeof alPlaceValue[0] == NUM_ROWS);
+#define FILM_RATE 24        /* frames a second of the film types */
+#define FILM_DAY_HOURS 24   /* the film day: 2073600 frames */
 
-/* The rate row of each time type under PAL. */
-inline constexpr int16_t aiPalRow[NUM_TIME_TYPES] = {
-    5,                  /* TYPE_TVFRAMES: PAL TV row */
-    5,                  /* TYPE_TVDROPFRAME: PAL TV row too */
-    2,                  /* TYPE_FILM keeps its row */
-    3,                  /* TYPE_35MM keeps its row */
-    4,                  /* TYPE_16MM keeps its row */
-};
-static_assert(sizeof aiPalRow / sizeof aiPalRow[0] == NUM_TIME_TYPES);
+inline constexpr int CountRateRows()
+{
+    int n = 5;
+    for (int iStd = 1; iStd < NUM_STDS; iStd++)
+        n += aStandard[iStd].nDropped > 0 ? 2 : 1;
+    return n;
+}
+inline constexpr int NUM_ROWS = CountRateRows();
 
-/* The rate row of each time type under each standard, one row a
- * standard, so that RateRow finds a row with one load. */
-inline constexpr int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES] = {
-    {0, 1, 2, 3, 4},    /* STD_NTSC: the row of a time type is the type itself */
-    {aiPalRow[0], aiPalRow[1], aiPalRow[2], aiPalRow[3], aiPalRow[4]},  /* STD_PAL */
-    {6, 6, 2, 3, 4},    /* STD_HD50: both TV types on the HD 50 TV row, as under PAL */
-    {7, 8, 2, 3, 4},    /* STD_HD60: the HD 60 TV and drop-frame rows */
-};
-static_assert(sizeof aiStdRow / sizeof aiStdRow[0] == NUM_STDS);
+typedef struct tagRATEROWS {
+    int32_t alPlace[NUM_ROWS][8];
+    int32_t alWrap[NUM_ROWS];
+    /* the rate row of each time type under each standard, one row a
+     * standard, so that RateRow finds a row with one load */
+    int16_t aiStdRow[NUM_STDS][NUM_TIME_TYPES];
+    /* 1 where a standard offers TV Drop Frame (and drops labels) */
+    int16_t abDropFrame[NUM_STDS];
+    /* the rate label of each display type under each standard */
+    const char *aszRate[NUM_STDS][NUM_TYPES];
+    /* CheckTime's limits of the four fields of each time type under each
+     * standard (hours, minutes, seconds, frames; feet and frames) */
+    int32_t alFieldMax[NUM_STDS][NUM_TIME_TYPES][4];
+} RATEROWS;
 
-inline constexpr int16_t abDropFrame[NUM_STDS] = {
-    1,                  /* STD_NTSC: 29.97 fps */
-    0,                  /* STD_PAL */
-    0,                  /* STD_HD50 */
-    1,                  /* STD_HD60: 59.94 fps */
-};
-static_assert(sizeof abDropFrame / sizeof abDropFrame[0] == NUM_STDS);
+/* An hours-minutes-seconds-frames row at iRate frames a second, of which
+ * a minute but each tenth skips nDropped frame labels. */
+inline constexpr void SetTimeRow(RATEROWS &rows, int iRow, int iRate, int nDropped, int iDayHours)
+{
+    int32_t lMinute = 60 * iRate - nDropped;
+    int32_t lTenMinutes = 10 * lMinute + nDropped;
+    int32_t lHour = 6 * lTenMinutes;
+    int32_t alPlace[8] = {10 * lHour, lHour, lTenMinutes, lMinute, 10 * iRate, iRate, 10, 1};
+    for (int i = 0; i < 8; i++)
+        rows.alPlace[iRow][i] = alPlace[i];
+    rows.alWrap[iRow] = iDayHours * lHour;
+}
+
+/* A feet-and-frames row of nPerFoot frames a foot over the film day. */
+inline constexpr void SetFeetRow(RATEROWS &rows, int iRow, int nPerFoot)
+{
+    int32_t lPlace = 100000 * nPerFoot;
+    for (int i = 0; i < 6; i++, lPlace /= 10)
+        rows.alPlace[iRow][i] = lPlace;
+    rows.alPlace[iRow][6] = 10;
+    rows.alPlace[iRow][7] = 1;
+    rows.alWrap[iRow] = FILM_DAY_HOURS * 3600 * FILM_RATE;
+}
+
+inline constexpr RATEROWS MakeRateRows()
+{
+    RATEROWS rows = {};
+    const char *const aszFixedRate[NUM_TYPES] = {"", "", "24 fps", "24 fps", "24 fps", "Base 16", "Base 8", "Base 10"};
+    SetTimeRow(rows, 2, FILM_RATE, 0, FILM_DAY_HOURS);
+    SetFeetRow(rows, 3, 16);
+    SetFeetRow(rows, 4, 40);
+    int iNext = 5;
+    for (int iStd = 0; iStd < NUM_STDS; iStd++) {
+        const STANDARDDEF &std = aStandard[iStd];
+        int iTvRow = iStd == STD_NTSC ? 0 : iNext++;
+        int iDropRow = std.nDropped == 0 ? iTvRow : iStd == STD_NTSC ? 1 : iNext++;
+        SetTimeRow(rows, iTvRow, std.iTvRate, 0, std.iDayHours);
+        if (iDropRow != iTvRow)
+            SetTimeRow(rows, iDropRow, std.iTvRate, std.nDropped, std.iDayHours);
+        int16_t aiRow[NUM_TIME_TYPES] = {(int16_t)iTvRow, (int16_t)iDropRow, 2, 3, 4};
+        for (int t = 0; t < NUM_TIME_TYPES; t++) {
+            rows.aiStdRow[iStd][t] = aiRow[t];
+            const int32_t *alPlace = rows.alPlace[aiRow[t]];
+            int32_t lFrames = alPlace[5];           /* frames a second, or a foot */
+            int32_t alHms[4] = {(t <= TYPE_TVDROPFRAME ? std.iDayHours : FILM_DAY_HOURS) - 1, 59, 59, lFrames - 1};
+            int32_t alFeet[4] = {0, 0, rows.alWrap[aiRow[t]] / lFrames - 1, lFrames - 1};
+            for (int i = 0; i < 4; i++)
+                rows.alFieldMax[iStd][t][i] = t <= TYPE_FILM ? alHms[i] : alFeet[i];
+        }
+        rows.abDropFrame[iStd] = std.nDropped > 0;
+        for (int t = 0; t < NUM_TYPES; t++)
+            rows.aszRate[iStd][t] = t == TYPE_TVFRAMES ? std.szRateTv : t == TYPE_TVDROPFRAME ? std.szRateDrop : aszFixedRate[t];
+    }
+    return rows;
+}
+inline constexpr RATEROWS rateRows = MakeRateRows();
+
+inline constexpr const int32_t (&alPlaceValue)[NUM_ROWS][8] = rateRows.alPlace;
+inline constexpr const int32_t (&alWrap)[NUM_ROWS] = rateRows.alWrap;
+inline constexpr const int16_t (&aiStdRow)[NUM_STDS][NUM_TIME_TYPES] = rateRows.aiStdRow;
+inline constexpr const int16_t (&abDropFrame)[NUM_STDS] = rateRows.abDropFrame;
+inline constexpr const char *const (&aszRateNtsc)[NUM_TYPES] = rateRows.aszRate[STD_NTSC];
+inline constexpr const char *const (&aszRatePal)[NUM_TYPES] = rateRows.aszRate[STD_PAL];
+
+static_assert(aStandard[STD_NTSC].nDropped > 0, "rows 0 and 1 are NTSC's TV and drop-frame rows");
+
+inline constexpr bool StandardsInOrder()
+{
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
+        if (aStandard[iStd].iStd != iStd || aStandard[iStd].iFilmRate != FILM_RATE)
+            return false;
+    return true;
+}
+static_assert(StandardsInOrder(), "a standard's row is its STD_ value; the film rows are shared, at 24 fps");
 
 /* The current standard as an index of the per-standard tables: any value
  * of iNtscPal outside them counts as PAL, as it always has. */
@@ -190,7 +240,7 @@ inline int StdDropsFrames(void)
 /* The rate label of iType (0..7) under the current standard. */
 inline const char *RateLabel(int iType)
 {
-    return apszRate[CurrentStd()][iType];
+    return rateRows.aszRate[CurrentStd()][iType];
 }
 
 /* The rate row of time type iType (0..4) under the current standard; -1
@@ -243,8 +293,9 @@ void ParseNumber(const char *szText, CALCREG *pReg, int iType);
 /* Brings the count of a time type into one day, by pReg->iType. */
 void WrapValue(CALCREG *pReg);
 
-/* Set iType to iNewType and convert the count between the TV rate (30 NTSC,
- * 25 PAL, 50 HD 50, 60 HD 60: aiTvRate) and 24 fps.  They do not wrap. */
+/* Set iType to iNewType and convert the count between the TV rate of the
+ * standard's row (iTvRate) and the film rate (iFilmRate, 24).  They do not
+ * wrap. */
 void TvToFilm(CALCREG *pReg, int iNewType);
 void FilmToTv(CALCREG *pReg, int iNewType);
 
@@ -252,7 +303,7 @@ void FilmToTv(CALCREG *pReg, int iNewType);
 
 extern int16_t bTimeError;               /* time-error checking on (1) or off (0) */
 extern const int16_t aiFieldWidth[NUM_TIME_TYPES][4];
-extern const int32_t alFieldMax[NUM_STDS][NUM_TIME_TYPES][4];
+inline constexpr const int32_t (&alFieldMax)[NUM_STDS][NUM_TIME_TYPES][4] = rateRows.alFieldMax;
 
 #define SZ_INVALID_TIME "Invalid time.  Ok to use?"
 #define SZ_INVALID_DROP "Invalid Drop Frame Time. Ok to use?"

@@ -174,16 +174,32 @@ const char *const aszSample[NUM_TYPES] = {
 };
 static_assert(sizeof aszSample / sizeof aszSample[0] == NUM_TYPES);
 
-/* Under HD 60 the first label of minute 1 is 1:00:04: 1:00:02 is one that
- * its drop frame skips, and would be shown as 59;58. */
-#define SZ_SAMPLE_HD60_DROP "1:00:04"
+/* The first label of minute 1 in each standard's drop frame, "1:00:0N"
+ * behind its N skipped labels (1:00:02 under NTSC, 1:00:04 under HD 60,
+ * where 1:00:02 is one that is skipped and would be shown as 59;58). */
+typedef struct tagDROPSAMPLES {
+    char asz[NUM_STDS][8];
+} DROPSAMPLES;
+
+static constexpr DROPSAMPLES MakeDropSamples()
+{
+    DROPSAMPLES samples = {};
+    for (int iStd = 0; iStd < NUM_STDS; iStd++) {
+        const char szMinute[] = "1:00:0N";
+        for (int i = 0; i < 7; i++)
+            samples.asz[iStd][i] = szMinute[i];
+        samples.asz[iStd][6] = (char)('0' + aStandard[iStd].nDropped);
+    }
+    return samples;
+}
+static constexpr DROPSAMPLES dropSamples = MakeDropSamples();
 
 const char *SampleText(int iType)
 {
     if (iType < 0 || iType >= NUM_TYPES)
         return "";
-    if (iType == TYPE_TVDROPFRAME && CurrentStd() == STD_HD60)
-        return SZ_SAMPLE_HD60_DROP;
+    if (iType == TYPE_TVDROPFRAME && StdDropsFrames())
+        return dropSamples.asz[CurrentStd()];
     return aszSample[iType];
 }
 

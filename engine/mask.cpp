@@ -274,7 +274,7 @@ static char *RenderTime(int32_t lCount, char *szWork)
     return EndText(FillMask(__builtin_bswap64(word.qwChars), nDigits, iType, 0, pEnd), pEnd, bNegative);
 }
 
-static char *(*const apfnRenderTime[NUM_STDS][NUM_TIME_TYPES])(int32_t, char *) = TIME_TABLE(RenderTime);
+static constexpr auto apfnRenderTime = TIME_TABLE(RenderTime);
 
 /* RenderMasked for a type that is not a time type: its digit string,
  * masked.  Apart, so that a time count's way is a jump through the table. */

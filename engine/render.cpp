@@ -76,7 +76,7 @@ static int PutWordDigits(char *p, TIMEWORD word, int bShow)
 }
 
 /* The word of a magnitude, for each standard and time type. */
-static TIMEWORD (*const apfnTimeWord[NUM_STDS][NUM_TIME_TYPES])(uint32_t) = TIME_TABLE(TimeWord);
+static constexpr auto apfnTimeWord = TIME_TABLE(TimeWord);
 
 void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {

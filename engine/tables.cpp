@@ -1,7 +1,6 @@
 /*
- * tables.cpp - the display types, the standard and the rate rows: every
- * constant table indexed by display type, by rate row or by standard, and
- * the current standard iNtscPal.
+ * tables.cpp - the display types' tables, the current standard iNtscPal,
+ * and the checks of the tables made from the standards' rows (engine.h).
  */
 #include "derived_tables.h"
 #include "engine.h"
@@ -19,63 +18,6 @@ const char *const aszTypeLabel[NUM_TYPES] = {
     "Decimal:",         /* TYPE_DECIMAL */
 };
 static_assert(sizeof aszTypeLabel / sizeof aszTypeLabel[0] == NUM_TYPES);
-
-const char *const aszRateNtsc[NUM_TYPES] = {
-    "30 fps",           /* TYPE_TVFRAMES */
-    "29.97 fps",        /* TYPE_TVDROPFRAME */
-    "24 fps",           /* TYPE_FILM */
-    "24 fps",           /* TYPE_35MM */
-    "24 fps",           /* TYPE_16MM */
-    "Base 16",          /* TYPE_HEX */
-    "Base 8",           /* TYPE_OCTAL */
-    "Base 10",          /* TYPE_DECIMAL */
-};
-static_assert(sizeof aszRateNtsc / sizeof aszRateNtsc[0] == NUM_TYPES);
-
-const char *const aszRatePal[NUM_TYPES] = {
-    "25 fps",           /* TYPE_TVFRAMES */
-    "29.97 fps",        /* TYPE_TVDROPFRAME: the label stays, though PAL never offers it */
-    "24 fps",           /* TYPE_FILM */
-    "24 fps",           /* TYPE_35MM */
-    "24 fps",           /* TYPE_16MM */
-    "Base 16",          /* TYPE_HEX */
-    "Base 8",           /* TYPE_OCTAL */
-    "Base 10",          /* TYPE_DECIMAL */
-};
-static_assert(sizeof aszRatePal / sizeof aszRatePal[0] == NUM_TYPES);
-
-const char *const aszRateHd50[NUM_TYPES] = {
-    "50 fps",           /* TYPE_TVFRAMES */
-    "59.94 fps",        /* TYPE_TVDROPFRAME: HD's drop-frame label stays, though HD 50 never
-                           offers it, as PAL keeps NTSC's */
-    "24 fps",           /* TYPE_FILM */
-    "24 fps",           /* TYPE_35MM */
-    "24 fps",           /* TYPE_16MM */
-    "Base 16",          /* TYPE_HEX */
-    "Base 8",           /* TYPE_OCTAL */
-    "Base 10",          /* TYPE_DECIMAL */
-};
-static_assert(sizeof aszRateHd50 / sizeof aszRateHd50[0] == NUM_TYPES);
-
-const char *const aszRateHd60[NUM_TYPES] = {
-    "60 fps",           /* TYPE_TVFRAMES */
-    "59.94 fps",        /* TYPE_TVDROPFRAME */
-    "24 fps",           /* TYPE_FILM */
-    "24 fps",           /* TYPE_35MM */
-    "24 fps",           /* TYPE_16MM */
-    "Base 16",          /* TYPE_HEX */
-    "Base 8",           /* TYPE_OCTAL */
-    "Base 10",          /* TYPE_DECIMAL */
-};
-static_assert(sizeof aszRateHd60 / sizeof aszRateHd60[0] == NUM_TYPES);
-
-const char *const *const apszRate[NUM_STDS] = {
-    aszRateNtsc,        /* STD_NTSC */
-    aszRatePal,         /* STD_PAL */
-    aszRateHd50,        /* STD_HD50 */
-    aszRateHd60,        /* STD_HD60 */
-};
-static_assert(sizeof apszRate / sizeof apszRate[0] == NUM_STDS);
 
 const int16_t aiTypeClass[NUM_TYPES] = {
     CLASS_TV,           /* TYPE_TVFRAMES */
@@ -103,44 +45,13 @@ static_assert(sizeof aiTypeCommand / sizeof aiTypeCommand[0] == NUM_TYPES);
 
 static constexpr bool StdRowsAgree()
 {
-    for (int t = 0; t < NUM_TIME_TYPES; t++)
-        if (aiStdRow[STD_NTSC][t] != t || (t >= TYPE_FILM && aiStdRow[STD_HD50][t] != t) ||
-            (t >= TYPE_FILM && aiStdRow[STD_HD60][t] != t))
-            return false;
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
+        for (int t = 0; t < NUM_TIME_TYPES; t++)
+            if ((iStd == STD_NTSC || t >= TYPE_FILM) && aiStdRow[iStd][t] != t)
+                return false;
     return true;
 }
 static_assert(StdRowsAgree(), "NTSC's rows are the types; the film types keep their rows");
-
-const char *const aszStdName[NUM_STDS] = {
-    "NTSC",             /* STD_NTSC */
-    "PAL",              /* STD_PAL */
-    "HD 50",            /* STD_HD50 */
-    "HD 60",            /* STD_HD60 */
-};
-static_assert(sizeof aszStdName / sizeof aszStdName[0] == NUM_STDS);
-
-const int16_t aiTvRate[NUM_STDS] = {
-    30,                 /* STD_NTSC: drop frame converts at 30 too */
-    25,                 /* STD_PAL */
-    50,                 /* STD_HD50 */
-    60,                 /* STD_HD60: drop frame converts at 60 too */
-};
-static_assert(sizeof aiTvRate / sizeof aiTvRate[0] == NUM_STDS);
-
-
-
-const int32_t alWrap[NUM_ROWS] = {
-    2592000,            /* 0: 24 x 108000 */
-    2589408,            /* 1: 24 x 107892 */
-    2073600,            /* 2: 24 x 86400 */
-    2073600,            /* 3: the film day, 129600 feet of 35mm */
-    2073600,            /* 4: the film day, 51840 feet of 16mm */
-    2160000,            /* 5: 24 x 90000 */
-    4320000,            /* 6: 24 x 180000 */
-    5184000,            /* 7: 24 x 216000 */
-    5178816,            /* 8: 24 x 215784 */
-};
-static_assert(sizeof alWrap / sizeof alWrap[0] == NUM_ROWS);
 
 /* ---- Tables derived from the above when the engine is compiled ---- */
 

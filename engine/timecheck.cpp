@@ -20,38 +20,8 @@ const int16_t aiFieldWidth[NUM_TIME_TYPES][4] = {
 };
 static_assert(sizeof aiFieldWidth / sizeof aiFieldWidth[0] == NUM_TIME_TYPES);
 
-const int32_t alFieldMax[NUM_STDS][NUM_TIME_TYPES][4] = {
-    {   /* STD_NTSC */
-        {23, 59, 59, 29},       /* TYPE_TVFRAMES: 30 fps */
-        {23, 59, 59, 29},       /* TYPE_TVDROPFRAME: 29.97 fps */
-        {23, 59, 59, 23},       /* TYPE_FILM: 24 fps */
-        {0, 0, 129599, 15},     /* TYPE_35MM: the film day less one frame */
-        {0, 0, 51839, 39},      /* TYPE_16MM: the film day less one frame */
-    },
-    {   /* STD_PAL */
-        {23, 59, 59, 24},       /* TYPE_TVFRAMES: 25 fps */
-        {23, 59, 59, 24},       /* TYPE_TVDROPFRAME: on the PAL TV row */
-        {23, 59, 59, 23},       /* TYPE_FILM: 24 fps */
-        {0, 0, 129599, 15},     /* TYPE_35MM */
-        {0, 0, 51839, 39},      /* TYPE_16MM */
-    },
-    {   /* STD_HD50 */
-        {23, 59, 59, 49},       /* TYPE_TVFRAMES: 50 fps */
-        {23, 59, 59, 49},       /* TYPE_TVDROPFRAME: on the HD 50 TV row */
-        {23, 59, 59, 23},       /* TYPE_FILM: 24 fps */
-        {0, 0, 129599, 15},     /* TYPE_35MM */
-        {0, 0, 51839, 39},      /* TYPE_16MM */
-    },
-    {   /* STD_HD60 */
-        {23, 59, 59, 59},       /* TYPE_TVFRAMES: 60 fps */
-        {23, 59, 59, 59},       /* TYPE_TVDROPFRAME: 59.94 fps */
-        {23, 59, 59, 23},       /* TYPE_FILM: 24 fps */
-        {0, 0, 129599, 15},     /* TYPE_35MM */
-        {0, 0, 51839, 39},      /* TYPE_16MM */
-    },
-};
-static_assert(sizeof alFieldMax / sizeof alFieldMax[0] == NUM_STDS);
-static_assert(sizeof alFieldMax[0] / sizeof alFieldMax[0][0] == NUM_TIME_TYPES);
+/* The limits of the fields (alFieldMax) are made from the standards' rows
+ * with the rate rows (engine.h). */
 
 /* The ASCII digits of the text, in order, into szDigits (ENGINE_BUF). */
 static void CollectDigits(const char *szText, char *szDigits)
@@ -103,8 +73,9 @@ static const char *TimeProblem(const char *szText, int iType)
      * leading '-' only so that it reads back unchanged. */
     if (IsNegativeText(szText) || !FieldsInRange(szDigits, iType))
         return SZ_INVALID_TIME;
-    /* Only NTSC and HD 60 drop labels; under PAL and HD 50 drop frame
-     * counts every label, so no label there is one that is skipped. */
+    /* Only a standard that offers drop frame drops labels; under the
+     * others drop frame counts every label, so no label there is one that
+     * is skipped. */
     if (iType == TYPE_TVDROPFRAME && StdDropsFrames() &&
         FixDropFrame(szDigits, DF_CHECK) == 0)
         return SZ_INVALID_DROP;

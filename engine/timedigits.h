@@ -14,7 +14,9 @@
 #ifndef KAVR_ENGINE_TIMEDIGITS_H
 #define KAVR_ENGINE_TIMEDIGITS_H
 
+#include <array>
 #include <bit>
+#include <utility>
 
 #include "derived_tables.h"
 #include "engine.h"
@@ -116,11 +118,12 @@ inline int LeadingZeros(uint64_t qwChars)
 }
 
 /* The word of magnitude u in time type iType under standard iStd, with
- * the fix-up where the standard's drop frame skips labels.  Only NTSC and
- * HD 60 drop frame labels: under PAL and HD 50 drop frame uses the TV row
- * (25 or 50 fps), where the fix-up would turn the first frames of most
- * minutes into labels that read back as other counts; there it renders
- * like TV Frames and only its mask differs. */
+ * the fix-up where the standard's drop frame skips labels.  Only the
+ * standards that offer drop frame (NTSC, HD 60) drop labels: under the
+ * others (PAL, HD 50) drop frame uses the TV row, where the fix-up would
+ * turn the first frames of most minutes into labels that read back as
+ * other counts; there it renders like TV Frames and only its mask
+ * differs. */
 template <int iStd, int iType>
 inline TIMEWORD TimeWord(uint32_t u)
 {
@@ -132,11 +135,27 @@ inline TIMEWORD TimeWord(uint32_t u)
 }
 
 /* A table of F<iStd, iType> for every standard and time type, a row a
- * standard: what renders a time count is picked by one load. */
-static_assert(NUM_STDS == 4 && NUM_TIME_TYPES == 5, "TIME_TABLE lists every standard and time type");
-#define TIME_TABLE_ROW(F, iStd) \
-    {F<iStd, TYPE_TVFRAMES>, F<iStd, TYPE_TVDROPFRAME>, F<iStd, TYPE_FILM>, F<iStd, TYPE_35MM>, F<iStd, TYPE_16MM>}
+ * standard: what renders a time count is picked by one load.  MAKE gives
+ * the address of F<iStd, iType>; TIME_TABLE(F) makes the whole table. */
+template <int iStd, typename MAKE>
+constexpr auto TimeTableRow(MAKE make)
+{
+    using PFN = decltype(make.template operator()<0, 0>());
+    return std::array<PFN, NUM_TIME_TYPES>{
+        make.template operator()<iStd, TYPE_TVFRAMES>(), make.template operator()<iStd, TYPE_TVDROPFRAME>(),
+        make.template operator()<iStd, TYPE_FILM>(), make.template operator()<iStd, TYPE_35MM>(),
+        make.template operator()<iStd, TYPE_16MM>()};
+}
+
+template <typename MAKE, size_t... iStd>
+constexpr auto TimeTableOf(MAKE make, std::index_sequence<iStd...>)
+{
+    using PFN = decltype(make.template operator()<0, 0>());
+    return std::array<std::array<PFN, NUM_TIME_TYPES>, NUM_STDS>{TimeTableRow<(int)iStd>(make)...};
+}
+static_assert(NUM_TIME_TYPES == 5, "TimeTableRow lists every time type");
+
 #define TIME_TABLE(F) \
-    {TIME_TABLE_ROW(F, STD_NTSC), TIME_TABLE_ROW(F, STD_PAL), TIME_TABLE_ROW(F, STD_HD50), TIME_TABLE_ROW(F, STD_HD60)}
+    TimeTableOf([]<int iStd, int iType>() { return &F<iStd, iType>; }, std::make_index_sequence<NUM_STDS>())
 
 #endif

@@ -6,13 +6,16 @@
  */
 #include "engine.h"
 
-#define FILM_RATE 24
-
 /* Both TV types convert at the standard's TV rate, drop frame included
- * (30 under NTSC, 60 under HD 60). */
+ * (30 under NTSC, 60 under HD 60): film = TV x iFilmRate / iTvRate. */
 static uint32_t TvRate(void)
 {
-    return (uint32_t)aiTvRate[CurrentStd()];
+    return (uint32_t)aStandard[CurrentStd()].iTvRate;
+}
+
+static uint32_t FilmRate(void)
+{
+    return (uint32_t)aStandard[CurrentStd()].iFilmRate;
 }
 
 /* A negative count gets one day added, once: below minus one day it stays
@@ -40,10 +43,10 @@ static void Rescale(CALCREG *pReg, int iNewType, uint32_t uTimes, uint32_t uOver
 
 void TvToFilm(CALCREG *pReg, int iNewType)
 {
-    Rescale(pReg, iNewType, FILM_RATE, TvRate());
+    Rescale(pReg, iNewType, FilmRate(), TvRate());
 }
 
 void FilmToTv(CALCREG *pReg, int iNewType)
 {
-    Rescale(pReg, iNewType, TvRate(), FILM_RATE);
+    Rescale(pReg, iNewType, TvRate(), FilmRate());
 }

@@ -11,7 +11,7 @@
 
 /* &KAVR: the display types and Exit */
 #define IDM_TVFRAMES    1050             /* TV Frames */
-#define IDM_DROPFRAME   1100             /* TV Drop Frame, NTSC and HD 60 only */
+#define IDM_DROPFRAME   1100             /* TV Drop Frame, where the standard offers it */
 #define IDM_FILM        1150             /* Film (HMS) */
 #define IDM_35MM        1200             /* 35mm Film */
 #define IDM_16MM        1250             /* 16mm Film */
@@ -27,10 +27,7 @@
 #define IDM_ONTOP       3100             /* Always on top */
 #define IDM_FORMATS     3200             /* Formatting...: the Copy Formats dialog */
 #define IDM_ERRORS      3250             /* Error Reporting/Checking... */
-#define IDM_NTSC        3350             /* NTSC */
-#define IDM_PAL         3400             /* PAL */
-#define IDM_HD50        3450             /* HD 50 */
-#define IDM_HD60        3500             /* HD 60 */
+/* then the standards, each by the idMenu of its row (engine/standards.h) */
 /* &Help */
 #define IDM_CONTENTS    4050             /* Contents */
 #define IDM_SEARCH      4100             /* Search for Help On... */

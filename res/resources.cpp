@@ -4,6 +4,10 @@
  */
 #include "resources.h"
 
+#include <array>
+
+#include "engine.h"
+
 /* ---- Menu "KAVR" ------------------------------------------------------- */
 
 /* The layer shows each command's key at the right of its label, from the
@@ -11,10 +15,12 @@
 
 #define SEPARATOR {MF_SEPARATOR, 0, 0}
 
-static const MENUITEMDEF aMenuItem[] = {
+/* The menu up to the standards, which come from their rows
+ * (engine/standards.h), and the menu after them. */
+static constexpr MENUITEMDEF aMenuBeforeStandards[] = {
     {MF_POPUP, 0, "&KAVR"},                               /* the display types */
     {0, IDM_TVFRAMES, "TV &Frames"},                      /* TV Frames */
-    {0, IDM_DROPFRAME, "TV &Drop Frame"},                 /* TV Drop Frame, NTSC and HD 60 only */
+    {0, IDM_DROPFRAME, "TV &Drop Frame"},                 /* TV Drop Frame, where the standard offers it */
     {0, IDM_FILM, "Fi&lm (HMS)"},                         /* Film (HMS) */
     {0, IDM_35MM, "&35mm Film (FF)"},                     /* 35mm Film */
     {0, IDM_16MM, "&16mm Film (FF)"},                     /* 16mm Film */
@@ -34,10 +40,9 @@ static const MENUITEMDEF aMenuItem[] = {
     {0, IDM_FORMATS, "&Formatting..."},                   /* Copy Formats dialog */
     {0, IDM_ERRORS, "&Error Reporting/Checking..."},      /* Error Checking dialog */
     SEPARATOR,                                            /* before the standards */
-    {0, IDM_NTSC, "&NTSC (30/29.97 fps)"},                /* NTSC */
-    {0, IDM_PAL, "&PAL (25 fps)"},                        /* PAL */
-    {0, IDM_HD50, "&HD 50 (50 fps)"},                     /* HD 50 */
-    {MF_END, IDM_HD60, "H&D 60 (60/59.94 fps)"},          /* HD 60 */
+};
+
+static constexpr MENUITEMDEF aMenuAfterStandards[] = {
     {MF_POPUP | MF_END, 0, "&Help"},                      /* help, an ordinary popup */
     {0, IDM_CONTENTS, "&Contents"},                       /* help contents */
     {0, IDM_SEARCH, "&Search for Help On..."},            /* help index */
@@ -45,10 +50,27 @@ static const MENUITEMDEF aMenuItem[] = {
     SEPARATOR,                                            /* before About */
     {MF_END, IDM_ABOUT, "&About KAVR..."},                /* About dialog */
 };
-static_assert(sizeof aMenuItem / sizeof aMenuItem[0] == 32, "4 popups, 23 items, 5 separators");
+
+template <size_t nBefore, size_t nAfter>
+static constexpr std::array<MENUITEMDEF, nBefore + NUM_STDS + nAfter> MenuWithStandards(
+    const MENUITEMDEF (&aBefore)[nBefore], const MENUITEMDEF (&aAfter)[nAfter])
+{
+    std::array<MENUITEMDEF, nBefore + NUM_STDS + nAfter> aItem = {};
+    size_t n = 0;
+    for (const MENUITEMDEF &item : aBefore)
+        aItem[n++] = item;
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)     /* the last one ends the Option popup */
+        aItem[n++] = {iStd + 1 == NUM_STDS ? (UINT)MF_END : 0u, aStandard[iStd].idMenu, aStandard[iStd].szMenu};
+    for (const MENUITEMDEF &item : aAfter)
+        aItem[n++] = item;
+    return aItem;
+}
+
+static constexpr auto aMenuItem = MenuWithStandards(aMenuBeforeStandards, aMenuAfterStandards);
+static_assert(aMenuItem.size() == 28 + NUM_STDS, "4 popups, 19 items and the standards, 5 separators");
 
 static const MENUDEF aMenuDef[] = {
-    {"KAVR", aMenuItem, (int)(sizeof aMenuItem / sizeof aMenuItem[0])},  /* the main menu */
+    {"KAVR", aMenuItem.data(), (int)aMenuItem.size()},  /* the main menu */
 };
 
 /* ---- Accelerators "KAVR" ----------------------------------------------- */

@@ -13,7 +13,7 @@ int16_t iOnTop;
 static void CmdDisplayType(HWND hwnd, int iNewType)
 {
     (void)hwnd;
-    ChooseDisplayType(iNewType);         /* TV Drop Frame is ignored under PAL and HD 50 */
+    ChooseDisplayType(iNewType);         /* TV Drop Frame is ignored where it is not offered */
 }
 
 static void CmdExit(HWND hwnd, int iUnused)
@@ -95,7 +95,7 @@ static const struct {
     int iArg;
 } aCommand[] = {
     {IDM_TVFRAMES, CmdDisplayType, TYPE_TVFRAMES},     /* "TV &Frames", Ctrl+F */
-    {IDM_DROPFRAME, CmdDisplayType, TYPE_TVDROPFRAME}, /* "TV &Drop Frame", Ctrl+D, NTSC and HD 60 */
+    {IDM_DROPFRAME, CmdDisplayType, TYPE_TVDROPFRAME}, /* "TV &Drop Frame", Ctrl+D, where offered */
     {IDM_FILM, CmdDisplayType, TYPE_FILM},             /* "Fi&lm (HMS)", Ctrl+L */
     {IDM_35MM, CmdDisplayType, TYPE_35MM},             /* "&35mm Film (FF)", Ctrl+F3 */
     {IDM_16MM, CmdDisplayType, TYPE_16MM},             /* "&16mm Film (FF)", Ctrl+F1 */
@@ -109,23 +109,25 @@ static const struct {
     {IDM_ONTOP, CmdToggleOnTop, 0},                    /* "&Always on top" */
     {IDM_FORMATS, CmdDialog, DLG_FORMATS},             /* "&Formatting..." */
     {IDM_ERRORS, CmdDialog, DLG_ERRORS},               /* "&Error Reporting/Checking..." */
-    {IDM_NTSC, CmdStandard, STD_NTSC},                 /* "&NTSC (30/29.97 fps)" */
-    {IDM_PAL, CmdStandard, STD_PAL},                   /* "&PAL (25 fps)" */
-    {IDM_HD50, CmdStandard, STD_HD50},                 /* "&HD 50 (50 fps)" */
-    {IDM_HD60, CmdStandard, STD_HD60},                 /* "H&D 60 (60/59.94 fps)" */
     {IDM_CONTENTS, CmdHelp, HELP_CONTENTS},            /* "&Contents" */
     {IDM_SEARCH, CmdHelp, HELP_PARTIALKEY},            /* "&Search for Help On..." */
     {IDM_HELPONHELP, CmdHelp, HELP_HELPONHELP},        /* "&How To Use Help" */
     {IDM_ABOUT, CmdDialog, DLG_ABOUT},                 /* "&About KAVR..." */
 };
-static_assert(sizeof aCommand / sizeof aCommand[0] == 23, "23 menu commands");
+static_assert(sizeof aCommand / sizeof aCommand[0] == 19, "19 menu commands and the standards'");
 
-/* Runs command wId; 0 when the id is not a command of the menu. */
+/* Runs command wId; 0 when the id is not a command of the menu.  The
+ * standards' commands are the idMenu of their rows. */
 static int RunCommand(HWND hwnd, WPARAM wId)
 {
     for (const auto &command : aCommand)
         if (command.wId == wId) {
             command.pfnCommand(hwnd, command.iArg);
+            return 1;
+        }
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
+        if (aStandard[iStd].idMenu == wId) {
+            CmdStandard(hwnd, iStd);
             return 1;
         }
     return 0;
@@ -143,15 +145,6 @@ static void EnableItem(HMENU hMenu, UINT idItem, int bEnabled)
     EnableMenuItem(hMenu, idItem, MF_BYCOMMAND | (bEnabled ? MF_ENABLED : MF_GRAYED));
 }
 
-/* The menu item of each standard, checked while it is current. */
-static const UINT aidStandard[NUM_STDS] = {
-    IDM_NTSC,           /* STD_NTSC */
-    IDM_PAL,            /* STD_PAL */
-    IDM_HD50,           /* STD_HD50 */
-    IDM_HD60,           /* STD_HD60 */
-};
-static_assert(sizeof aidStandard / sizeof aidStandard[0] == NUM_STDS);
-
 void UpdateMenu(HMENU hMenu)
 {
     for (int t = 0; t < NUM_TYPES; t++)
@@ -162,9 +155,9 @@ void UpdateMenu(HMENU hMenu)
     EnableItem(hMenu, IDM_PASTE, IsClipboardFormatAvailable(CF_TEXT));
     CheckItem(hMenu, IDM_FORMATON, iFormatOn != 0);
     CheckItem(hMenu, IDM_ONTOP, iOnTop != 0);
-    for (UINT idStandard : aidStandard)
-        CheckItem(hMenu, idStandard, 0);
-    CheckItem(hMenu, aidStandard[CurrentStd()], 1);
+    for (const STANDARDDEF &standard : aStandard)   /* the current standard's item is checked */
+        CheckItem(hMenu, standard.idMenu, 0);
+    CheckItem(hMenu, aStandard[CurrentStd()].idMenu, 1);
 }
 
 /* ---- The window's life cycle ------------------------------------------- */

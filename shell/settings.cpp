@@ -26,7 +26,7 @@ static const struct {
     {"KAVR", "iType", &iType, NUM_TYPES},                  /* current display type */
     {"Option", "iFormatOn", &iFormatOn, 2},                /* "&Copy formatted" */
     {"Option", "iOnTop", &iOnTop, 2},                      /* "&Always on top" */
-    {"Option", "iNtscPal", &iNtscPal, NUM_STDS},           /* NTSC 0, PAL 1, HD 50 2, HD 60 3 */
+    {"Option", "iNtscPal", &iNtscPal, NUM_STDS},           /* a standard's row (engine/standards.h) */
     {"Error", "bDivideError", &bDivideError, 2},           /* report division by zero */
     {"Error", "bTimeError", &bTimeError, 2},               /* check typed times */
     {"Formats", "iTVFrames", &aiFormatSel[0], 0},          /* copy format of TV Frames */
@@ -68,7 +68,7 @@ static void ReadIntegerSettings(void)
                                            szIniPath);
         *aSetting[i].piValue = ValidSetting(i, uValue);
     }
-    /* TV Drop Frame exists only under NTSC and HD 60. */
+    /* TV Drop Frame exists only where the standard offers it. */
     if (!StdDropsFrames() && iType == TYPE_TVDROPFRAME)
         iType = TYPE_TVFRAMES;
 }

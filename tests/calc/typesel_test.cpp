@@ -80,7 +80,7 @@ TEST_F(TypeSelectionTest, LabelsFollowTypeAndStandard)
 TEST_F(TypeSelectionTest, DropFrameCommandIsIgnoredUnderPalAndHdFifty)
 {
     for (int iStd : {STD_PAL, STD_HD50}) {
-        SCOPED_TRACE(aszStdName[iStd]);
+        SCOPED_TRACE(aStandard[iStd].szName);
         StartCalculator(TYPE_TVFRAMES, iStd);
         Press("1 2 drop");
         EXPECT_EQ(iType, TYPE_TVFRAMES);

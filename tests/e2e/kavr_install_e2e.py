@@ -88,12 +88,13 @@ def check_command_lines(prefix, version, failed):
               f"kavr {option}: status 2 and one line naming it ({done.returncode}, {done.stderr!r})")
 
 
-def check_files(prefix, source):
+def check_files(prefix, build):
     for program in PROGRAMS:
         path = os.path.join(prefix, "bin", program)
         check(os.path.isfile(path) and os.access(path, os.X_OK), f"bin/{program} is installed")
     help_file = os.path.join(prefix, "share", "kavr", "kavr.HLP")
-    check(os.path.isfile(help_file) and filecmp.cmp(help_file, os.path.join(source, "res", "kavr.HLP.txt"),
+    # the help file as the build made it from res/kavr.HLP.txt
+    check(os.path.isfile(help_file) and filecmp.cmp(help_file, os.path.join(build, "shell", "kavr.HLP"),
                                                      shallow=False), "share/kavr/kavr.HLP is the help file")
     check(not os.path.exists(os.path.join(prefix, "bin", "kavr.HLP")), "no help file in bin/")
     png_bytes = 0
@@ -239,7 +240,7 @@ def main():
         check(done.returncode == 0, f"cmake --install into a temporary prefix ({done.stderr.strip()!r})")
         failed = []
         check_command_lines(prefix, version, failed)
-        check_files(prefix, source)
+        check_files(prefix, build)
         check_desktop_entry(prefix)
         check_man_pages(prefix)
 

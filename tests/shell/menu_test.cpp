@@ -9,6 +9,9 @@
 
 namespace {
 
+/* The standards' menu commands, as they have always been. */
+constexpr UINT IDM_NTSC = 3350, IDM_PAL = 3400, IDM_HD50 = 3450, IDM_HD60 = 3500;
+
 // The state of a menu item after the menu was opened (WM_INITMENU ran).
 class MenuTest : public ::testing::Test {
 protected:

@@ -18,16 +18,19 @@
 #include "input.h"
 #include "output.h"
 #include "request.h"
+#include "standard_words.h"
 
 static const char szProgram[] = "kavr-tc";
 
-static const char szUsage[] =
-    "usage: kavr-tc [REQUEST WORD...]\n"
+/* The usage, with the standards' words from their rows. */
+static std::string Usage()
+{
+    return "usage: kavr-tc [REQUEST WORD...]\n"
     "       kavr-tc --help | --version\n"
     "The KAVR time code engine for scripts.  Without arguments it reads requests\n"
     "from standard input, one per line, and writes one answer line per request;\n"
     "with arguments it runs the one request they make.\n"
-    "Requests (TYPE: tv df film 35mm 16mm hex oct dec; STD: ntsc pal hd50 hd60):\n"
+    "Requests (TYPE: tv df film 35mm 16mm hex oct dec; STD: " + StandardWords() + "):\n"
     "  render TYPE STD COUNT        the display text of COUNT\n"
     "  parse TYPE STD TEXT          the count read from TEXT\n"
     "  wrap TYPE STD COUNT          COUNT wrapped into one day\n"
@@ -35,6 +38,7 @@ static const char szUsage[] =
     "  format TYPE STD N COUNT      copy format N of COUNT\n"
     "A malformed request is answered \"error: ...\".  Exit status: 0 all answered,\n"
     "1 a request failed, 2 a refused option or output that cannot be written.\n";
+}
 
 /* Writes the answer of one line; false when the request failed.  A line
  * that holds no request gets no answer. */
@@ -102,7 +106,7 @@ int main(int argc, char **argv)
     int iScanned = optind;              /* the argument the next call reads */
     while ((iOpt = getopt_long(argc, argv, "+:h", aLong, nullptr)) != -1) {
         switch (iOpt) {
-        case 'h': return PrintAndExit(szProgram, szUsage);
+        case 'h': return PrintAndExit(szProgram, Usage().c_str());
         case 'V': return PrintVersion(szProgram);
         default: return RefuseOption(szProgram, argv[iScanned], iOpt);
         }

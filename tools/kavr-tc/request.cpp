@@ -55,7 +55,7 @@ public:
         std::string_view sWord = Word("standard");
         int iStd = StandardOfWord(sWord);
         if (iStd < 0 && !oFailure)
-            oFailure = Failure{"unknown standard " + Quoted(sWord) + " (ntsc pal hd50 hd60)"};
+            oFailure = Failure{"unknown standard " + Quoted(sWord) + " (" + StandardWords() + ")"};
         iNtscPal = static_cast<int16_t>(iStd < 0 ? STD_NTSC : iStd);
     }
 

@@ -131,11 +131,12 @@ int ButtonOfKey(int iKey)
  * display line), or nullptr when iKey is not one of them. */
 const char *RunOwnKey(int iKey)
 {
+    for (const STANDARDDEF &standard : aStandard)    /* the standards' keys, from their rows */
+        if (iKey == standard.cKey) {
+            SelectStandard(standard.iStd);
+            return "";
+        }
     switch (iKey) {
-    case 'n': SelectStandard(STD_NTSC); return "";
-    case 'p': SelectStandard(STD_PAL); return "";
-    case 'h': SelectStandard(STD_HD50); return "";
-    case 'j': SelectStandard(STD_HD60); return "";
     case 't':
         bTimeError = (int16_t)!bTimeError;
         return bTimeError ? "time checking on" : "time checking off";

@@ -13,11 +13,14 @@
 #include "interactive.h"
 #include "output.h"
 #include "script.h"
+#include "standard_words.h"
 
 static const char szProgram[] = "kavrc";
 
-static const char szUsage[] =
-    "usage: kavrc [--trace] [--stack] [-e WORDS] [FILE...]\n"
+/* The usage, with the standards' words from their rows. */
+static std::string Usage()
+{
+    return "usage: kavrc [--trace] [--stack] [-e WORDS] [FILE...]\n"
     "       kavrc --help | --version\n"
     "The KAVR calculator in a terminal.  Without FILE or -e, and with standard\n"
     "input and output on a terminal, it takes the whole terminal; otherwise it\n"
@@ -31,10 +34,11 @@ static const char szUsage[] =
     "  --version     the version\n"
     "Script words: digits (0-9 a-f), time codes such as 01:00:00;00 (entered as\n"
     "a paste), + - * / enter rub clr swap up down lastx rm sm, tv drop film 35mm\n"
-    "16mm hex oct decimal, ntsc pal hd50 hd60, timecheck on|off, divcheck on|off,\n"
+    "16mm hex oct decimal, " + StandardWords() + ", timecheck on|off, divcheck on|off,\n"
     "and the answers yes no ok cancel.  # starts a comment.\n"
     "Exit status: 0 done, 1 a word was in error, 2 a refused option, a file\n"
     "that cannot be read or output that cannot be written.\n";
+}
 
 int main(int argc, char **argv)
 {
@@ -60,7 +64,7 @@ int main(int argc, char **argv)
         case 'e': sources.push_back({ScriptSource::WORDS, optarg}); break;
         case 't': options.bTrace = true; break;
         case 's': options.bStack = true; break;
-        case 'h': return PrintAndExit(szProgram, szUsage);
+        case 'h': return PrintAndExit(szProgram, Usage().c_str());
         case 'V': return PrintVersion(szProgram);
         default: return RefuseOption(szProgram, argv[iScanned], iOpt);
         }

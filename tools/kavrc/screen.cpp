@@ -22,13 +22,21 @@ namespace {
  * terminal allows. */
 constexpr int kFieldWidth = 38;
 
-/* The key list, in items that flow into lines as wide as the terminal. */
-const char *const aszKeyHelp[] = {
-    "0-9 a-f digits", "+ - * /", "Enter", "Backspace=Rub", "r=Clr", "w=Swap", "x=Lst X",
-    "m=R&M", "s=&SM", "<=roll up U", ">=roll down D", "n=NTSC", "p=PAL", "h=HD 50", "j=HD 60", "q=quit",
-    "^F TV", "^D Drop", "^L Film", "F3 35mm", "F1 16mm", "^X Hex", "^O Oct", "^E Dec",
-    "t=time checking on/off", "z=divide-by-zero reporting on/off",
-};
+/* The key list, in items that flow into lines as wide as the terminal;
+ * the standards' keys come from their rows. */
+std::vector<std::string> KeyHelp()
+{
+    std::vector<std::string> items = {
+        "0-9 a-f digits", "+ - * /", "Enter", "Backspace=Rub", "r=Clr", "w=Swap", "x=Lst X",
+        "m=R&M", "s=&SM", "<=roll up U", ">=roll down D",
+    };
+    for (const STANDARDDEF &standard : aStandard)
+        items.push_back(std::string(1, standard.cKey) + "=" + standard.szName);
+    for (const char *sz : {"q=quit", "^F TV", "^D Drop", "^L Film", "F3 35mm", "F1 16mm", "^X Hex", "^O Oct",
+                           "^E Dec", "t=time checking on/off", "z=divide-by-zero reporting on/off"})
+        items.push_back(sz);
+    return items;
+}
 
 /* How much a line is needed: the highest rank goes first when rows run
  * short. */
@@ -119,7 +127,7 @@ public:
         AddRegister("Lst X", regLastX, RANK_STACK);
         AddRegister("Mem", regMem, RANK_STACK);
         Add("", RANK_BLANK);
-        std::string sStandard = aszStdName[CurrentStd()];
+        std::string sStandard = aStandard[CurrentStd()].szName;
         AddAll(Flow({sStandard, bTimeError ? "time checking on" : "time checking off",
                      bDivideError ? "divide reporting on" : "divide reporting off"},
                     nCols_, " ", "   "),
@@ -129,8 +137,7 @@ public:
         else                                 /* a long question folds, never cut */
             AddAll(Flow(WordsOf(sStatus_), nCols_, " ", " "), RANK_STATUS);
         Add("", RANK_BLANK);
-        AddAll(Flow(std::vector<std::string>(std::begin(aszKeyHelp), std::end(aszKeyHelp)),
-                    nCols_, " ", "  "),
+        AddAll(Flow(KeyHelp(), nCols_, " ", "  "),
                RANK_KEYS);
         return lines_;
     }
