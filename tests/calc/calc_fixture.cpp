@@ -35,9 +35,8 @@ bool PressNamed(const std::string &sName)
             ChooseDisplayType(type.iType);
             return true;
         }
-    static const char *const aszStdKey[NUM_STDS] = {"ntsc", "pal", "hd50", "hd60"};
     for (int iStd = 0; iStd < NUM_STDS; iStd++)
-        if (sName == aszStdKey[iStd]) {
+        if (sName == aStandard[iStd].szWord) {
             SelectStandard(iStd);
             return true;
         }

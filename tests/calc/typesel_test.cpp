@@ -239,7 +239,7 @@ TEST_F(TypeSelectionTest, StartUpBringsATypeOutOfRangeToTvFrames)
         {TYPE_TVDROPFRAME, STD_HD50, TYPE_TVFRAMES, STD_HD50},    /* HD 50 has no drop frame */
         {TYPE_TVDROPFRAME, STD_HD60, TYPE_TVDROPFRAME, STD_HD60},
         {TYPE_FILM, STD_HD60, TYPE_FILM, STD_HD60},
-        {TYPE_TVDROPFRAME, 4, TYPE_TVFRAMES, STD_PAL},            /* unknown standards count as PAL */
+        {TYPE_TVDROPFRAME, NUM_STDS, TYPE_TVFRAMES, STD_PAL},     /* unknown standards count as PAL */
         {TYPE_TVFRAMES, -1, TYPE_TVFRAMES, STD_PAL},
     };
     for (const StartRow &row : aRows) {

@@ -47,8 +47,13 @@ std::string Copy(int32_t lCount, int iType, int n)
     return FormatForCopy(&reg, szBuf, n);
 }
 
-const char *StdName(int iStd)
+std::string StdName(int iStd)
 {
-    static const char *const aszName[NUM_STDS] = {"NTSC", "PAL", "Hd50", "Hd60"};
-    return iStd >= 0 && iStd < NUM_STDS ? aszName[iStd] : "Other";
+    if (iStd < 0 || iStd >= NUM_STDS)
+        return "Other";
+    std::string sName;                   /* without blanks, for test names: "HD50" */
+    for (const char *p = aStandard[iStd].szName; *p; p++)
+        if (*p != ' ')
+            sName += *p;
+    return sName;
 }

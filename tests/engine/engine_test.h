@@ -44,6 +44,6 @@ int32_t Parse(const std::string &sText, int iType, int32_t lStart = 0);
 /* The text of copy format n of a count of type iType. */
 std::string Copy(int32_t lCount, int iType, int n);
 
-const char *StdName(int iStd);
+std::string StdName(int iStd);
 
 #endif

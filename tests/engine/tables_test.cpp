@@ -55,7 +55,7 @@ TEST_F(TablesTest, RateRowFollowsTheStandard)
 
 TEST_F(TablesTest, AStandardOutOfRangeCountsAsPal)
 {
-    for (int iStd : {-1, 4, 7, 32767}) {
+    for (int iStd : {-1, NUM_STDS, NUM_STDS + 3, 32767}) {
         SCOPED_TRACE(iStd);
         iNtscPal = static_cast<int16_t>(iStd);
         EXPECT_EQ(CurrentStd(), STD_PAL);

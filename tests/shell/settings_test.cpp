@@ -79,7 +79,7 @@ const Restart kRestarts[] = {
      "iType=0\n"},
     {"drop frame under PAL", "[KAVR]\niType=1\n[Option]\niNtscPal=1\n", "TV Frames:", "25 fps",
      180, 26, "iType=0\niNtscPal=1\n"},
-    {"standard out of range", "[KAVR]\niType=1\n[Option]\niNtscPal=4\n", "TV Drop Frame:",
+    {"standard out of range", "[KAVR]\niType=1\n[Option]\niNtscPal=9\n", "TV Drop Frame:",
      "29.97 fps", 180, 26, "iType=1\niNtscPal=0\n"},
     {"HD 50", "[KAVR]\niType=0\n[Option]\niNtscPal=2\n", "TV Frames:", "50 fps", 180, 26,
      "iType=0\niNtscPal=2\n"},
