@@ -38,6 +38,7 @@ typedef struct tagSTANDARDDEF {
 #define STD_PAL  1
 #define STD_HD50 2
 #define STD_HD60 3
+#define STD_HD24 4
 
 inline constexpr STANDARDDEF aStandard[] = {
     {.iStd = STD_NTSC, .szName = "NTSC", .szMenu = "&NTSC (30/29.97 fps)", .idMenu = 3350,
@@ -52,6 +53,12 @@ inline constexpr STANDARDDEF aStandard[] = {
     {.iStd = STD_HD60, .szName = "HD 60", .szMenu = "H&D 60 (60/59.94 fps)", .idMenu = 3500,
      .szWord = "hd60", .cKey = 'j', .iTvRate = 60, .nDropped = 4, .iFilmRate = 24, .iDayHours = 24,
      .szRateTv = "60 fps", .szRateDrop = "59.94 fps", .szNote = ""},
+    /* 23.976 material is labelled with the same non-drop time code; TV
+     * Drop Frame, never offered here, would show TV Frames' labels, and
+     * so keeps their rate label. */
+    {.iStd = STD_HD24, .szName = "HD 24", .szMenu = "HD &24 (24/23.976 fps)", .idMenu = 3550,
+     .szWord = "hd24", .cKey = 'k', .iTvRate = 24, .nDropped = 0, .iFilmRate = 24, .iDayHours = 24,
+     .szRateTv = "24 fps", .szRateDrop = "24 fps", .szNote = "23.976 fps material takes the same labels"},
 };
 
 #define NUM_STDS ((int)(sizeof aStandard / sizeof aStandard[0]))

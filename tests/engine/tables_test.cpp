@@ -22,9 +22,9 @@ TEST_F(TablesTest, DigitPlacesAndMaskLengthsMatchTheMasks)
 
 TEST_F(TablesTest, EachDayIsTwentyFourHoursOfItsRow)
 {
-    /* Rows 0, 1, 2, 5, 6, 7 and 8 count hours in place 1; 35mm and 16mm
+    /* Rows 0, 1, 2, 5, 6, 7, 8 and 9 count hours in place 1; 35mm and 16mm
      * share the film day. */
-    const int aiHourRows[] = {0, 1, 2, 5, 6, 7, 8};
+    const int aiHourRows[] = {0, 1, 2, 5, 6, 7, 8, 9};
     for (int iRow : aiHourRows) {
         SCOPED_TRACE(iRow);
         EXPECT_EQ(alWrap[iRow], 24 * alPlaceValue[iRow][1]);
@@ -36,14 +36,14 @@ TEST_F(TablesTest, EachDayIsTwentyFourHoursOfItsRow)
 TEST_F(TablesTest, RateRowFollowsTheStandard)
 {
     const struct { int iType, aiRow[NUM_STDS]; } aRows[] = {
-        {TYPE_TVFRAMES, {0, 5, 6, 7}},      /* both TV types take the PAL and HD 50 rows */
-        {TYPE_TVDROPFRAME, {1, 5, 6, 8}},
-        {TYPE_FILM, {2, 2, 2, 2}},          /* the film rows serve every standard */
-        {TYPE_35MM, {3, 3, 3, 3}},
-        {TYPE_16MM, {4, 4, 4, 4}},
-        {TYPE_HEX, {-1, -1, -1, -1}},       /* number types have no row */
-        {-1, {-1, -1, -1, -1}},
-        {99, {-1, -1, -1, -1}},
+        {TYPE_TVFRAMES, {0, 5, 6, 7, 9}},   /* both TV types take the PAL, HD 50 and HD 24 rows */
+        {TYPE_TVDROPFRAME, {1, 5, 6, 8, 9}},
+        {TYPE_FILM, {2, 2, 2, 2, 2}},       /* the film rows serve every standard */
+        {TYPE_35MM, {3, 3, 3, 3, 3}},
+        {TYPE_16MM, {4, 4, 4, 4, 4}},
+        {TYPE_HEX, {-1, -1, -1, -1, -1}},   /* number types have no row */
+        {-1, {-1, -1, -1, -1, -1}},
+        {99, {-1, -1, -1, -1, -1}},
     };
     for (const auto &row : aRows)
         for (int iStd = 0; iStd < NUM_STDS; iStd++) {
@@ -72,6 +72,7 @@ TEST_F(TablesTest, RateLabelsOfEveryStandard)
         {STD_PAL, "25 fps", "29.97 fps", 0},
         {STD_HD50, "50 fps", "59.94 fps", 0},   /* as PAL, it keeps the label of the drop frame it lacks */
         {STD_HD60, "60 fps", "59.94 fps", 1},
+        {STD_HD24, "24 fps", "24 fps", 0},      /* its drop frame would be shown as TV Frames */
     };
     for (const auto &row : aRows) {
         SCOPED_TRACE(StdName(row.iStd));
@@ -97,6 +98,8 @@ TEST_F(TablesTest, LastFrameOfEachRowShowsTheDaysLastLabel)
         {TYPE_TVFRAMES, STD_HD50, 4319999, "23:59:59:49"},      /* row 6 */
         {TYPE_TVFRAMES, STD_HD60, 5183999, "23:59:59:59"},      /* row 7 */
         {TYPE_TVDROPFRAME, STD_HD60, 5178815, "23:59:59;59"},   /* row 8 */
+        {TYPE_TVFRAMES, STD_HD24, 2073599, "23:59:59:23"},      /* row 9 */
+        {TYPE_TVDROPFRAME, STD_HD24, 2073599, "23:59:59;23"},   /* row 9 too */
     };
     for (const auto &row : aRows) {
         SCOPED_TRACE(row.szText);

@@ -10,7 +10,7 @@
 namespace {
 
 /* The standards' menu commands, as they have always been. */
-constexpr UINT IDM_NTSC = 3350, IDM_PAL = 3400, IDM_HD50 = 3450, IDM_HD60 = 3500;
+constexpr UINT IDM_NTSC = 3350, IDM_PAL = 3400, IDM_HD50 = 3450, IDM_HD60 = 3500, IDM_HD24 = 3550;
 
 // The state of a menu item after the menu was opened (WM_INITMENU ran).
 class MenuTest : public ::testing::Test {
@@ -100,9 +100,12 @@ TEST_F(MenuTest, EveryStandardFromTheMenu) {
         {"PAL (25 fps)", "Changing from HD 60 to PAL will clear KAVR, Ok?", IDM_PAL, "25 fps", true},
         {"HD 60 (60/59.94 fps)", "Changing from PAL to HD 60 will clear KAVR, Ok?", IDM_HD60, "60 fps", false},
         {"HD 50 (50 fps)", "Changing from HD 60 to HD 50 will clear KAVR, Ok?", IDM_HD50, "50 fps", true},
-        {"NTSC (30/29.97 fps)", "Changing from HD 50 to NTSC will clear KAVR, Ok?", IDM_NTSC, "30 fps", false},
+        {"HD 24 (24/23.976 fps)", "Changing from HD 50 to HD 24 will clear KAVR, Ok?", IDM_HD24, "24 fps", true},
+        {"HD 60 (60/59.94 fps)", "Changing from HD 24 to HD 60 will clear KAVR, Ok?", IDM_HD60, "60 fps", false},
+        {"HD 24 (24/23.976 fps)", "Changing from HD 60 to HD 24 will clear KAVR, Ok?", IDM_HD24, "24 fps", true},
+        {"NTSC (30/29.97 fps)", "Changing from HD 24 to NTSC will clear KAVR, Ok?", IDM_NTSC, "30 fps", false},
     };
-    const UINT standards[] = {IDM_NTSC, IDM_PAL, IDM_HD50, IDM_HD60};
+    const UINT standards[] = {IDM_NTSC, IDM_PAL, IDM_HD50, IDM_HD60, IDM_HD24};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.question);
         app.PressKeys("5 Enter");

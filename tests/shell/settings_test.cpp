@@ -10,7 +10,7 @@
 namespace {
 
 /* The standards' menu commands, as they have always been. */
-constexpr UINT IDM_NTSC = 3350, IDM_PAL = 3400, IDM_HD50 = 3450, IDM_HD60 = 3500;
+constexpr UINT IDM_NTSC = 3350, IDM_PAL = 3400, IDM_HD50 = 3450, IDM_HD60 = 3500, IDM_HD24 = 3550;
 
 const char kFirstFile[] =
     "[KAVR]\n"
@@ -85,6 +85,10 @@ const Restart kRestarts[] = {
      "iType=0\niNtscPal=2\n"},
     {"drop frame under HD 50", "[KAVR]\niType=1\n[Option]\niNtscPal=2\n", "TV Frames:", "50 fps",
      180, 26, "iType=0\niNtscPal=2\n"},
+    {"HD 24", "[KAVR]\niType=0\n[Option]\niNtscPal=4\n", "TV Frames:", "24 fps", 180, 26,
+     "iType=0\niNtscPal=4\n"},
+    {"drop frame under HD 24", "[KAVR]\niType=1\n[Option]\niNtscPal=4\n", "TV Frames:", "24 fps",
+     180, 26, "iType=0\niNtscPal=4\n"},
     {"drop frame under HD 60", "[KAVR]\niType=1\n[Option]\niNtscPal=3\n", "TV Drop Frame:",
      "59.94 fps", 180, 26, "iType=1\niNtscPal=3\n"},
     {"film under HD 60", "[KAVR]\niType=2\n[Option]\niNtscPal=3\n", "Film (HMS):", "24 fps", 180,
@@ -116,6 +120,7 @@ TEST(Settings, TheChosenStandardSurvivesARestart) {
         {"HD 50 (50 fps)", "iNtscPal=2", "50 fps", IDM_HD50},
         {"HD 60 (60/59.94 fps)", "iNtscPal=3", "60 fps", IDM_HD60},
         {"PAL (25 fps)", "iNtscPal=1", "25 fps", IDM_PAL},
+        {"HD 24 (24/23.976 fps)", "iNtscPal=4", "24 fps", IDM_HD24},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.item);

@@ -58,6 +58,15 @@ TEST(KavrTc, Answers)
         {"convert 16mm tv ntsc 2073599", "2591998"},
         {"format tv ntsc 9 1800", "    1:00:00 N"},
         {"format hex ntsc 8 1800", "0x0708"},
+        {"render tv hd24 2073599", "23:59:59:23"},      /* HD 24: the day's last label */
+        {"render tv hd24 86400", "1:00:00:00"},
+        {"render df hd24 1440", "1:00;00"},             /* no drop frame: no label dropped */
+        {"parse tv hd24 23:59:59:23", "2073599"},
+        {"wrap tv hd24 2073600", "0"},
+        {"wrap df hd24 -1", "2073599"},
+        {"convert tv film hd24 86400", "86400"},        /* film counts 1:1 with TV frames */
+        {"convert 35mm tv hd24 1440", "1440"},
+        {"format df hd24 0 1440", "1:00;00"},
         {"format 16mm ntsc 3 1440", "00,036-00"},
         {"format hex ntsc 6 0", "0x0"},
         {"  render   tv\tntsc   1800  ", "1:00:00"},    /* blanks between words */
@@ -98,8 +107,8 @@ TEST(KavrTc, MalformedRequestsAnswerWithAnError)
         {"render", "error: missing display type"},
         {"render xx ntsc 1", "error: unknown display type 'xx' (tv df film 35mm 16mm hex oct dec)"},
         {"render tv", "error: missing standard"},
-        {"render tv secam 1", "error: unknown standard 'secam' (ntsc pal hd50 hd60)"},
-        {"render tv HD60 1", "error: unknown standard 'HD60' (ntsc pal hd50 hd60)"},
+        {"render tv secam 1", "error: unknown standard 'secam' (ntsc pal hd50 hd60 hd24)"},
+        {"render tv HD60 1", "error: unknown standard 'HD60' (ntsc pal hd50 hd60 hd24)"},
         {"render tv ntsc", "error: missing count"},
         {"render tv ntsc 12a", "error: count '12a' is not a signed 32-bit decimal integer"},
         {"render tv ntsc 2147483648", "error: count '2147483648' is not a signed 32-bit decimal integer"},

@@ -52,6 +52,12 @@ TEST(KavrcScript, ScenariosPrintWhatTheCalculatorShows)
          "? Changing from NTSC to HD 60 will clear KAVR, Ok?\n1:00:00-00\n"
          "? Changing from HD 60 to PAL will clear KAVR, Ok?\n"
          "? Changing from PAL to HD 50 will clear KAVR, Ok?\n1:00:00-00\n", 0},
+        {"hd24: 24 fps time code, film 1:1, no drop frame", {"--trace"}, "hd24 ok 23:59:59:23 film drop\n",
+         "? Changing from NTSC to HD 24 will clear KAVR, Ok?\n0 | TV Frames: | 24 fps\n"
+         "23:59:59:23 | TV Frames: | 24 fps\n23:59:59-23 | Film (HMS): | 24 fps\n"
+         "23:59:59-23 | Film (HMS): | 24 fps\n", 0},
+        {"hd24 wraps into its day", {}, "hd24 ok 5 enter 10 -\n",
+         "? Changing from NTSC to HD 24 will clear KAVR, Ok?\n23:59:59:19\n", 0},
         {"divide warning", {}, "divcheck on 5 enter 0 /\n", "! Divide by Zero Error\n0\n", 0},
         {"divide by zero silent by default", {}, "5 enter 0 /\n", "0\n", 0},
         {"question answered on the next line", {}, "timecheck on\n10030 enter\nno\nrub rub 29 enter\n",

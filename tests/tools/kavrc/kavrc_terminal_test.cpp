@@ -83,6 +83,11 @@ TEST_F(KavrcTerminal, QuestionsAreAnsweredWithKeys)
     EXPECT_TRUE(WaitForScreenText(child, "Selecting Standard: Changing from HD 60 to HD 50"));
     SendToTerminal(child, "o");
     EXPECT_TRUE(WaitForScreenText(child, "50 fps"));
+    EXPECT_TRUE(WaitForScreenText(child, "k=HD 24"));   /* on the key list */
+    SendToTerminal(child, "k");
+    EXPECT_TRUE(WaitForScreenText(child, "Selecting Standard: Changing from HD 50 to HD 24"));
+    SendToTerminal(child, "o");
+    EXPECT_TRUE(WaitForScreenText(child, "HD 24   time checking"));   /* the options line */
     SendToTerminal(child, "q");
     ASSERT_NE(WaitForExit(child), -1);
     ExpectRestored();
