@@ -5,8 +5,8 @@
  * it waits for input, before an error line, at the end).  Every write is
  * checked; the first failure is kept and ends all further writing.
  */
-#ifndef KAVR_TOOLS_OUTPUT_H
-#define KAVR_TOOLS_OUTPUT_H
+#ifndef KAVR_CLI_OUTPUT_H
+#define KAVR_CLI_OUTPUT_H
 
 #include <stddef.h>
 

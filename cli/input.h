@@ -6,8 +6,8 @@
  * output: a pipeline runs at the speed of whole blocks, while a peer that
  * sends one request and waits for its answer gets the answer at once.
  */
-#ifndef KAVR_TOOLS_INPUT_H
-#define KAVR_TOOLS_INPUT_H
+#ifndef KAVR_CLI_INPUT_H
+#define KAVR_CLI_INPUT_H
 
 #include <stddef.h>
 

@@ -3,8 +3,8 @@
  * standards, from the standards' rows (engine/standards.h): ntsc, pal,
  * hd50, hd60.
  */
-#ifndef KAVR_TOOLS_STANDARD_WORDS_H
-#define KAVR_TOOLS_STANDARD_WORDS_H
+#ifndef KAVR_CLI_STANDARD_WORDS_H
+#define KAVR_CLI_STANDARD_WORDS_H
 
 #include <string>
 #include <string_view>

@@ -1,14 +1,14 @@
 /*
- * cli.h - what kavrc and kavr-tc share on their command lines: the texts
- * of --help and --version, and the one-line messages for a refused option
- * and for output that cannot be written.
+ * cli.h - what kavr, kavrc and kavr-tc share on their command lines: the
+ * texts of --help and --version, and the one-line messages for a refused
+ * option and for output that cannot be written.
  *
- * Exit statuses of both programs: 0 all done, 1 a request or a word was in
- * error, 2 a refused option, a file that cannot be read, or output that
- * cannot be written.
+ * Exit statuses of kavrc and kavr-tc: 0 all done, 1 a request or a word
+ * was in error, 2 a refused option, a file that cannot be read, or output
+ * that cannot be written.
  */
-#ifndef KAVR_TOOLS_CLI_H
-#define KAVR_TOOLS_CLI_H
+#ifndef KAVR_CLI_CLI_H
+#define KAVR_CLI_CLI_H
 
 #include <string>
 
