@@ -105,7 +105,7 @@ TEST(KavrTc, MalformedRequestsAnswerWithAnError)
         {"show tv ntsc 1", "error: unknown request 'show' (render parse wrap convert format)"},
         {"Render tv ntsc 1", "error: unknown request 'Render' (render parse wrap convert format)"},
         {"render", "error: missing display type"},
-        {"render xx ntsc 1", "error: unknown display type 'xx' (tv df film 35mm 16mm hex oct dec)"},
+        {"render xx ntsc 1", "error: unknown display type 'xx' (tv drop df film 35mm 16mm hex oct decimal dec)"},
         {"render tv", "error: missing standard"},
         {"render tv secam 1", "error: unknown standard 'secam' (ntsc pal hd50 hd60 hd24)"},
         {"render tv HD60 1", "error: unknown standard 'HD60' (ntsc pal hd50 hd60 hd24)"},
@@ -116,7 +116,7 @@ TEST(KavrTc, MalformedRequestsAnswerWithAnError)
         {"render tv ntsc 0x10", "error: count '0x10' is not a signed 32-bit decimal integer"},
         {"render tv ntsc 1 2", "error: unexpected '2' at the end of the request"},
         {"wrap tv ntsc +-1", "error: count '+-1' is not a signed 32-bit decimal integer"},
-        {"convert tv ntsc 1", "error: unknown display type TO 'ntsc' (tv df film 35mm 16mm hex oct dec)"},
+        {"convert tv ntsc 1", "error: unknown display type TO 'ntsc' (tv drop df film 35mm 16mm hex oct decimal dec)"},
         {"format tv ntsc 14 1800", "error: format number 14 outside 0..13 for this display type"},
         {"format dec ntsc -1 1800", "error: format number -1 outside 0..4 for this display type"},
         {"format dec ntsc x 1800", "error: format number 'x' is not a signed 32-bit decimal integer"},
@@ -180,7 +180,7 @@ TEST(KavrTc, BytesOutsideAsciiNeverCrashIt)
 {
     ToolRun run = Requests("render \xC3\xA9 ntsc 1\nparse tv ntsc \xFF" "1:00:00\xE2\x80\x94\n\xFF\xFE\n");
     EXPECT_EQ(run.sOut,
-              "error: unknown display type '\\xC3\\xA9' (tv df film 35mm 16mm hex oct dec)\n"
+              "error: unknown display type '\\xC3\\xA9' (tv drop df film 35mm 16mm hex oct decimal dec)\n"
               "1800\n"
               "error: unknown request '\\xFF\\xFE' (render parse wrap convert format)\n");
     EXPECT_EQ(run.iStatus, 1);

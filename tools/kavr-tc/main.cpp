@@ -18,26 +18,27 @@
 #include "input.h"
 #include "output.h"
 #include "request.h"
-#include "standard_words.h"
+#include "vocabulary.h"
 
 static const char szProgram[] = "kavr-tc";
 
-/* The usage, with the standards' words from their rows. */
+/* The usage, with the words and requests of the vocabulary. */
 static std::string Usage()
 {
-    return "usage: kavr-tc [REQUEST WORD...]\n"
-    "       kavr-tc --help | --version\n"
-    "The KAVR time code engine for scripts.  Without arguments it reads requests\n"
-    "from standard input, one per line, and writes one answer line per request;\n"
-    "with arguments it runs the one request they make.\n"
-    "Requests (TYPE: tv df film 35mm 16mm hex oct dec; STD: " + StandardWords() + "):\n"
-    "  render TYPE STD COUNT        the display text of COUNT\n"
-    "  parse TYPE STD TEXT          the count read from TEXT\n"
-    "  wrap TYPE STD COUNT          COUNT wrapped into one day\n"
-    "  convert FROM TO STD COUNT    COUNT after a change of display type\n"
-    "  format TYPE STD N COUNT      copy format N of COUNT\n"
-    "A malformed request is answered \"error: ...\".  Exit status: 0 all answered,\n"
-    "1 a request failed, 2 a refused option or output that cannot be written.\n";
+    std::string s = "usage: kavr-tc [REQUEST WORD...]\n"
+                    "       kavr-tc --help | --version\n"
+                    "The KAVR time code engine for scripts.  Without arguments it reads requests\n"
+                    "from standard input, one per line, and writes one answer line per request;\n"
+                    "with arguments it runs the one request they make.\n"
+                    "Requests (TYPE: " + TypeWordList() + ";\n"
+                    "          STD: " + StandardWordList() + "):\n";
+    for (const REQUESTWORD &request : aRequestWords) {
+        std::string sRequest = std::string(request.szWord) + " " + request.szArgs;
+        s += "  " + sRequest + std::string(sRequest.size() < 29 ? 29 - sRequest.size() : 1, ' ') +
+             request.szAnswer + "\n";
+    }
+    return s + "A malformed request is answered \"error: ...\".  Exit status: 0 all answered,\n"
+               "1 a request failed, 2 a refused option or output that cannot be written.\n";
 }
 
 /* Writes the answer of one line; false when the request failed.  A line

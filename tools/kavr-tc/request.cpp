@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine.h"
-#include "standard_words.h"
+#include "vocabulary.h"
 #include "words.h"
 
 namespace {
@@ -43,11 +43,11 @@ public:
     int Type(const char *szWhat)
     {
         std::string_view sWord = Word(szWhat);
-        std::optional<int> oType = TypeFromWord(sWord);
-        if (!oType && !oFailure)
-            oFailure = Failure{"unknown " + std::string(szWhat) + " " + Quoted(sWord) +
-                               " (tv df film 35mm 16mm hex oct dec)"};
-        return oType.value_or(0);
+        int iType = TypeOfWord(sWord);
+        if (iType < 0 && !oFailure)
+            oFailure = Failure{"unknown " + std::string(szWhat) + " " + Quoted(sWord) + " (" +
+                               TypeWordList() + ")"};
+        return iType < 0 ? 0 : iType;
     }
 
     void Standard()
@@ -55,7 +55,7 @@ public:
         std::string_view sWord = Word("standard");
         int iStd = StandardOfWord(sWord);
         if (iStd < 0 && !oFailure)
-            oFailure = Failure{"unknown standard " + Quoted(sWord) + " (" + StandardWords() + ")"};
+            oFailure = Failure{"unknown standard " + Quoted(sWord) + " (" + StandardWordList() + ")"};
         iNtscPal = static_cast<int16_t>(iStd < 0 ? STD_NTSC : iStd);
     }
 
@@ -199,15 +199,10 @@ Answer RunRequest(std::string_view sLine)
     std::string_view sRest = sLine;
     std::string_view sVerb = NextWord(sRest);
     RequestArgs words(sRest);
-    if (sVerb == "render")
-        return Render(words);
-    if (sVerb == "parse")
-        return Parse(words);
-    if (sVerb == "wrap")
-        return Wrap(words);
-    if (sVerb == "convert")
-        return Convert(words);
-    if (sVerb == "format")
-        return Format(words);
-    return Fail("unknown request " + Quoted(sVerb) + " (render parse wrap convert format)");
+    /* each request of the vocabulary, by its REQ_ value */
+    static Answer (*const apfnRequest[NUM_REQUESTS])(RequestArgs &) = {Render, Parse, Wrap, Convert, Format};
+    int iRequest = RequestOfWord(sVerb);
+    if (iRequest < 0)
+        return Fail("unknown request " + Quoted(sVerb) + " (" + RequestWordList() + ")");
+    return apfnRequest[iRequest](words);
 }

@@ -3,10 +3,7 @@
  */
 #include "words.h"
 
-#include <array>
 #include <charconv>
-
-#include "engine.h"
 
 static bool IsBlank(char c)
 {
@@ -24,19 +21,6 @@ std::string_view NextWord(std::string_view &sLine)
     std::string_view sWord = sLine.substr(iStart, iEnd - iStart);
     sLine.remove_prefix(iEnd);
     return sWord;
-}
-
-/* The protocol's name of each display type, by type. */
-static constexpr std::array<std::string_view, NUM_TYPES> asTypeWord = {
-    "tv", "df", "film", "35mm", "16mm", "hex", "oct", "dec",
-};
-
-std::optional<int> TypeFromWord(std::string_view sWord)
-{
-    for (size_t i = 0; i < asTypeWord.size(); i++)
-        if (sWord == asTypeWord[i])
-            return static_cast<int>(i);
-    return std::nullopt;
 }
 
 /* Digits with an optional sign, nothing else; from_chars refuses values

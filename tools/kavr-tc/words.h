@@ -1,6 +1,7 @@
 /*
  * words.h - the words of the kavr-tc protocol: splitting a line into
- * words, the display type and standard names, and 32-bit counts.
+ * words, and 32-bit counts (the names of types, standards and requests
+ * are the vocabulary's, cli/vocabulary.h).
  */
 #ifndef KAVR_TC_WORDS_H
 #define KAVR_TC_WORDS_H
@@ -15,7 +16,6 @@
  * starts just behind the word, at the blank that ended it, if any. */
 std::string_view NextWord(std::string_view &sLine);
 
-std::optional<int> TypeFromWord(std::string_view sWord);      /* tv df film 35mm 16mm hex oct dec */
 std::optional<int32_t> CountFromWord(std::string_view sWord); /* signed decimal, 32 bits */
 
 /* The word for an error message: printable ASCII as is, other bytes as

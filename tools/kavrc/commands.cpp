@@ -1,66 +1,11 @@
 /*
- * commands.cpp - the names kavrc gives to display types and buttons.
+ * commands.cpp - digit and time code words, and the registers as counts.
  */
 #include "commands.h"
 
 #include <stdio.h>
 
 #include "calc.h"
-
-static const char *const aszTypeWord[NUM_TYPES] = {
-    "tv",                                /* TV Frames */
-    "drop",                              /* TV Drop Frame */
-    "film",                              /* Film (HMS) */
-    "35mm",                              /* 35mm Film */
-    "16mm",                              /* 16mm Film */
-    "hex",                               /* Hexadecimal */
-    "oct",                               /* Octal */
-    "decimal",                           /* Decimal ("dec" would be typed as hex digits) */
-};
-static_assert(sizeof aszTypeWord / sizeof aszTypeWord[0] == NUM_TYPES, "one word per type");
-
-static constexpr struct {
-    std::string_view sWord;
-    int16_t iId;
-} aWordKey[] = {
-    {"enter", IDK_ENTER},                /* "Enter" */
-    {"rub", IDK_RUB},                    /* "Rub" */
-    {"clr", IDK_CLR},                    /* "Cl&r" */
-    {"swap", IDK_SWAP},                  /* "S&wap" */
-    {"up", IDK_ROLLUP},                  /* roll key "U" */
-    {"down", IDK_ROLLDOWN},              /* roll key "D" of keypad 1 */
-    {"lastx", IDK_LASTX},                /* "Lst &X" */
-    {"rm", IDK_RM},                      /* "R&M" */
-    {"sm", IDK_SM},                      /* "&SM" */
-    {"+", IDK_ADD},                      /* "+" */
-    {"-", IDK_SUBTRACT},                 /* "-" */
-    {"*", IDK_MULTIPLY},                 /* "*" */
-    {"/", IDK_DIVIDE},                   /* "/" */
-};
-static_assert(sizeof aWordKey / sizeof aWordKey[0] == 13, "every button but the digits");
-
-const char *TypeWord(int iDisplayType)
-{
-    if (iDisplayType < 0 || iDisplayType >= NUM_TYPES)
-        return "?";
-    return aszTypeWord[iDisplayType];
-}
-
-int TypeOfWord(std::string_view sWord)
-{
-    for (int i = 0; i < NUM_TYPES; i++)
-        if (sWord == aszTypeWord[i])
-            return i;
-    return -1;
-}
-
-int KeyOfWord(std::string_view sWord)
-{
-    for (const auto &key : aWordKey)
-        if (sWord == key.sWord)
-            return key.iId;
-    return 0;
-}
 
 bool IsDigitWord(std::string_view sWord)
 {

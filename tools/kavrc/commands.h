@@ -1,7 +1,7 @@
 /*
- * commands.h - what kavrc offers beyond the keypad buttons: the eight
- * display types, the two standards and the two checking options, named
- * alike in the script words and on the full screen.
+ * commands.h - kavrc's words that are not the vocabulary's tables
+ * (cli/vocabulary.h): digits and time codes, and the registers shown as
+ * counts.
  */
 #ifndef KAVRC_COMMANDS_H
 #define KAVRC_COMMANDS_H
@@ -10,16 +10,7 @@
 #include <string_view>
 
 #include "calc.h"
-
-/* The script word of a display type ("tv", "drop", ... "decimal"), or "?"
- * for a value outside 0..7. */
-const char *TypeWord(int iDisplayType);
-
-/* The display type named by a script word, or -1. */
-int TypeOfWord(std::string_view sWord);
-
-/* The button named by a script word ("enter", "+", "up", ...), or 0. */
-int KeyOfWord(std::string_view sWord);
+#include "vocabulary.h"
 
 /* A word of digit characters only (0-9, a-f): typed key by key. */
 bool IsDigitWord(std::string_view sWord);

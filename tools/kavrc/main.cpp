@@ -13,11 +13,11 @@
 #include "interactive.h"
 #include "output.h"
 #include "script.h"
-#include "standard_words.h"
+#include "vocabulary.h"
 
 static const char szProgram[] = "kavrc";
 
-/* The usage, with the standards' words from their rows. */
+/* The usage, with the words of the vocabulary. */
 static std::string Usage()
 {
     return "usage: kavrc [--trace] [--stack] [-e WORDS] [FILE...]\n"
@@ -33,9 +33,9 @@ static std::string Usage()
     "  -h, --help    this text\n"
     "  --version     the version\n"
     "Script words: digits (0-9 a-f), time codes such as 01:00:00;00 (entered as\n"
-    "a paste), + - * / enter rub clr swap up down lastx rm sm, tv drop film 35mm\n"
-    "16mm hex oct decimal, " + StandardWords() + ", timecheck on|off, divcheck on|off,\n"
-    "and the answers yes no ok cancel.  # starts a comment.\n"
+    "a paste), " + KeyWordList() + ",\n" + TypeWordList() + ",\n" + StandardWordList() +
+    ", " WORD_TIMECHECK " on|off, " WORD_DIVCHECK " on|off,\n"
+    "and the answers " + AnswerWordList() + ".  # starts a comment.\n"
     "Exit status: 0 done, 1 a word was in error, 2 a refused option, a file\n"
     "that cannot be read or output that cannot be written.\n";
 }

@@ -13,6 +13,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "calc.h"
@@ -21,7 +22,7 @@
 #include "console_view.h"
 #include "input.h"
 #include "output.h"
-#include "standard_words.h"
+#include "vocabulary.h"
 
 namespace {
 
@@ -355,6 +356,9 @@ void RunWord(const Token &tok)
     int iKey, iNewType, iStd;
     if (tok.bTooLong) {
         Error(tok, "word too long (more than 1 MiB)");
+    } else if ((iNewType = TypeOfWord(sWord)) >= 0) {
+        /* before the digits: df and dec are type words, not hex digits */
+        ChooseDisplayType(iNewType);
     } else if (IsDigitWord(sWord)) {
         for (char ch : sWord)
             PressConsoleKey(DigitKeyId(ch));
@@ -362,15 +366,13 @@ void RunWord(const Token &tok)
         PressConsoleKey(iKey);
     } else if (IsTimeCodeWord(sWord)) {
         RunTimeCode(tok);
-    } else if ((iNewType = TypeOfWord(sWord)) >= 0) {
-        ChooseDisplayType(iNewType);
     } else if ((iStd = StandardOfWord(sWord)) >= 0) {
         SelectStandard(iStd);
-    } else if (sWord == "timecheck") {
+    } else if (sWord == WORD_TIMECHECK) {
         RunSwitch(tok, &bTimeError);
-    } else if (sWord == "divcheck") {
+    } else if (sWord == WORD_DIVCHECK) {
         RunSwitch(tok, &bDivideError);
-    } else if (sWord == "yes" || sWord == "no" || sWord == "ok" || sWord == "cancel") {
+    } else if (std::find(std::begin(aszAnswerWords), std::end(aszAnswerWords), sWord) != std::end(aszAnswerWords)) {
         Error(tok, Shown(sWord) + " answers no question: none is open");
     } else {
         Error(tok, "unknown word " + Shown(sWord));
