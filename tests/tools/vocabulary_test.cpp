@@ -4,12 +4,12 @@
  * display type and every standard's word; their --help and their man
  * pages list the same words.
  */
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "man_words.h"
 #include "run_tool.h"
 #include "vocabulary.h"
 
@@ -23,29 +23,6 @@ std::vector<std::pair<std::string, int>> EveryTypeWord()
         words.push_back({type.szWord, type.iType});
         if (type.szOther)
             words.push_back({type.szOther, type.iType});
-    }
-    return words;
-}
-
-/* The words a man page sets in bold (.B, .BR, .RB, .TP lines' .B), with
- * "\-" read as "-". */
-std::set<std::string> BoldWords(const std::string &sPath)
-{
-    std::ifstream in(sPath);
-    EXPECT_TRUE(in) << sPath;
-    std::set<std::string> words;
-    std::string sLine;
-    while (std::getline(in, sLine)) {
-        if (sLine.rfind(".B", 0) != 0 && sLine.rfind(".RB", 0) != 0)
-            continue;
-        for (size_t i; (i = sLine.find("\\-")) != std::string::npos;)
-            sLine.replace(i, 2, "-");
-        for (char &ch : sLine)
-            if (ch == '"' || ch == ',')
-                ch = ' ';
-        std::istringstream words1(sLine);
-        for (std::string sWord; words1 >> sWord;)
-            words.insert(sWord);
     }
     return words;
 }
@@ -116,8 +93,8 @@ TEST(Vocabulary, HelpListsEveryWord)
 
 TEST(Vocabulary, ManPagesListEveryWord)
 {
-    std::set<std::string> kavrc = BoldWords(KAVR_MAN_DIR "/kavrc.1.in");
-    std::set<std::string> kavrTc = BoldWords(KAVR_MAN_DIR "/kavr-tc.1.in");
+    std::set<std::string> kavrc = ManPageBoldWords(KAVR_MAN_DIR "/kavrc.1.in");
+    std::set<std::string> kavrTc = ManPageBoldWords(KAVR_MAN_DIR "/kavr-tc.1.in");
     for (const auto &[sWord, iType] : EveryTypeWord()) {
         EXPECT_TRUE(kavrc.count(sWord)) << "kavrc(1) lacks " << sWord;
         EXPECT_TRUE(kavrTc.count(sWord)) << "kavr-tc(1) lacks " << sWord;

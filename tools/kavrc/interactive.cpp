@@ -1,8 +1,7 @@
 /*
- * interactive.cpp - the full-screen calculator: keys of the desktop
- * keyboard, the type accelerators, and kavrc's own keys for the rolls, the
- * standards and the options.  The questions and the warning take over the
- * status line until they are answered.
+ * interactive.cpp - the full-screen calculator: the keys of the screen's
+ * key table (screen_keys.cpp) and what they do.  The questions and the
+ * warning take over the status line until they are answered.
  *
  * On a terminal that moves no cursor (TERM dumb, unset or unknown) the same
  * keys work in a plain line mode: a line after every key, as script mode's
@@ -18,6 +17,7 @@
 #include "cli.h"
 #include "console_view.h"
 #include "screen.h"
+#include "screen_keys.h"
 #include "terminal.h"
 
 namespace {
@@ -93,78 +93,43 @@ void ScreenWarn(const char *szText)
     gsStatus = sOld;
 }
 
-/* The display type commands: the desktop's accelerators, and F3 and F1
- * also without Ctrl, since terminals often keep Ctrl+F1 for themselves. */
-int TypeOfKey(int iKey)
-{
-    switch (iKey) {
-    case 6:  return TYPE_TVFRAMES;      /* Ctrl+F */
-    case 4:  return TYPE_TVDROPFRAME;   /* Ctrl+D */
-    case 12: return TYPE_FILM;          /* Ctrl+L */
-    case KEY_F1 + 2:
-    case (KEY_F1 + 2) | KEY_CTRL: return TYPE_35MM;   /* F3, Ctrl+F3 */
-    case KEY_F1:
-    case KEY_F1 | KEY_CTRL: return TYPE_16MM;         /* F1, Ctrl+F1 */
-    case 24: return TYPE_HEX;           /* Ctrl+X */
-    case 15: return TYPE_OCTAL;         /* Ctrl+O */
-    case 5:  return TYPE_DECIMAL;       /* Ctrl+E */
-    default: return -1;
-    }
-}
-
-/* The keypad button of a key: the desktop keyboard's characters, Backspace
- * for Rub, Return for Enter, '<' and '>' for the two rolls. */
-int ButtonOfKey(int iKey)
-{
-    switch (iKey) {
-    case 8:
-    case 127: return IDK_RUB;           /* Backspace: Rub */
-    case '\r':
-    case '\n': return IDK_ENTER;        /* Return: Enter */
-    case '<': return IDK_ROLLUP;        /* roll key "U" */
-    case '>': return IDK_ROLLDOWN;      /* roll key "D" */
-    default: return iKey < 256 ? KeyIdForChar(iKey) : 0;
-    }
-}
-
-/* kavrc's own keys: what the plain mode prints after them ("" for the
- * display line), or nullptr when iKey is not one of them. */
-const char *RunOwnKey(int iKey)
-{
-    for (const STANDARDDEF &standard : aStandard)    /* the standards' keys, from their rows */
-        if (iKey == standard.cKey) {
-            SelectStandard(standard.iStd);
-            return "";
-        }
-    switch (iKey) {
-    case 't':
-        bTimeError = (int16_t)!bTimeError;
-        return bTimeError ? "time checking on" : "time checking off";
-    case 'z':
-        bDivideError = (int16_t)!bDivideError;
-        return bDivideError ? "divide reporting on" : "divide reporting off";
-    case 'q': gbQuit = true; return nullptr;
-    default: return nullptr;
-    }
-}
-
+/* One key of the full screen, by the screen's key table. */
 void HandleKey(int iKey)
 {
-    int iId = ButtonOfKey(iKey);
-    int iNewType = TypeOfKey(iKey);
-    const char *szOwn = nullptr;
-    if (iId != 0) {
-        PressConsoleKey(iId);
-        if (const KEYDEF *pKey = KeyDefOfId(iId))
-            gsStatus = std::string("key: ") + pKey->szCaption;
-    } else if (iNewType >= 0) {
-        ChooseDisplayType(iNewType);
-        gsStatus.clear();
-    } else if ((szOwn = RunOwnKey(iKey)) == nullptr) {
+    int iArg = 0;
+    const SCREENKEY *pKey = ScreenKeyOf(iKey, &iArg);
+    if (pKey == nullptr)
         return;                          /* not a key of kavrc's: nothing to show */
+    const char *szLine = "";             /* what the plain mode prints, "" for the display line */
+    switch (pKey->iAction) {
+    case SK_BUTTON:
+        if (iArg == 0)
+            return;                      /* a grey button */
+        PressConsoleKey(iArg);
+        if (const KEYDEF *pDef = KeyDefOfId(iArg))
+            gsStatus = std::string("key: ") + pDef->szCaption;
+        break;
+    case SK_TYPE:
+        ChooseDisplayType(iArg);
+        gsStatus.clear();
+        break;
+    case SK_STANDARD:
+        SelectStandard(iArg);
+        break;
+    case SK_TIMECHECK:
+        bTimeError = (int16_t)!bTimeError;
+        szLine = bTimeError ? "time checking on" : "time checking off";
+        break;
+    case SK_DIVCHECK:
+        bDivideError = (int16_t)!bDivideError;
+        szLine = bDivideError ? "divide reporting on" : "divide reporting off";
+        break;
+    case SK_QUIT:
+        gbQuit = true;
+        return;
     }
     if (gbPlain && !gbQuit)
-        PlainLine(szOwn && *szOwn ? szOwn : TraceLine());
+        PlainLine(*szLine ? szLine : TraceLine());
 }
 
 }  // namespace

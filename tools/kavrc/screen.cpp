@@ -15,28 +15,13 @@
 #include "calc.h"
 #include "commands.h"
 #include "console_view.h"
+#include "screen_keys.h"
 
 namespace {
 
 /* The display field is as wide as the longest text it can show, or as the
  * terminal allows. */
 constexpr int kFieldWidth = 38;
-
-/* The key list, in items that flow into lines as wide as the terminal;
- * the standards' keys come from their rows. */
-std::vector<std::string> KeyHelp()
-{
-    std::vector<std::string> items = {
-        "0-9 a-f digits", "+ - * /", "Enter", "Backspace=Rub", "r=Clr", "w=Swap", "x=Lst X",
-        "m=R&M", "s=&SM", "<=roll up U", ">=roll down D",
-    };
-    for (const STANDARDDEF &standard : aStandard)
-        items.push_back(std::string(1, standard.cKey) + "=" + standard.szName);
-    for (const char *sz : {"q=quit", "^F TV", "^D Drop", "^L Film", "F3 35mm", "F1 16mm", "^X Hex", "^O Oct",
-                           "^E Dec", "t=time checking on/off", "z=divide-by-zero reporting on/off"})
-        items.push_back(sz);
-    return items;
-}
 
 /* How much a line is needed: the highest rank goes first when rows run
  * short. */
@@ -137,7 +122,7 @@ public:
         else                                 /* a long question folds, never cut */
             AddAll(Flow(WordsOf(sStatus_), nCols_, " ", " "), RANK_STATUS);
         Add("", RANK_BLANK);
-        AddAll(Flow(KeyHelp(), nCols_, " ", "  "),
+        AddAll(Flow(ScreenKeyHelp(), nCols_, " ", "  "),  /* the key list */
                RANK_KEYS);
         return lines_;
     }
