@@ -67,13 +67,28 @@ void ChooseDisplayType(int iNewType)
     SetDisplayType(iNewType);
 }
 
+/* The question's buffer holds it with the two longest names. */
+#define QUESTION_LEN 64
+static constexpr bool NamesFitTheQuestion()
+{
+    for (const STANDARDDEF &standard : aStandard) {
+        int n = 0;
+        while (standard.szName[n] != '\0')
+            n++;
+        if ((int)sizeof SZ_CHANGE_STANDARD - 4 + 2 * n > QUESTION_LEN)
+            return false;
+    }
+    return true;
+}
+static_assert(NamesFitTheQuestion(), "a standard's name is short enough for the question");
+
 int SelectStandard(int iStd)
 {
     if (iStd < 0 || iStd >= NUM_STDS)
         return 0;
     if (iStd == iNtscPal)
         return 0;
-    char szQuestion[64];
+    char szQuestion[QUESTION_LEN];
     snprintf(szQuestion, sizeof szQuestion, SZ_CHANGE_STANDARD, aStandard[CurrentStd()].szName, aStandard[iStd].szName);
     if (!AskOkCancel(szQuestion, SZ_STANDARD_CAPTION))
         return 0;

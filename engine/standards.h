@@ -2,10 +2,11 @@
  * standards.h - the video standards, one row each: everything the program
  * knows of a standard stands in its row, and every table, menu item,
  * word, label and limit that depends on the standard is made from these
- * rows (the engine's rate rows and limits in engine.h and tables.cpp,
- * the Option menu in res/resources.cpp, the commands and settings range
- * in shell/, the question in calc/, both tools' words, keys and --help
- * in cli/vocabulary, and the help file's list).
+ * rows (the engine's rate rows and limits in engine.h, the Option menu
+ * in res/resources.cpp, the commands and settings range in shell/, the
+ * question in calc/, both tools' words and --help through
+ * cli/vocabulary.h, kavrc's full-screen keys in its screen_keys.cpp, and
+ * the help file's list, made by res/help_text.cpp).
  *
  * A standard's value (STD_...) is its index here; the settings file keeps
  * it as iNtscPal.  Adding a standard is adding a row (and its STD_ name).

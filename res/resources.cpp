@@ -69,6 +69,17 @@ static constexpr std::array<MENUITEMDEF, nBefore + NUM_STDS + nAfter> MenuWithSt
 static constexpr auto aMenuItem = MenuWithStandards(aMenuBeforeStandards, aMenuAfterStandards);
 static_assert(aMenuItem.size() == 28 + NUM_STDS, "4 popups, 19 items and the standards, 5 separators");
 
+/* A standard's command is no other item's: each command does one thing. */
+static constexpr bool MenuCommandsDiffer()
+{
+    for (size_t i = 0; i < aMenuItem.size(); i++)
+        for (size_t j = i + 1; j < aMenuItem.size(); j++)
+            if (aMenuItem[i].idItem != 0 && aMenuItem[i].idItem == aMenuItem[j].idItem)
+                return false;
+    return true;
+}
+static_assert(MenuCommandsDiffer(), "every menu command, the standards' among them, is a command of its own");
+
 static const MENUDEF aMenuDef[] = {
     {"KAVR", aMenuItem.data(), (int)aMenuItem.size()},  /* the main menu */
 };
