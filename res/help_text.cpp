@@ -8,6 +8,8 @@
  *   @STANDARD_NAMES@         "NTSC, PAL, HD 50 and HD 60"
  *   @STANDARD_KEYWORDS@      "NTSC; PAL; HD 50; HD 60"
  *   @STANDARD_VALUES@        "0 NTSC, 1 PAL, 2 HD 50, 3 HD 60"
+ *   @STANDARD_RATES@         "30 fps; 29.97 fps; 25 fps; ...": every rate
+ *                            label of a standard, each once
  *
  *   kavr_help_text TEXT HELPFILE
  */
@@ -33,8 +35,9 @@ std::string ListLine(const STANDARDDEF &standard)
 {
     std::string s = "- " + Caption(standard) + ": TV Frames at " + standard.szRateTv;
     if (standard.nDropped > 0)
-        s += ", TV Drop Frame at " + std::string(standard.szRateDrop) + " (frames 00 to 0" +
-             std::to_string(standard.nDropped - 1) + " skipped at each minute but every tenth)";
+        s += ", TV Drop Frame at " + std::string(standard.szRateDrop) + " (frames 00 " +
+             (standard.nDropped == 2 ? "and" : "to") + " 0" + std::to_string(standard.nDropped - 1) +
+             " skipped at each minute but every tenth)";
     else
         s += "; no TV Drop Frame (its menu item is grey)";
     if (*standard.szNote)
@@ -52,6 +55,22 @@ std::string Names(const char *szGap, const char *szLast, bool bValues)
         if (bValues)
             s += std::to_string(aStandard[i].iStd) + " ";
         s += aStandard[i].szName;
+    }
+    return s;
+}
+
+/* Every standard's rate labels where they are offered, each once. */
+std::string Rates()
+{
+    std::string s;
+    auto add = [&s](const char *szRate) {
+        if (("; " + s + ";").find("; " + std::string(szRate) + ";") == std::string::npos)
+            s += (s.empty() ? "" : "; ") + std::string(szRate);
+    };
+    for (const STANDARDDEF &standard : aStandard) {
+        add(standard.szRateTv);
+        if (standard.nDropped > 0)
+            add(standard.szRateDrop);
     }
     return s;
 }
@@ -86,6 +105,7 @@ int main(int argc, char **argv)
         ReplaceAll(sLine, "@STANDARD_NAMES@", Names(", ", " and ", false));
         ReplaceAll(sLine, "@STANDARD_KEYWORDS@", Names("; ", "; ", false));
         ReplaceAll(sLine, "@STANDARD_VALUES@", Names(", ", ", ", true));
+        ReplaceAll(sLine, "@STANDARD_RATES@", Rates());
         out << sLine << "\n";
     }
     std::ofstream file(argv[2], std::ios::binary);

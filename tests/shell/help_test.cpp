@@ -35,6 +35,40 @@ TEST(Help, TheFileHasEveryTopicAndNoBrokenLink) {
     EXPECT_GE(help::IndexEntryFor(file, "paste"), 0);
 }
 
+// The standards topic is made from the standards' rows: an item, a title
+// word and an index entry for each, and the settings topic gives each value.
+TEST(Help, TheFileNamesEveryStandard) {
+    help::HelpFile file;
+    ASSERT_TRUE(help::LoadHelpFile(KAVR_HELP_SOURCE, &file));
+    int iTopic = help::FindTopic(file, "standards");
+    ASSERT_GE(iTopic, 0);
+    const help::Topic& topic = file.topics[iTopic];
+    std::string items, all;
+    for (const help::Block& block : topic.blocks) {
+        if (block.kind == help::BlockKind::ListItem)
+            items += block.text + "\n";
+    }
+    for (const help::Topic& any : file.topics) {
+        for (const help::Block& block : any.blocks)
+            all += block.text + "\n";
+    }
+    for (const STANDARDDEF& standard : aStandard) {
+        SCOPED_TRACE(standard.szName);
+        std::string caption;
+        for (const char* p = standard.szMenu; *p; p++) {
+            if (*p != '&')
+                caption += *p;
+        }
+        EXPECT_NE(("\n" + items).find("\n" + caption + ": TV Frames at " + standard.szRateTv), std::string::npos)
+            << items;
+        EXPECT_NE(topic.title.find(standard.szName), std::string::npos) << topic.title;
+        EXPECT_NE(std::find(topic.keywords.begin(), topic.keywords.end(), standard.szName), topic.keywords.end());
+        EXPECT_NE(std::find(topic.keywords.begin(), topic.keywords.end(), standard.szRateTv), topic.keywords.end());
+        EXPECT_NE(all.find(std::to_string(standard.iStd) + " " + standard.szName), std::string::npos);
+    }
+    EXPECT_EQ(all.find('@'), std::string::npos) << "a placeholder left in the help file";
+}
+
 TEST(Help, MenuCommandsShowContentsSearchAndHowToUseHelp) {
     KavrApp app;
     ASSERT_TRUE(app.Menu("Help", "Contents"));
