@@ -79,6 +79,10 @@ void ClearX(void);
 /* ---- Display type and standard selection ----------------------------- */
 
 void SetDisplayType(int iNewType);
+
+/* The type label, the rate label of the current standard and the key
+ * states for the current type, as they are: no check, no conversion. */
+void ShowTypeState(void);
 int SelectStandard(int iStd);
 
 /* ---- Helpers shared by the operations and the front ends -------------- */

@@ -34,10 +34,11 @@ static void ChangeType(int iNewType)
     ResetEntry(0);
 }
 
-static void ShowTypeLabels(void)
+void ShowTypeState(void)
 {
     SetRateLabel(RateLabel(iType));
     SetTypeLabel(aszTypeLabel[iType]);
+    EnableTypeKeys();
 }
 
 void SetDisplayType(int iNewType)
@@ -54,8 +55,7 @@ void SetDisplayType(int iNewType)
     } else if (iNewType != iType) {
         ChangeType(iNewType);
     }
-    ShowTypeLabels();
-    EnableTypeKeys();
+    ShowTypeState();
 }
 
 /* The type commands of the menu: TV Drop Frame is not offered under PAL

@@ -195,15 +195,25 @@ LRESULT CALLBACK KAVKBD2DLGWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM l
     return KeypadProc(hwnd, uMsg, wParam, lParam, IDK_KEYPAD2_FIRST, IDK_KEYPAD2_LAST, &hKeypad2);
 }
 
-/* Every paint applies the current type again (labels, keys) and shows X
- * rendered afresh from its count. */
+/* 1 once the first paint of this display panel has replaced the labels'
+ * layout texts (0 again for a panel created afresh). */
+static int bLabelsShown = 0;
+
+/* A paint draws what is there: the display text as it stands (a typed
+ * entry included) and the labels and keys of the current type.  It never
+ * checks, converts or re-renders X, so uncovering the panel (a closed
+ * message box, a restored window) can neither ask a question nor change
+ * what the user typed.  Every change of type or standard sets the labels
+ * and keys itself; the first paint sets them once for the start-up type. */
 static void PaintDisplayPanel(HWND hwnd)
 {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
     Draw3dFrame(hdc, hwnd, FRAME_EDGE);
-    SetDisplayType(iType);
-    RefreshDisplay();
+    if (!bLabelsShown) {
+        bLabelsShown = 1;
+        ShowTypeState();
+    }
     EndPaint(hwnd, &ps);
 }
 
@@ -230,6 +240,7 @@ LRESULT CALLBACK KAVKBD3DLGWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM l
     switch (uMsg) {
     case WM_CREATE:
         ResetEntry(0);
+        bLabelsShown = 0;
         return 0;
     case WM_PAINT:
         PaintDisplayPanel(hwnd);

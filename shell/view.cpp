@@ -34,9 +34,27 @@ static void PanelEnableKey(int iSlot, int bEnable)
         EnableWindow(ahKey[iSlot], bEnable);
 }
 
+/* 1 while one of the calculator's message boxes is open.  A second
+ * question put while one is open (something reached through the first
+ * box's modal loop) is not shown: it gets the answer that changes
+ * nothing, No or Cancel, and a second warning is dropped, so the user
+ * never faces one box inside another. */
+static int bAsking = 0;
+
+/* The message box, or iNotShown while another of them is open. */
+static int ShowBox(HWND hwndOwner, const char *szText, const char *szCaption, UINT fuStyle, int iNotShown)
+{
+    if (bAsking)
+        return iNotShown;
+    bAsking = 1;
+    int idResult = MessageBox(hwndOwner, szText, szCaption, fuStyle);
+    bAsking = 0;
+    return idResult;
+}
+
 static void PanelWarn(const char *szText)
 {
-    MessageBox(GetFocus(), szText, 0, MB_OK | MB_ICONWARNING);
+    ShowBox(GetFocus(), szText, 0, MB_OK | MB_ICONWARNING, IDOK);
 }
 
 /* How each question is put as a message box: its owner, its style, and
@@ -54,7 +72,7 @@ static_assert(sizeof(aBox) / sizeof(aBox[0]) == NUM_QUESTIONS, "one box per ques
 static int PanelAsk(int iQuestion, const char *szText, const char *szCaption)
 {
     HWND hwndOwner = aBox[iQuestion].bMainOwner ? hMainWnd : GetFocus();
-    int idResult = MessageBox(hwndOwner, szText, szCaption, aBox[iQuestion].fuStyle);
+    int idResult = ShowBox(hwndOwner, szText, szCaption, aBox[iQuestion].fuStyle, aBox[iQuestion].idRefuse);
     if (idResult == aBox[iQuestion].idAccept)
         return ANSWER_ACCEPT;
     return idResult == aBox[iQuestion].idRefuse ? ANSWER_REFUSE : ANSWER_NONE;

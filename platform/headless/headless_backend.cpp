@@ -110,13 +110,22 @@ void HeadlessBackend::Wake() {
 bool HeadlessBackend::SetClipboardText(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
     clipboard_ = text;
+    foreign_ = false;
     return true;
 }
 
+// Another program's text reaches the layer as the desktop's does, cut
+// down to what a paste can use as it is read.
 bool HeadlessBackend::GetClipboardText(std::string* text) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (clipboard_.empty()) return false;
-    *text = clipboard_;
+    if (!foreign_) {
+        *text = clipboard_;
+        return true;
+    }
+    plat::PasteScan scan;
+    scan.Take(clipboard_.data(), clipboard_.size());
+    *text = scan.Text();
     return true;
 }
 
@@ -195,7 +204,11 @@ bool HeadlessBackend::Ended() {
     return ended_;
 }
 
-void HeadlessBackend::SetSystemClipboard(const std::string& text) { SetClipboardText(text); }
+void HeadlessBackend::SetSystemClipboard(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    clipboard_ = text;
+    foreign_ = true;
+}
 
 std::string HeadlessBackend::SystemClipboard() {
     std::lock_guard<std::mutex> lock(mutex_);

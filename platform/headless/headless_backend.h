@@ -84,6 +84,7 @@ private:
     int nextSurface_ = 1;
     int focused_ = 0;
     std::string clipboard_;
+    bool foreign_ = false;   // clipboard_ is another program's text (it goes through PasteScan)
     bool held_ = false;
     std::vector<std::string> help_;
     std::function<void(int)> sleepWatch_;

@@ -68,7 +68,14 @@ SdlBackend::SdlBackend(int scale) : x11_(X11Desktop::Open()) {
     if (const char* trace = std::getenv("KAVR_TRACE")) trace_ = std::fopen(trace, "w");
 }
 
+// How long the program waits at exit for a clipboard manager to take the
+// copied text: a manager answers in a moment; one that hangs must not
+// keep the program from ending.
+constexpr Uint32 kHandOverMs = 2000;
+
 SdlBackend::~SdlBackend() {
+    if (owner_ != nullptr) owner_->HandOver(kHandOverMs);
+    owner_.reset();
     for (auto& entry : windows_) SDL_DestroyWindow(entry.second.window);
     if (trace_ != nullptr) std::fclose(trace_);
 }

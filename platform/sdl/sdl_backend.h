@@ -18,7 +18,8 @@
 //   that Wake() interrupts from any thread;
 // - the system clipboard (Latin-1 here, UTF-8 outside; on X another
 //   program's text of any size and bytes, and Copy's text also as the
-//   PRIMARY selection), the screens, the clock;
+//   PRIMARY selection, in every form X programs ask for, handed to the
+//   clipboard manager at exit), the screens, the clock;
 // - help: an HTML help file beside the program's opens in the user's
 //   browser; otherwise Help answers false and the layer shows its own help.
 // Stubbed: nothing.  Where the desktop has no window manager, minimise and
@@ -37,6 +38,7 @@
 #include "backend.h"
 #include "sdl_x11.h"
 #include "sdl_x11_input.h"
+#include "sdl_x11_owner.h"
 
 namespace plat {
 
@@ -139,6 +141,7 @@ private:
     bool osFrames_ = false;             // a window manager frames the windows
     std::string ownText_;               // what this program's Copy put on the clipboard
     unsigned long ownClipboard_ = 0;    // the X window that owns it for us (0: none)
+    std::unique_ptr<X11SelectionOwner> owner_;   // on X: owns CLIPBOARD and PRIMARY for Copy
 };
 
 // a / b rounded down (b > 0): a point of the shown pixels in layer

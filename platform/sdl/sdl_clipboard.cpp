@@ -2,23 +2,25 @@
 // layer, UTF-8 for every other program.
 //
 // On X the clipboard of another program is read on the X desktop's own
-// connection (sdl_x11_selection.cpp): any size, any bytes, and no more of
-// it than a paste can use.  Elsewhere SDL's calls serve.
+// connection (sdl_x11_selection.cpp): any size, any bytes, through a
+// PasteScan; Copy's text is served by our own window (sdl_x11_owner.cpp).
+// Elsewhere SDL's calls serve.
 #include "sdl_backend.h"
 #include "sdl_text.h"
 
 namespace plat {
 
-namespace {
-
-// How much of another program's text is read.  Paste takes the first run
-// of digits from the start of the text, so a megabyte holds any text a
-// person means to paste, while a text of any size is read in a moment.
-constexpr size_t kReadLimit = 1u << 20;
-
-}  // namespace
-
 bool SdlBackend::SetClipboardText(const std::string& text) {
+    // On X our own window owns the selections and answers for them
+    // (sdl_x11_owner.h); it lives on SDL's connection, so it needs a window.
+    if (x11_ != nullptr && owner_ == nullptr && !windows_.empty())
+        owner_ = X11SelectionOwner::Create(windows_.begin()->second.window);
+    if (owner_ != nullptr) {
+        if (!owner_->Own(text)) return false;
+        ownText_ = text;
+        ownClipboard_ = text.empty() ? 0 : owner_->Window();
+        return true;
+    }
     if (SDL_SetClipboardText(Latin1ToUtf8(text).c_str()) != 0) return false;
     // On X the text a program copies is also the PRIMARY selection, which
     // a middle click pastes; the empty text that only clears the clipboard
@@ -40,15 +42,22 @@ bool SdlBackend::GetClipboardText(std::string* text) {
             case X11Desktop::Holder::Ourselves:
                 *text = ownText_;
                 return !ownText_.empty();
-            case X11Desktop::Holder::Other: return x11_->ReadClipboard(text, kReadLimit);
+            case X11Desktop::Holder::Other: return x11_->ReadClipboard(text);
         }
     }
     char* utf8 = SDL_GetClipboardText();
     if (utf8 == nullptr) return false;
-    bool any = utf8[0] != '\0';
-    *text = Utf8ToLatin1(utf8);
+    std::string bytes = utf8;
     SDL_free(utf8);
-    return any;
+    if (bytes.empty()) return false;
+    if (bytes == Latin1ToUtf8(ownText_)) {
+        *text = ownText_;
+        return true;
+    }
+    PasteScan scan;
+    scan.Take(bytes.data(), bytes.size());
+    *text = scan.Text();
+    return true;
 }
 
 // Asked each time the Edit menu opens and for each Ctrl+V: on X only the

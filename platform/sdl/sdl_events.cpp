@@ -75,6 +75,7 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
 // event that follows it; an uncovered part of a window becomes an Expose
 // of that part.
 void SdlBackend::TranslateX11(const SDL_Event& e) {
+    if (owner_ != nullptr && owner_->Handle(e)) return;   // a request for the text we copied
     X11Raw raw = ReadX11Event(e);
     x11KeyWaiting_ = raw.kind == X11Raw::Key;
     x11ButtonWaiting_ = raw.kind == X11Raw::Button;

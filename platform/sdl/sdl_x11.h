@@ -43,10 +43,10 @@ public:
     // For another program's clipboard (Holder::Other) only: whether its
     // owner offers it as text at all (its TARGETS; the text is not read).
     bool ClipboardOffersText();
-    // For another program's clipboard only: its text as Latin-1 (see
-    // ClipboardTextToLatin1); at most limit bytes are read from its start
-    // and the rest is let go; false when the owner gives no text.
-    bool ReadClipboard(std::string* latin1, size_t limit);
+    // For another program's clipboard only: what a paste can use of its
+    // text (PasteScan, backend.h), read as it arrives, in bounded memory;
+    // false when the owner gives no text.
+    bool ReadClipboard(std::string* text);
 
     // The window that owns CLIPBOARD now, asked on SDL's own connection
     // (so that a Copy SDL has not flushed yet is seen); 0 for none.

@@ -6,15 +6,17 @@
 // gives an empty text when the owner sends it in pieces (INCR, the way
 // every large text comes), when its first byte is a NUL, and after a
 // second without an answer.  Here "is there text?" asks only for the
-// owner's list of targets, and a read takes the text's start, however it
-// comes, up to a limit; the pieces after it are acknowledged unread.
+// owner's list of targets, and a read goes through the whole text, however
+// it comes and however long, a chunk at a time into a PasteScan, until the
+// scan has what a paste can use; the pieces after that are acknowledged
+// unread.
 #include "sdl_x11.h"
 
 #include <poll.h>
 
 #include <algorithm>
 
-#include "sdl_text.h"
+#include "backend.h"
 #include "sdl_x11_connection.h"
 
 namespace plat {
@@ -61,31 +63,68 @@ bool NextPiece(Connection& x, Uint32 deadline) {
         return e.type == PropertyNotify && e.xproperty.window == x.window && e.xproperty.atom == x.property &&
                e.xproperty.state == PropertyNewValue;
     };
-    return x.WaitFor(arrived, std::min(deadline, SDL_GetTicks() + kAnswerMs), &event);
+    return x.WaitFor(arrived, deadline, &event);
 }
 
-// Reads the pieces of an INCR transfer: the first limit bytes are kept;
-// each piece is acknowledged by deleting the property, and an empty piece
-// ends the text.  cut tells whether bytes were left unread.
-void ReadPieces(Connection& x, size_t limit, std::string* bytes, bool* cut) {
-    Uint32 deadline = SDL_GetTicks() + kWholeTextMs;
+// How much of a property is read at a time: the memory a read holds.
+constexpr long kChunkLongs = 16384;   // 64 KiB
+
+// Reads our property, a chunk at a time, into the scan (until the scan
+// needs no more); the property is deleted after.  type gets its type and
+// bytes its size; false when there is none.
+bool ReadProperty(Connection& x, PasteScan* scan, Atom* type, size_t* bytes) {
+    *bytes = 0;
+    for (long offset = 0;;) {
+        Atom actual = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        // Once the scan is done only the size is asked for.
+        long length = scan->Done() ? 0 : kChunkLongs;
+        if (XGetWindowProperty(x.display, x.window, x.property, offset, length, False, AnyPropertyType, &actual,
+                               &format, &items, &after, &data) != Success || actual == None) {
+            if (data != nullptr) XFree(data);
+            return false;
+        }
+        size_t unit = format == 32 ? sizeof(long) : format == 16 ? sizeof(short) : 1;
+        size_t got = data != nullptr ? items * unit : 0;
+        *type = actual;
+        *bytes += got;
+        if (actual != x.incr && got > 0) scan->Take(reinterpret_cast<const char*>(data), got);
+        if (data != nullptr) XFree(data);
+        if (after == 0) break;
+        if (scan->Done()) {
+            *bytes += after;
+            break;
+        }
+        offset += static_cast<long>(format == 32 ? items : format == 16 ? items / 2 : items / 4);   // 32-bit units
+    }
+    XDeleteProperty(x.display, x.window, x.property);
+    XFlush(x.display);
+    return true;
+}
+
+// Reads the pieces of an INCR transfer into the scan; each piece is
+// acknowledged by deleting the property, and an empty piece ends the
+// text.  The whole text is read, however long, while the scan needs it;
+// once it does not, the rest is acknowledged unread, for a bounded time,
+// so that the owner finishes its transfer and serves the next request.
+void ReadPieces(Connection& x, PasteScan* scan) {
     XDeleteProperty(x.display, x.window, x.property);   // the start signal
     XFlush(x.display);
+    bool draining = false;
+    Uint32 drainEnd = 0;
     for (;;) {
-        if (!NextPiece(x, deadline)) {
-            *cut = true;   // the owner stopped or is too slow: what came is the text's start
-            return;
-        }
-        std::string piece;
+        Uint32 deadline = SDL_GetTicks() + kAnswerMs;   // each piece in its own time
+        if (draining && static_cast<Sint32>(drainEnd - deadline) < 0) deadline = drainEnd;
+        if (!NextPiece(x, deadline)) return;   // the owner stopped or is too slow: what came is the text
         Atom type = 0;
-        unsigned long after = 0;
-        size_t room = limit - bytes->size();
-        if (!x.Property(x.window, x.property, room, &piece, &type, &after)) piece.clear();
-        XDeleteProperty(x.display, x.window, x.property);
-        XFlush(x.display);
-        if (piece.empty() && after == 0) return;
-        bytes->append(piece, 0, std::min(piece.size(), room));
-        if (after > 0 || piece.size() > room) *cut = true;
+        size_t bytes = 0;
+        if (!ReadProperty(x, scan, &type, &bytes) || bytes == 0) return;
+        if (scan->Done() && !draining) {
+            draining = true;
+            drainEnd = SDL_GetTicks() + kWholeTextMs;
+        }
     }
 }
 
@@ -97,7 +136,7 @@ bool X11Desktop::ClipboardOffersText() {
     Atom type = 0;
     bool read = x_->Property(x_->window, x_->property, 4096, &value, &type, nullptr);
     XDeleteProperty(x_->display, x_->window, x_->property);
-    if (!read || type != XA_ATOM) return ReadClipboard(&value, 64);   // an owner that cannot list its targets
+    if (!read || type != XA_ATOM) return ReadClipboard(&value);   // an owner that cannot list its targets
     const unsigned long* atoms = reinterpret_cast<const unsigned long*>(value.data());
     for (size_t i = 0; i < value.size() / sizeof(unsigned long); ++i)
         if (std::find(x_->textTargets.begin(), x_->textTargets.end(), atoms[i]) != x_->textTargets.end())
@@ -105,25 +144,17 @@ bool X11Desktop::ClipboardOffersText() {
     return false;
 }
 
-// UTF-8 first; an owner that knows only the old form gives Latin-1.
-bool X11Desktop::ReadClipboard(std::string* latin1, size_t limit) {
-    bool utf8 = Convert(*x_, x_->utf8);
-    if (!utf8 && !Convert(*x_, XA_STRING)) return false;
-    std::string bytes;
+// UTF-8 first; an owner that knows only the old form gives Latin-1 (the
+// scan reads either alike: only ASCII counts).
+bool X11Desktop::ReadClipboard(std::string* text) {
+    if (!Convert(*x_, x_->utf8) && !Convert(*x_, XA_STRING)) return false;
+    PasteScan scan;
     Atom type = 0;
-    unsigned long after = 0;
-    if (!x_->Property(x_->window, x_->property, limit, &bytes, &type, &after)) return false;
-    bool cut = after > 0;
-    if (type == x_->incr) {
-        bytes.clear();
-        ReadPieces(*x_, limit, &bytes, &cut);
-    } else {
-        XDeleteProperty(x_->display, x_->window, x_->property);
-        XFlush(x_->display);
-    }
-    *latin1 = ClipboardTextToLatin1(bytes, utf8 && type != XA_STRING, cut);
+    size_t bytes = 0;
+    if (!ReadProperty(*x_, &scan, &type, &bytes)) return false;
+    if (type == x_->incr) ReadPieces(*x_, &scan);
+    *text = scan.Text();
     return true;
 }
 
 }  // namespace plat
-

@@ -163,7 +163,7 @@ void RouteSurfaceEvent(const Event& ev) {
             break;
         case EventKind::Expose: {
             RECT part{ev.x, ev.y, ev.x + ev.width, ev.y + ev.height};
-            InvalidateUncovered(top, ev.width > 0 && ev.height > 0 ? &part : nullptr);
+            ShowUncovered(top, ev.width > 0 && ev.height > 0 ? &part : nullptr);
             break;
         }
         case EventKind::FocusGained:

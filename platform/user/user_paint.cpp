@@ -99,19 +99,20 @@ void PresentAll() {
 }
 
 // The OS uncovered part of a top-level window (frame included; all of it
-// when part is null): that part is painted afresh, frame and client area
-// alike, and shown again, as a window system does with what it lays bare.
-void InvalidateUncovered(Window* top, const RECT* part) {
+// when part is null).  Every top-level window keeps its whole picture in
+// its own surface, whatever covers it on the screen, so the uncovered part
+// is shown again from those pixels and nothing is repainted: closing a
+// menu, a message box or a dialog, or restoring a minimised window, costs
+// the windows under it no WM_PAINT (as the save-bits windows of Windows
+// give).  What was invalid stays invalid and is painted as usual.
+void ShowUncovered(Window* top, const RECT* part) {
     Surface* s = top->surface.get();
     if (s == nullptr) return;
     RECT whole{0, 0, s->width, s->height};
     RECT r = part != nullptr ? Intersect(*part, whole) : whole;
     if (Empty(r)) return;
     s->dirty = Union(s->dirty, r);
-    top->ncDirty = true;
-    POINT o = ClientOrigin(top);
-    RECT inClient = Offset(r, -o.x, -o.y);
-    InvalidateWindow(top, &inClient, true);
+    WakeIfForeign();
 }
 
 void PresentNow(Window* top) {

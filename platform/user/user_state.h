@@ -231,8 +231,9 @@ Window* NextToPaint();
 void PaintNonClientIfNeeded();
 void PresentAll();
 void PresentNow(Window* top);
-// The OS uncovered a part of a top-level window (surface pixels; null: all).
-void InvalidateUncovered(Window* top, const RECT* part);
+// The OS uncovered a part of a top-level window (surface pixels; null: all):
+// it is shown again from the window's own pixels, nothing is repainted.
+void ShowUncovered(Window* top, const RECT* part);
 HDC WindowDC(Window* w);      // a DC on the client area, clipped to what is visible
 void FillSolid(HDC hdc, const RECT& rc, COLORREF color);
 void Draw3dRect(HDC hdc, const RECT& rc, COLORREF topLeft, COLORREF bottomRight);

@@ -3,8 +3,8 @@
 title bar carries the caption, the saved position is the frame's, "Always
 on top" reaches the window manager, minimise and restore by the window
 manager keep the program working (digits typed at once after a restore,
-also behind keys still waiting, all arrive), a window uncovered is painted
-afresh, and the position is saved again without drifting by the frame's
+also behind keys still waiting, all arrive), a window restored or uncovered
+shows what it showed (a typed entry as typed), and the position is saved again without drifting by the frame's
 borders.
 
 Usage: kavr_window_manager_e2e.py KAVR_PROGRAM ARTIFACTS_DIR
@@ -83,8 +83,8 @@ def scenario(x, program, artifacts):
         x.run("xdotool", "windowactivate", "--sync", str(window))
         return minimised and wait_for(lambda: "_NET_WM_STATE_HIDDEN" not in states(x, window), 3)
 
-    # 99 frames typed in TV Frames show as typed; a repaint renders X anew
-    # (3:09), as restoring does.
+    # 99 frames typed in TV Frames show as typed, and still so after a
+    # restore: the display is shown as it stands, not X rendered anew (3:09).
     x.type("99")
     x.set_clipboard("-")
     x.keys("ctrl+c")
@@ -92,12 +92,9 @@ def scenario(x, program, artifacts):
     check(got == "3:09", f"99 typed in TV Frames is 3:09 ({got!r})")
     as_typed = wait_for(settled, 3)
     check(minimise_and_restore(), "the window manager minimises and restores it")
-    afresh = wait_for(lambda: (lambda now: now if now not in (None, as_typed) else None)(settled()), 3)
-    check(afresh, "restored, the display is painted afresh (99 shows as 3:09)")
-    x.type("r99")
-    check(wait_for(lambda: display() == as_typed, 3), "Clr and 99 again show 99 as typed")
+    check(wait_for(lambda: settled() == as_typed, 3), "restored, the display still shows 99 as typed")
 
-    # Another window covers kavr and goes: the uncovered display is painted afresh.
+    # Another window covers kavr and goes: the uncovered display is as it was.
     left, top, width, height = x.geometry(window)
     cover = subprocess.Popen(["xmessage", "-geometry", f"{width + 40}x{height + 40}+{left - 20}+{top - 40}",
                               "covering kavr"], env=x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -107,7 +104,7 @@ def scenario(x, program, artifacts):
         cover.terminate()
         cover.wait(5)
     check(covered, "another window covers kavr's display")
-    check(wait_for(lambda: display() == afresh, 3), "uncovered, the display is painted afresh (99 shows as 3:09)")
+    check(wait_for(lambda: display() == as_typed, 3), "uncovered, the display still shows 99 as typed")
 
     # Digits typed at once after a restore, no pause, then Ctrl+C at once.
     x.type("r")

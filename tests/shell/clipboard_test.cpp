@@ -124,7 +124,25 @@ const PasteCase kPasteCases[] = {
     {"characters outside ASCII", "Decimal", "\xe9 12\xe9" "3", "12"},
     {"tab and line break end the run", "Decimal", "\t\n42\n7", "42"},
     {"semicolons inside", "TV Frames", "1;00;00", "1:00:00"},
+    {"digits after the first MiB", "TV Frames", std::string((1 << 20) + 5, 'x') + " 1:02:03 x", "1:02:03"},
+    {"a run across the 1 MiB mark", "TV Frames", std::string((1 << 20) - 3, ' ') + "1020304 5", "1:02:03:04"},
+    {"a MiB of separators inside the run", "Decimal", "12" + std::string(2 << 20, ',') + "34 5", "1,234"},
+    {"hex digits after a MiB of other letters", "Hexadecimal", std::string(1 << 20, 'z') + "ff", "FF"},
+    {"octal after a MiB of nines", "Octal", std::string(1 << 20, '9') + " 7", "7"},
+    {"decimal after a MiB of hex letters", "Decimal", std::string(1 << 20, 'e') + "x 42", "42"},
+    {"overlong forms are no digits", "Decimal", "\xC0\xB1\xC0\xB2 7", "7"},
+    {"a surrogate is no digit", "Decimal", "\xED\xA0\x80" "5", "5"},
 };
+
+// After a paste of a long text the next Copy puts X on the clipboard.
+TEST(Paste, CopyAfterALongPasteWorks) {
+    KavrApp app;
+    app.Session().SetClipboard(std::string(3 << 20, 'x') + " 1:02:03");
+    ASSERT_TRUE(app.Menu("Edit", "Paste"));
+    ASSERT_EQ(app.Display(), "1:02:03");
+    ASSERT_TRUE(app.Menu("Edit", "Copy"));
+    EXPECT_EQ(app.Session().Clipboard(), "1:02:03");
+}
 
 TEST(Paste, TakesTheFirstRunOfDigits) {
     for (const PasteCase& row : kPasteCases) {

@@ -104,25 +104,45 @@ TEST_F(PanelTest, LabelsFollowTypeAndStandard) {
     }
 }
 
-// A typed time with an out-of-range field shows as typed until the display
-// panel is painted again: uncovered by another window, it shows X rendered
-// afresh, and the entry goes on from the typed digits.
-TEST_F(PanelTest, UncoveringTheDisplayRendersXAfresh) {
-    app.Session().Type("99");
-    ASSERT_EQ(app.Display(), "99");
+// Uncovering the display panel, in part or whole, shows what was there: a
+// typed time with an out-of-range field stays as typed, no question comes
+// up though time checking is on, and the entry goes on from the digits.
+TEST_F(PanelTest, UncoveringTheDisplayShowsItAsItStands) {
+    bTimeError = 1;
+    app.Session().Type("16000");
+    ASSERT_EQ(app.Display(), "1:60:00");
     RECT panel;
     GetWindowRect(hDisplayPanel, &panel);
     RECT frame;
     GetWindowRect(app.Main(), &frame);
-    // Uncovering only the keypads leaves the display alone.
-    app.Session().Uncover(app.Main(), 0, panel.bottom - frame.top + 10, 40, 40);
-    EXPECT_EQ(app.Display(), "99");
-    app.Session().Uncover(app.Main(), panel.left - frame.left + 20, panel.top - frame.top + 10, 30, 20);
-    EXPECT_EQ(app.Display(), "3:09");
+    const struct { const char* part; int x, y, width, height; } parts[] = {
+        {"the keypads", 0, panel.bottom - frame.top + 10, 40, 40},
+        {"the display", panel.left - frame.left + 20, panel.top - frame.top + 10, 30, 20},
+        {"the whole window", 0, 0, 0, 0},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.part);
+        app.Session().Uncover(app.Main(), part.x, part.y, part.width, part.height);
+        EXPECT_EQ(app.Modal(), nullptr) << "a paint puts no question";
+        EXPECT_EQ(app.Display(), "1:60:00");
+    }
+    EXPECT_EQ(app.TypeLabel(), "TV Frames:");
     app.Session().Type("1");
-    EXPECT_EQ(app.Display(), "9:91");
+    EXPECT_EQ(app.Display(), "16:00:01");
+}
+
+// Answering No to the question an operation puts ends it: no second
+// question follows, and the display keeps the typed text.
+TEST_F(PanelTest, NoToTheTimeQuestionAsksNothingMore) {
+    bTimeError = 1;
+    app.PressKeys("1 6 0 0 0 +");
+    ASSERT_NE(app.Modal(), nullptr);
+    EXPECT_EQ(app.Session().MessageText(app.Modal()), "Invalid time.  Ok to use?");
+    ASSERT_TRUE(app.Session().PressButton(app.Modal(), "No"));
+    EXPECT_EQ(app.Modal(), nullptr);
     app.Session().Uncover(app.Main());
-    EXPECT_EQ(app.Display(), "12:01") << "the whole window uncovered: 991 is 9 seconds 91 frames";
+    EXPECT_EQ(app.Modal(), nullptr);
+    EXPECT_EQ(app.Display(), "1:60:00");
 }
 
 TEST_F(PanelTest, PanelsShowASunkenBevel) {

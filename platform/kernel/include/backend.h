@@ -11,6 +11,7 @@
 // platform/sdl (a real desktop through SDL2).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -77,6 +78,41 @@ struct Event {
 
 struct ScreenRect { int x, y, width, height; };
 
+// The one UTF-8 decoder of the layer and its backends, strict: the code
+// point of the sequence at bytes (count bytes there), its length in
+// *length; kUtf8Malformed (length 1) for a byte that begins no well-formed
+// sequence (overlong forms, surrogates and code points past U+10FFFF
+// included), kUtf8Unfinished when the bytes end inside a sequence.
+constexpr long kUtf8Malformed = -1, kUtf8Unfinished = -2;
+long DecodeUtf8(const char* bytes, size_t count, size_t* length);
+
+// Another program's clipboard text, taken as it arrives and cut down to
+// what a paste can use: the text up to the end of its first run of digits
+// (with the separators , - : ; inside it) for each of the digit sets a
+// paste knows (0-7; 0-9; 0-9 and A-F in either case), of at most
+// kMaxDigits digits; past its first kVerbatim characters only those that
+// start, make or end those runs are kept.  A text of any size is read in bounded memory, and Take says
+// when the rest can change nothing.  Every backend hands the layer
+// another program's text through it, so a paste gives the same on each.
+class PasteScan {
+public:
+    static constexpr int kMaxDigits = 39;   // a paste keeps at most this many
+    static constexpr size_t kVerbatim = 4096;
+    // Takes the next bytes of the text (UTF-8, or Latin-1 where they are
+    // none); false once the rest of the text can change nothing.
+    bool Take(const char* bytes, size_t count);
+    bool Done() const;
+    // What a paste can use, as Latin-1 (beyond it '?'); short.
+    const std::string& Text() const { return text_; }
+
+private:
+    void Character(unsigned ch);
+    struct Run { int kept = 0; bool ended = false; };
+    Run runs_[3];
+    std::string text_;
+    std::string pending_;   // the start of a UTF-8 sequence the next bytes finish
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -104,7 +140,9 @@ public:
     // Makes a blocked WaitEvent return a Wake event (any thread).
     virtual void Wake() = 0;
 
-    // Clipboard text (Latin-1 here, converted to the OS's form by the backend).
+    // Clipboard text (Latin-1 here, converted to the OS's form by the
+    // backend).  Another program's text comes through PasteScan; the
+    // program's own text comes back as it was set.
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual bool GetClipboardText(std::string* text) = 0;
     virtual bool HasClipboardText() = 0;

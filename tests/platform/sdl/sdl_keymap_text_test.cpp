@@ -45,25 +45,27 @@ TEST(SdlText, Latin1AndUtf8) {
     EXPECT_TRUE(plat::TypedLatin1(nullptr).empty());
 }
 
-TEST(SdlText, ClipboardBytesAsLatin1) {
-    using std::string;
-    struct Row { const char* name; string bytes; bool utf8, cut; string latin1; };
+// Only well-formed UTF-8 is decoded: an overlong form, a surrogate and a
+// code point past U+10FFFF are malformed bytes, however they add up.
+TEST(SdlText, TheDecoderIsStrict) {
+    struct Row { const char* name; const char* utf8; const char* latin1; };
     const Row rows[] = {
-        {"plain UTF-8", "caf\xC3\xA9 12", true, false, "caf\xE9 12"},
-        {"a byte that is no UTF-8 keeps the digits apart", "12\xFF" "34", true, false, "12\xFF" "34"},
-        {"one bad byte makes all bytes Latin-1", "\xC3\xA9\xFF", true, false, "\xC3\xA9\xFF"},
-        {"a NUL ends the text", string("12\0" "34", 5), true, false, "12"},
-        {"a text starting with NUL is empty", string("\0" "99", 3), true, false, ""},
-        {"beyond Latin-1", "\xE2\x82\xAC" "5", true, false, "?5"},
-        {"the old form is Latin-1 already", "caf\xE9", false, false, "caf\xE9"},
-        {"a character cut at the end of a read is dropped", "1:00 \xC3\xA9\xE2\x82", true, true, "1:00 \xE9"},
-        {"the same bytes, whole, are no UTF-8", "1:00 \xC3\xA9\xE2\x82", true, false, "1:00 \xC3\xA9\xE2\x82"},
-        {"a cut after a NUL changes nothing", string("7\0\xE2\x82", 4), true, true, "7"},
+        {"overlong 1", "\xC0\xB1", ""},
+        {"overlong 1 in three bytes", "\xE0\x80\xB1", ""},
+        {"overlong 1 in four bytes", "\xF0\x80\x80\xB1", ""},
+        {"overlong e-acute", "\xE0\x83\xA9", ""},
+        {"a surrogate", "\xED\xA0\x80" "5", "5"},
+        {"the last surrogate", "\xED\xBF\xBF", ""},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", ""},
+        {"the smallest two-byte form", "\xC2\x80", "\x80"},
+        {"the last code point", "\xF4\x8F\xBF\xBF" "7", "?7"},
+        {"U+E000 after the surrogates", "\xEE\x80\x80", "?"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(plat::ClipboardTextToLatin1(row.bytes, row.utf8, row.cut), row.latin1);
+        EXPECT_EQ(plat::Utf8ToLatin1(row.utf8), row.latin1);
     }
+    EXPECT_TRUE(plat::TypedLatin1("\xC0\xB1").empty()) << "an overlong 1 types nothing";
 }
 
 }  // namespace

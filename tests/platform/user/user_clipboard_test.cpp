@@ -2,6 +2,7 @@
 // the layer's accounting at the end of a session.
 #include <cstring>
 
+#include "backend.h"
 #include "quiet_backend.h"
 #include "layer.h"
 #include "user_fixture.h"
@@ -68,10 +69,36 @@ TEST_F(Clipboard, CopyReachesTheSystemAndPasteReadsIt) {
     EXPECT_EQ(S().Clipboard(), "1:00:05");
     S().SetClipboard("Time: 01:02:03:04 NDF");
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    // Another program's text comes up to the end of its first run of digits.
     Command(2);
-    EXPECT_EQ(gPasted, "Time: 01:02:03:04 NDF");
+    EXPECT_EQ(gPasted, "Time: 01:02:03:04 ");
     Command(2);   // read afresh each time, from a block of the clipboard's own
-    EXPECT_EQ(gPasted, "Time: 01:02:03:04 NDF");
+    EXPECT_EQ(gPasted, "Time: 01:02:03:04 ");
+}
+
+// Past its first few thousand characters, another program's text keeps only
+// what starts, makes or ends a run of digits of some kind: each paste
+// finds in the kept text what it finds in the whole one, however long.
+TEST_F(Clipboard, ALongTextKeepsWhatAPasteCanUse) {
+    using std::string;
+    const string far(1 << 20, 'x');
+    struct Row { const char* name; string text, kept; };
+    const Row rows[] = {
+        {"digits past a MiB", far + "12 34", far.substr(0, plat::PasteScan::kVerbatim) + "12 "},
+        {"a MiB of separators in the run", "7" + string(1 << 20, ':') + "8 9",
+         "7" + string(plat::PasteScan::kVerbatim - 1, ':') + "8 "},
+        {"the runs of each kind of digit", far + "9e" + far + "7 ", far.substr(0, plat::PasteScan::kVerbatim) + "9e" + "x7 "},
+        {"39 digits end every run", far + string(45, '5'), far.substr(0, plat::PasteScan::kVerbatim) + string(39, '5')},
+        {"a NUL ends the text", string("x\0" "12", 4), "x"},
+        {"bytes that are no UTF-8 stay Latin-1", "\xC0\xB1 5", "\xC0\xB1 5"},
+        {"UTF-8 becomes Latin-1", "caf\xC3\xA9 \xE2\x82\xAC 5", "caf\xE9 ? 5"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        S().SetClipboard(row.text);
+        Command(2);
+        EXPECT_EQ(gPasted, row.kept);
+    }
 }
 
 TEST_F(Clipboard, AnEmptySystemClipboardHasNoText) {
