@@ -109,9 +109,8 @@ bool ReadProperty(Connection& x, PasteScan* scan, Atom* type, size_t* bytes) {
 // text.  The whole text is read, however long, while the scan needs it;
 // once it does not, the rest is acknowledged unread, for a bounded time,
 // so that the owner finishes its transfer and serves the next request.
+// Reading the INCR announcement deleted it, which is the start signal.
 void ReadPieces(Connection& x, PasteScan* scan) {
-    XDeleteProperty(x.display, x.window, x.property);   // the start signal
-    XFlush(x.display);
     bool draining = false;
     Uint32 drainEnd = 0;
     for (;;) {
