@@ -10,8 +10,9 @@ desktop_pkgs="libsdl2-dev libx11-dev librsvg2-bin"
 # libavutil-dev: FFmpeg's time code, the peer of a benchmark and of the
 # drop-frame test (which skips without it).
 # python3-xlib: the e2e tests' own X clients (a clipboard manager, a reader
-# that checks the type of each answer).
-test_pkgs="python3 python3-xlib xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox desktop-file-utils groff-base man-db
+# that checks the type of each answer).  x11-apps: xcalc, the peer of
+# bench/bench_xcalc.sh.
+test_pkgs="python3 python3-xlib xvfb xdotool xclip x11-utils x11-xserver-utils imagemagick openbox x11-apps desktop-file-utils groff-base man-db
   clang libclang-rt-14-dev libavutil-dev"
 # What scripts/package.sh needs beyond the build on a minimal system:
 # cpack -G DEB reads the packages' dependencies off the programs with

@@ -39,6 +39,28 @@ int NoDisplay(const std::string& program, const std::string& what) {
     return 1;
 }
 
+// The input method SDL opens as it starts (XOpenIM) parses the locale's
+// whole Compose table, about a third of the program's start-up CPU, for
+// compose sequences that no key of the program needs (digits, A to F, the
+// operators and the control keys all come straight from the keyboard
+// map).  While SDL starts, the table named is an empty one, unless the
+// user named one; afterwards the setting is taken back at once, so that
+// the programs started later (the browser for help) read the user's own.
+class EmptyComposeTableWhileStarting {
+public:
+    EmptyComposeTableWhileStarting() : set_(!Set("XCOMPOSEFILE")) {
+        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 1);
+    }
+    ~EmptyComposeTableWhileStarting() {
+        if (set_) unsetenv("XCOMPOSEFILE");
+    }
+    EmptyComposeTableWhileStarting(const EmptyComposeTableWhileStarting&) = delete;
+    EmptyComposeTableWhileStarting& operator=(const EmptyComposeTableWhileStarting&) = delete;
+
+private:
+    bool set_;
+};
+
 // SDL's video on a real driver; false (with the reason) otherwise.
 bool StartVideo(std::string* why) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");   // before any window: keeps plain X windows
@@ -57,6 +79,7 @@ bool StartVideo(std::string* why) {
     // XDG_RUNTIME_DIR) and to its offscreen driver, which shows nothing.
     bool xAlone = Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
     if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    EmptyComposeTableWhileStarting composeTable;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         *why = xAlone ? std::string("cannot open display ") + std::getenv("DISPLAY")
                       : std::string("no display found (the display cannot be opened: ") + SDL_GetError() + ")";
