@@ -39,6 +39,7 @@ public:
     int AverageWidth() const { return averageWidth_; }
     int MaxWidth() const { return maxWidth_; }
     bool Loaded() const { return face_ != nullptr; }
+    int PixelSize() const { return pixelSize_; }
 
 private:
     void Render(unsigned char ch, Glyph* glyph);

@@ -33,6 +33,15 @@ FontFace* FaceOf(HFONT font) {
     return state->systemFace.get();
 }
 
+FontFace* DeviceFace(FontFace* face, int scale) {
+    GdiState* state = State();
+    if (state == nullptr || face == nullptr || scale <= 1) return face;
+    int size = face->PixelSize() * scale;
+    std::unique_ptr<FontFace>& device = state->deviceFaces[size];
+    if (!device) device = std::make_unique<FontFace>(size);
+    return device.get();
+}
+
 }  // namespace gdi
 
 HFONT SystemFont() {

@@ -67,21 +67,22 @@ void DrawPixels(HDC hdc, int x, int y, int cx, int cy, const uint32_t* pixels, b
     RECT target = ToSurface(*dc, RECT{x, y, x + cx, y + cy});
     RECT r = Clipped(*dc, target);
     for (int sy = r.top; sy < r.bottom; ++sy) {
-        uint32_t* row = dc->surface->pixels.data() + static_cast<size_t>(sy) * dc->surface->width;
         const uint32_t* src = pixels + static_cast<size_t>(sy - target.top) * cx;
         for (int sx = r.left; sx < r.right; ++sx) {
             uint32_t p = src[sx - target.left];
             uint32_t alpha = useAlpha ? p >> 24 : 0xFF;
             if (alpha == 0xFF) {
-                row[sx] = p & 0x00FFFFFFu;
+                dc->surface->Set(sx, sy, p & 0x00FFFFFFu);
             } else if (alpha != 0) {
                 // Blend each channel: source * a + destination * (255 - a).
-                uint32_t out = 0;
-                for (int shift = 0; shift <= 16; shift += 8) {
-                    uint32_t s = (p >> shift) & 0xFF, d = (row[sx] >> shift) & 0xFF;
-                    out |= ((s * alpha + d * (255 - alpha) + 127) / 255) << shift;
-                }
-                row[sx] = out;
+                dc->surface->ForEachDevicePixel(sx, sy, [p, alpha](uint32_t& under) {
+                    uint32_t out = 0;
+                    for (int shift = 0; shift <= 16; shift += 8) {
+                        uint32_t s = (p >> shift) & 0xFF, d = (under >> shift) & 0xFF;
+                        out |= ((s * alpha + d * (255 - alpha) + 127) / 255) << shift;
+                    }
+                    under = out;
+                });
             }
         }
     }
@@ -213,7 +214,7 @@ COLORREF GetPixel(HDC hdc, int nXPos, int nYPos) {
     if (dc == nullptr) return 0xFFFFFFFFu;
     RECT s = plat::gdi::Clipped(*dc, plat::gdi::ToSurface(*dc, RECT{nXPos, nYPos, nXPos + 1, nYPos + 1}));
     if (s.right <= s.left) return 0xFFFFFFFFu;
-    return plat::gdi::ToColorRef(dc->surface->pixels[static_cast<size_t>(s.top) * dc->surface->width + s.left]);
+    return plat::gdi::ToColorRef(dc->surface->At(s.left, s.top));
 }
 
 // An icon is a picture with alpha: bitmaps made by CreateBitmapFromPixels

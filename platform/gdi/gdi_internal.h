@@ -15,12 +15,37 @@
 namespace plat {
 
 // The pixels of one top-level window, frame included: 0x00RRGGBB, top row
-// first, width pixels per row.
+// first.  Everything is laid out in layer pixels (width x height); the
+// pixels are kept at the device's resolution, scale device pixels each way
+// for every layer pixel, so that text can be drawn at that resolution while
+// lines, fills and pictures cover whole layer pixels.  At scale 1 the two
+// are one.
 struct Surface {
-    int width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    // Union of what changed since the last present (left, top, right, bottom).
+    int width = 0, height = 0;   // layer pixels
+    int scale = 1;               // device pixels per layer pixel, each way
+    std::vector<uint32_t> pixels;   // (width * scale) x (height * scale)
+    // Union of what changed since the last present (left, top, right,
+    // bottom), in layer pixels.
     RECT dirty = {0, 0, 0, 0};
+
+    int Stride() const { return width * scale; }
+    // The device pixel at the top-left corner of layer pixel (x, y).
+    uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * scale * Stride() + static_cast<size_t>(x) * scale]; }
+    // Applies f to every device pixel of layer pixel (x, y).
+    template <typename F>
+    void ForEachDevicePixel(int x, int y, F f) {
+        if (scale == 1) {
+            f(pixels[static_cast<size_t>(y) * width + x]);
+            return;
+        }
+        for (int dy = 0; dy < scale; ++dy) {
+            uint32_t* row = &pixels[(static_cast<size_t>(y) * scale + dy) * Stride() + static_cast<size_t>(x) * scale];
+            for (int dx = 0; dx < scale; ++dx) f(row[dx]);
+        }
+    }
+    void Set(int x, int y, uint32_t pixel) {
+        ForEachDevicePixel(x, y, [pixel](uint32_t& p) { p = pixel; });
+    }
 };
 
 // A device context that draws into surface: the window's client point (0,0)

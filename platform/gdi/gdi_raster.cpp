@@ -50,17 +50,15 @@ void Touch(const DeviceContext& dc, const RECT& r) {
 
 void PutPixel(const DeviceContext& dc, int sx, int sy, uint32_t pixel) {
     if (sx < dc.clip.left || sx >= dc.clip.right || sy < dc.clip.top || sy >= dc.clip.bottom) return;
-    dc.surface->pixels[static_cast<size_t>(sy) * dc.surface->width + sx] = pixel;
+    dc.surface->Set(sx, sy, pixel);
 }
 
 void FillWithBrush(const DeviceContext& dc, const RECT& surfaceRect, const GdiObject& brush) {
     RECT r = Clipped(dc, surfaceRect);
     if (IsEmpty(r) || brush.hollow) return;
     bool pattern = brush.cx > 0 && brush.cy > 0 && !brush.pixels.empty();
-    for (int y = r.top; y < r.bottom; ++y) {
-        uint32_t* row = dc.surface->pixels.data() + static_cast<size_t>(y) * dc.surface->width;
-        for (int x = r.left; x < r.right; ++x) row[x] = pattern ? PatternAt(dc, brush, x, y) : brush.pixel;
-    }
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) dc.surface->Set(x, y, pattern ? PatternAt(dc, brush, x, y) : brush.pixel);
     Touch(dc, r);
 }
 
@@ -78,11 +76,10 @@ void InvertPixels(const DeviceContext& dc, const RECT& surfaceRect, bool dotted)
     RECT r = Clipped(dc, surfaceRect);
     if (IsEmpty(r)) return;
     for (int y = r.top; y < r.bottom; ++y) {
-        uint32_t* row = dc.surface->pixels.data() + static_cast<size_t>(y) * dc.surface->width;
         for (int x = r.left; x < r.right; ++x) {
             // Dotted: every other pixel, in a checker fixed to the DC's origin.
             if (dotted && ((x - dc.originX + y - dc.originY) & 1) != 0) continue;
-            row[x] ^= 0x00FFFFFFu;
+            dc.surface->ForEachDevicePixel(x, y, [](uint32_t& p) { p ^= 0x00FFFFFFu; });
         }
     }
     Touch(dc, r);

@@ -63,6 +63,8 @@ struct plat::GdiState {
     int lastDc = kFirstHandle - 1;
     std::map<int, HGDIOBJ> stock;            // GetStockObject index -> handle
     std::unique_ptr<FontFace> systemFace;    // made on first use
+    // The faces text is drawn with on a dense screen, by pixel size (made on first use).
+    std::map<int, std::unique_ptr<FontFace>> deviceFaces;
     HFONT systemFont = nullptr, dialogFont = nullptr;
 };
 
@@ -87,5 +89,8 @@ uint32_t ToPixel(COLORREF color);
 COLORREF ToColorRef(uint32_t pixel);
 // The face of a font handle (the system face for stale handles).
 FontFace* FaceOf(HFONT font);
+// The same face at scale times its size, which draws its text on a
+// surface of that scale (face itself at scale 1).
+FontFace* DeviceFace(FontFace* face, int scale);
 
 }  // namespace plat::gdi

@@ -32,16 +32,31 @@ void DrawLine(DeviceContext dc, FontFace& face, const TextLine& line, int x, int
     }
     uint32_t ink = gdi::ToPixel(dc.textColor);
     int baseline = cell.top + face.Ascent();
+    int scale = dc.surface->scale;
+    // On a dense surface the glyphs come from the face at the device's
+    // size, each at its layer place (the layout is the layer font's).
+    FontFace& drawn = scale > 1 ? *gdi::DeviceFace(&face, scale) : face;
+    RECT deviceClip = {dc.clip.left * scale, dc.clip.top * scale, dc.clip.right * scale, dc.clip.bottom * scale};
     for (size_t i = 0; i < line.chars.size(); ++i) {
-        const Glyph& glyph = face.GlyphOf(static_cast<unsigned char>(line.chars[i]));
-        int left = cell.left + line.x[i] + glyph.left, top = baseline - glyph.top;
-        for (int gy = 0; gy < glyph.height; ++gy)
-            for (int gx = 0; gx < glyph.width; ++gx)
-                if (glyph.ink[static_cast<size_t>(gy) * glyph.width + gx]) gdi::PutPixel(dc, left + gx, top + gy, ink);
-        touched = Union(touched, gdi::Clipped(dc, RECT{left, top, left + glyph.width, top + glyph.height}));
+        const Glyph& glyph = drawn.GlyphOf(static_cast<unsigned char>(line.chars[i]));
+        int left = (cell.left + line.x[i]) * scale + glyph.left, top = baseline * scale - glyph.top;
+        for (int gy = 0; gy < glyph.height; ++gy) {
+            int y = top + gy;
+            if (y < deviceClip.top || y >= deviceClip.bottom) continue;
+            uint32_t* row = dc.surface->pixels.data() + static_cast<size_t>(y) * dc.surface->Stride();
+            for (int gx = 0; gx < glyph.width; ++gx) {
+                int x = left + gx;
+                if (x >= deviceClip.left && x < deviceClip.right && glyph.ink[static_cast<size_t>(gy) * glyph.width + gx])
+                    row[x] = ink;
+            }
+        }
+        RECT inLayer = {gdi::FloorDiv(left, scale), gdi::FloorDiv(top, scale), gdi::FloorDiv(left + glyph.width + scale - 1, scale),
+                        gdi::FloorDiv(top + glyph.height + scale - 1, scale)};
+        touched = Union(touched, gdi::Clipped(dc, inLayer));
         if (line.underlined[i]) {
             int ux = cell.left + line.x[i];
-            RECT underline = {ux, baseline + 1, ux + std::max(glyph.advance - 1, 1), baseline + 2};
+            int advance = face.GlyphOf(static_cast<unsigned char>(line.chars[i])).advance;   // the layer's
+            RECT underline = {ux, baseline + 1, ux + std::max(advance - 1, 1), baseline + 2};
             GdiObject pen;
             pen.pixel = ink;
             gdi::FillWithBrush(dc, underline, pen);

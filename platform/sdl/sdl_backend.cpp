@@ -280,16 +280,14 @@ void SdlBackend::Present(int id, const uint32_t* pixels, int width, int height, 
     part.h = std::min(dirtyBottom, height - side) - w->cut - part.y;
     SDL_Surface* target = SDL_GetWindowSurface(w->window);
     if (target == nullptr || part.w <= 0 || part.h <= 0) return;
+    // The pixels come at the screen's resolution already (Scale()).
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(pixels + static_cast<size_t>(w->cut) * stride + side), shownWidth, shownHeight, 32,
-        stride * 4, SDL_PIXELFORMAT_RGB888);
+        const_cast<uint32_t*>(pixels + static_cast<size_t>(w->cut) * scale_ * stride + static_cast<size_t>(side) * scale_),
+        shownWidth * scale_, shownHeight * scale_, 32, stride * 4, SDL_PIXELFORMAT_RGB888);
     if (source == nullptr) return;
     SDL_Rect shown = {part.x * scale_, part.y * scale_, part.w * scale_, part.h * scale_};
-    if (scale_ == 1) {
-        SDL_BlitSurface(source, &part, target, &shown);
-    } else {
-        SDL_BlitScaled(source, &part, target, &shown);
-    }
+    SDL_Rect from = shown;
+    SDL_BlitSurface(source, &from, target, &shown);
     SDL_FreeSurface(source);
     SDL_UpdateWindowSurfaceRects(w->window, &shown, 1);
     Trace("present", id, dirtyLeft, dirtyTop, dirtyRight, dirtyBottom);

@@ -9,8 +9,8 @@
 //   window manager frames the windows, the layer's own frame is left out
 //   too; the window's icon; dialogs and message boxes marked so that the
 //   window manager offers neither minimise nor maximise for them;
-// - presenting: the surface's changed rows copied (scaled by an integer
-//   factor on dense screens, nearest neighbour) and shown at once;
+// - presenting: the surface's changed rows copied and shown at once; on
+//   a dense screen the layer draws at the screen's resolution (Scale());
 // - input: mouse, keys with Windows virtual keys and the modifiers held
 //   when each key went down, text as Latin-1 characters, close box, the
 //   uncovered parts of windows, focus, moves, minimise and restore,
@@ -78,7 +78,7 @@ public:
     void SleepMs(int ms) override;
     bool Help(const std::string& helpFile, unsigned command, const std::string& key) override;
 
-    int Scale() const { return scale_; }
+    int Scale() const override { return scale_; }
     // The OS window of a surface (nullptr for none), for tests.
     SDL_Window* WindowOf(int id) const;
 

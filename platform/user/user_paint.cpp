@@ -45,7 +45,7 @@ void PresentSurface(Window* top) {
     RECT d = Intersect(s->dirty, RECT{0, 0, s->width, s->height});
     s->dirty = RECT{0, 0, 0, 0};
     if (Empty(d)) return;
-    CurrentLayer()->backend->Present(top->surfaceId, s->pixels.data(), s->width, s->height, s->width,
+    CurrentLayer()->backend->Present(top->surfaceId, s->pixels.data(), s->width, s->height, s->Stride(),
                                      d.left, d.top, d.right, d.bottom);
 }
 

@@ -129,8 +129,8 @@ Picture TopLevelPicture(HWND hwnd) {
     Picture picture;
     const Window* top = TopOf(hwnd);
     if (top == nullptr || !top->surface) return picture;
-    picture.width = top->surface->width;
-    picture.height = top->surface->height;
+    picture.width = top->surface->Stride();
+    picture.height = top->surface->height * top->surface->scale;
     picture.pixels = top->surface->pixels;
     return picture;
 }
@@ -141,7 +141,7 @@ unsigned Pixel(HWND hwnd, int x, int y) {
     if (!SurfacePoint(hwnd, POINT{x, y}, nullptr, &p) || !top->surface) return 0;
     const Surface& s = *top->surface;
     if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) return 0;
-    return s.pixels[static_cast<size_t>(p.y) * s.width + p.x] & 0xFFFFFF;
+    return const_cast<Surface&>(s).At(p.x, p.y) & 0xFFFFFF;
 }
 
 int LiveGdiObjects() { return plat::LiveGdiObjects() - LayerOwnedGdiObjects(); }

@@ -39,7 +39,9 @@ void CreateTopLevelSurface(Window* w) {
     w->surface = std::make_unique<Surface>();
     w->surface->width = width;
     w->surface->height = height;
-    w->surface->pixels.assign(static_cast<size_t>(width) * height, SysColor(COLOR_BTNFACE) & 0xFFFFFF);
+    w->surface->scale = std::clamp(CurrentLayer()->backend->Scale(), 1, 8);
+    w->surface->pixels.assign(static_cast<size_t>(width) * height * w->surface->scale * w->surface->scale,
+                              SysColor(COLOR_BTNFACE) & 0xFFFFFF);
     w->ncDirty = true;
     SurfaceDesc desc;
     desc.kind = KindOf(w);

@@ -129,8 +129,12 @@ public:
     virtual void FocusSurface(int id) = 0;   // give the OS keyboard focus to it
     // The frame position the surface has now (the OS may have moved it).
     virtual void SurfacePosition(int id, int* x, int* y) = 0;
-    // Shows the pixels: width x height, 0x00RRGGBB, stride in pixels.  dirty
-    // is the changed part in surface pixels (left, top, right, bottom).
+    // Device pixels per layer pixel, each way, that Present is given: the
+    // layer draws text at that resolution for a dense screen.
+    virtual int Scale() const { return 1; }
+    // Shows the pixels: width x height layer pixels, given at Scale()
+    // device pixels each way (0x00RRGGBB, stride in device pixels).  dirty
+    // is the changed part in layer pixels (left, top, right, bottom).
     virtual void Present(int id, const uint32_t* pixels, int width, int height, int stride,
                          int dirtyLeft, int dirtyTop, int dirtyRight, int dirtyBottom) = 0;
 

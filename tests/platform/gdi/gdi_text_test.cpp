@@ -1,5 +1,6 @@
 // GDI text: the system font's units, measuring, mnemonics, alignment,
 // word breaks, background modes.
+#include <algorithm>
 #include <cstring>
 
 #include "gdi_fixture.h"
@@ -158,6 +159,47 @@ TEST_F(GdiText, OddTextNeverCrashes) {
     EXPECT_EQ(TextOut(hdc, 0, 0, nullptr, 4), FALSE);
     EXPECT_EQ(TextOut(hdc, 1000000, -1000000, "far away", 8), TRUE);
     EXPECT_EQ(GetTextExtent(hdc, "abc", -3), 0u);
+}
+
+// On a surface of scale 2 the layout is the layer's (the same measures),
+// fills cover whole 2 x 2 blocks, and text is drawn at the device's
+// resolution: its ink has blocks of more than one colour, and lies where
+// the 1x text's ink lies.
+TEST_F(GdiText, AtScaleTwoTextIsDrawnAtTheDevicesResolution) {
+    plat::Surface dense;
+    dense.width = kWidth;
+    dense.height = kHeight;
+    dense.scale = 2;
+    dense.pixels.assign(static_cast<size_t>(kWidth) * kHeight * 4, kWhite);
+    HDC denseDc = plat::CreateSurfaceDC(&dense, kOriginX, kOriginY, RECT{0, 0, kWidth, kHeight});
+    EXPECT_EQ(GetTextExtent(denseDc, "1:23", 4), GetTextExtent(hdc, "1:23", 4)) << "the same measures";
+    RECT box = {30, 20, 40, 30};
+    FillRect(denseDc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(GetPixel(denseDc, 30, 20), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(denseDc, 29, 20), RGB(255, 255, 255));
+    TextOut(hdc, 0, 0, "1:23", 4);
+    TextOut(denseDc, 0, 0, "1:23", 4);
+    auto device = [&](int x, int y) {
+        return dense.pixels[static_cast<size_t>(y) * dense.Stride() + static_cast<size_t>(x)];
+    };
+    int mixed = 0, outside = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 30; ++x) {
+            int dx = (x + kOriginX) * 2, dy = (y + kOriginY) * 2;
+            uint32_t a = device(dx, dy), b = device(dx + 1, dy), c = device(dx, dy + 1), d = device(dx + 1, dy + 1);
+            mixed += !(a == b && b == c && c == d);
+            bool inkHere = a != kWhite || b != kWhite || c != kWhite || d != kWhite;
+            bool inkNear = InkIn(std::max(x - 1, 0), std::max(y - 1, 0), x + 2, y + 2) > 0;
+            outside += inkHere && !inkNear;
+        }
+    EXPECT_GT(mixed, 0) << "not the 1x text doubled";
+    EXPECT_EQ(outside, 0) << "ink only where the 1x text has ink, give or take a pixel";
+    for (int y = 20; y < 30; ++y)
+        for (int x = 30; x < 40; ++x) {
+            int dx = (x + kOriginX) * 2, dy = (y + kOriginY) * 2;
+            ASSERT_EQ(device(dx + 1, dy + 1), kBlack) << "fills cover whole blocks";
+        }
+    plat::DeleteSurfaceDC(denseDc);
 }
 
 }  // namespace

@@ -21,12 +21,17 @@ std::vector<uint32_t> Picture() {
     return pixels;
 }
 
-TEST_F(SdlBackendTest, PresentShowsTheSurfaceBelowItsCaptionScaled) {
+// On a dense screen the layer gives its pixels at the screen's resolution
+// (two device pixels each way for every layer pixel here), and they are
+// shown as they are, below the caption rows.
+TEST_F(SdlBackendTest, PresentShowsTheSurfaceBelowItsCaptionAtTheScreensResolution) {
     Start(2);
+    EXPECT_EQ(backend->Scale(), 2);
     int id = Surface(SurfaceKind::Normal, 10, 10, 4, 6, 2);
     ASSERT_GT(id, 0);
-    std::vector<uint32_t> pixels = Picture();
-    backend->Present(id, pixels.data(), 4, 6, 4, 0, 0, 4, 6);
+    std::vector<uint32_t> device(8 * 12);
+    for (size_t i = 0; i < device.size(); ++i) device[i] = static_cast<uint32_t>(0x010203 * (i + 1)) & 0xFFFFFF;
+    backend->Present(id, device.data(), 4, 6, 8, 0, 0, 4, 6);
     SDL_Surface* shown = SDL_GetWindowSurface(backend->WindowOf(id));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->w, 8);
@@ -34,7 +39,7 @@ TEST_F(SdlBackendTest, PresentShowsTheSurfaceBelowItsCaptionScaled) {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             SCOPED_TRACE(::testing::Message() << x << "," << y);
-            EXPECT_EQ(Shown(id, x, y), pixels[(y / 2 + 2) * 4 + x / 2]);
+            EXPECT_EQ(Shown(id, x, y), device[(y + 4) * 8 + x]) << "every device pixel as given, not doubled";
         }
 }
 
