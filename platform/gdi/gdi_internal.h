@@ -31,6 +31,7 @@ struct Surface {
     int Stride() const { return width * scale; }
     // The device pixel at the top-left corner of layer pixel (x, y).
     uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * scale * Stride() + static_cast<size_t>(x) * scale]; }
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * scale * Stride() + static_cast<size_t>(x) * scale]; }
     // Applies f to every device pixel of layer pixel (x, y).
     template <typename F>
     void ForEachDevicePixel(int x, int y, F f) {

@@ -141,7 +141,7 @@ unsigned Pixel(HWND hwnd, int x, int y) {
     if (!SurfacePoint(hwnd, POINT{x, y}, nullptr, &p) || !top->surface) return 0;
     const Surface& s = *top->surface;
     if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) return 0;
-    return const_cast<Surface&>(s).At(p.x, p.y) & 0xFFFFFF;
+    return s.At(p.x, p.y) & 0xFFFFFF;
 }
 
 int LiveGdiObjects() { return plat::LiveGdiObjects() - LayerOwnedGdiObjects(); }

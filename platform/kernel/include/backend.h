@@ -52,7 +52,8 @@ enum class EventKind {
     Text,                           // text: one printable character (Latin-1), from the keyboard layout
     CloseRequest,                   // the OS close box of a surface
     Expose,                         // a part of the surface was uncovered: x, y, width, height
-                                    // (width 0: all of it); it is painted afresh
+                                    // (width 0: all of it); it is shown again from the
+                                    // layer's pixels, nothing is repainted
     FocusLost, FocusGained,         // the OS moved the keyboard focus
     Moved,                          // the OS moved the surface (x, y: new frame position)
     Minimized, Restored,
