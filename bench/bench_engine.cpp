@@ -1,16 +1,31 @@
 /*
- * bench_engine.cpp - how fast the engine renders, masks and parses, per
+ * bench_engine.cpp - how fast the engine makes a time count's texts, per
  * count, over every count of a day and over a day of counts from 100
- * hours on; beside baselines in the same run: a formatted print of the
- * same labels, a digit loop dividing by the place values of the table,
- * and the floor: per time type, a digit loop whose divisors are
- * compile-time constants, writing the type's zero-padded label (the way a
- * converter written for one rate would).
+ * hours on, beside the floor in the same run.  Three ways are timed:
+ *   - Render: RenderMasked, the call the display and kavr-tc make;
+ *   - TwoCalls: RenderDigits then MaskDigits, the two steps FormatForCopy
+ *     takes for Copy (and the display for an X of another type);
+ *   - Format: FormatForCopy in format 0, what a plain Copy writes, and
+ *     FormatEach, every format of the type in turn.
+ * The floor, per time type and rate, writes the type's zero-padded label
+ * the fastest honest way (the way a converter written for one rate
+ * would): each pair of digits from the difference of two quotients of the
+ * count by constants, one load from a two-digit table, the label in two
+ * stores.  main checks, before timing, that every floor gives the text
+ * the engine gives in the type's zero-padded copy format for every count
+ * of its day.  Beside them: parsing, a formatted print and a digit loop
+ * dividing by the table's place values.
+ *
  * Each iteration is one count, so the time per iteration is ns per count.
+ * --kavr_iterations=N runs every benchmark for exactly N iterations
+ * (compare.sh counts instructions per count so under callgrind).
  */
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine.h"
@@ -25,20 +40,54 @@ int32_t DayOf(int iType)
     return alWrap[iRow < 0 ? 0 : iRow];
 }
 
-/* Renders and masks the counts lFirst .. lEnd - 1 of iType, round and
- * round, one count an iteration: by RenderMasked, the call the display
- * and kavr-tc make, or (bSeparate) by RenderDigits then MaskDigits. */
-void RenderAndMaskRange(benchmark::State &state, int iType, int32_t lFirst, int32_t lEnd, int bSeparate = 0)
+/* The first count of the day from 100 hours (1,000,000 feet of 35mm and
+ * 16mm): the first place takes three digits. */
+int32_t LongStart(int iType)
 {
+    int iRow = RateRow(iType);
+    return iRow < 0 ? 0 : 10 * alPlaceValue[iRow][0];
+}
+
+/* The copy format of each time type whose text is the zero-padded label
+ * with nothing behind it: FMT_ZEROS alone. */
+constexpr int aiZerosFormat[NUM_TIME_TYPES] = {4, 4, 2, 3, 3};
+
+/* Sets the standard for the time of a benchmark, NTSC after it. */
+class StandardScope {
+public:
+    explicit StandardScope(int iStd) { iNtscPal = static_cast<int16_t>(iStd); }
+    ~StandardScope() { iNtscPal = STD_NTSC; }
+};
+
+enum Way { kRender, kTwoCalls, kFormat, kFormatEach };
+
+/* Makes the text of the counts lFirst .. lFirst + day - 1 of iType in the
+ * way asked, round and round, one count an iteration. */
+void TimeWay(benchmark::State &state, Way way, int iType, int iStd, int bLong)
+{
+    StandardScope scope(iStd);
+    int32_t lFirst = bLong ? LongStart(iType) : 0, lEnd = lFirst + DayOf(iType);
     CALCREG reg = {lFirst, static_cast<int16_t>(iType)};
     char szDigits[ENGINE_BUF];
     char szWork[ENGINE_BUF];
+    int n = 0;
     for (auto _ : state) {
-        if (bSeparate) {
+        switch (way) {
+        case kRender:
+            benchmark::DoNotOptimize(RenderMasked(&reg, szWork, iType));
+            break;
+        case kTwoCalls:
             RenderDigits(&reg, szDigits, iType, 0);
             benchmark::DoNotOptimize(MaskDigits(szDigits, szWork, iType, 0));
-        } else {
-            benchmark::DoNotOptimize(RenderMasked(&reg, szWork, iType));
+            break;
+        case kFormat:
+            benchmark::DoNotOptimize(FormatForCopy(&reg, szWork, 0));
+            break;
+        case kFormatEach:
+            benchmark::DoNotOptimize(FormatForCopy(&reg, szWork, n));
+            if (++n == aiFormatCount[iType])
+                n = 0;
+            break;
         }
         if (++reg.lCount == lEnd)
             reg.lCount = lFirst;
@@ -46,32 +95,8 @@ void RenderAndMaskRange(benchmark::State &state, int iType, int32_t lFirst, int3
     state.SetLabel(aszTypeLabel[iType]);
 }
 
-void BM_RenderAndMask(benchmark::State &state)
+void BM_Parse(benchmark::State &state, int iType)
 {
-    int iType = static_cast<int>(state.range(0));
-    RenderAndMaskRange(state, iType, 0, DayOf(iType));
-}
-
-/* The same by the two calls the copy formats and tests make. */
-void BM_RenderThenMask(benchmark::State &state)
-{
-    int iType = static_cast<int>(state.range(0));
-    RenderAndMaskRange(state, iType, 0, DayOf(iType), 1);
-}
-
-/* The same for the day of counts that starts at 100 hours (1,000,000 feet of 35mm and 16mm):
- * the first place takes three digits. */
-void BM_RenderAndMaskLong(benchmark::State &state)
-{
-    int iType = static_cast<int>(state.range(0));
-    int iRow = RateRow(iType);
-    int32_t lFirst = iRow < 0 ? 0 : 10 * alPlaceValue[iRow][0];
-    RenderAndMaskRange(state, iType, lFirst, lFirst + DayOf(iType));
-}
-
-void BM_Parse(benchmark::State &state)
-{
-    int iType = static_cast<int>(state.range(0));
     int32_t lDay = DayOf(iType);
     /* every display text of the day, one 16-byte slot each */
     std::vector<char> acTexts(static_cast<size_t>(lDay) * 16);
@@ -129,32 +154,54 @@ void BM_DigitLoop(benchmark::State &state)
 
 /* ---- The floor: constant divisors, one label per rate ---------------- */
 
-char *PutTwo(char *p, uint32_t n)
+/* "00" to "99", the first digit in the low byte. */
+struct DigitPairs {
+    uint16_t aw[100];
+    constexpr DigitPairs() : aw()
+    {
+        for (int i = 0; i < 100; i++)
+            aw[i] = static_cast<uint16_t>(('0' + i / 10) | ('0' + i % 10) << 8);
+    }
+};
+constexpr DigitPairs kPairs;
+
+uint64_t Pair(uint32_t n, int iByte)
 {
-    p[0] = static_cast<char>('0' + n / 10);
-    p[1] = static_cast<char>('0' + n % 10);
-    return p + 2;
+    return static_cast<uint64_t>(kPairs.aw[n]) << (8 * iByte);
 }
 
-/* HH:MM:SS?FF at kFps frames a second, ? being kFrameSep. */
+uint64_t Char(uint32_t c, int iByte)
+{
+    return static_cast<uint64_t>(c) << (8 * iByte);
+}
+
+/* Stores the label's first eight characters and the next four (the
+ * characters after the label's end are NULs). */
+void Store(char *p, uint64_t qwFirst, uint32_t dwRest)
+{
+    memcpy(p, &qwFirst, 8);
+    memcpy(p + 8, &dwRest, 4);
+}
+
+/* HH:MM:SS?FF at kFps frames a second, ? being kFrameSep: each pair of
+ * digits from the difference of two quotients of the count (which do not
+ * wait on each other) and one load from the pair table, the label in two
+ * stores. */
 template <uint32_t kFps, char kFrameSep>
 void TimeLabel(uint32_t u, char *p)
 {
-    p = PutTwo(p, u / (3600 * kFps));
-    *p++ = ':';
-    p = PutTwo(p, u / (60 * kFps) % 60);
-    *p++ = ':';
-    p = PutTwo(p, u / kFps % 60);
-    *p++ = kFrameSep;
-    p = PutTwo(p, u % kFps);
-    *p = '\0';
+    uint32_t qHours = u / (3600 * kFps), qMinutes = u / (60 * kFps), qSeconds = u / kFps;
+    Store(p,
+          Pair(qHours, 0) | Char(':', 2) | Pair(qMinutes - 60 * qHours, 3) | Char(':', 5) |
+              Pair(qSeconds - 60 * qMinutes, 6),
+          static_cast<uint32_t>(Char(static_cast<unsigned char>(kFrameSep), 0) | Pair(u - kFps * qSeconds, 1)));
 }
 
 /* Drop frame: the count renumbered as 30 fps labels (two frame numbers
  * skipped in each minute but every tenth), then HH:MM:SS;FF. */
 void DropFrameLabel(uint32_t u, char *p)
 {
-    uint32_t uTens = u / 17982, uRest = u % 17982;
+    uint32_t uTens = u / 17982, uRest = u - 17982 * uTens;
     uint32_t uLabel = u + 18 * uTens + (uRest > 2 ? 2 * ((uRest - 2) / 1798) : 0);
     TimeLabel<30, ';'>(uLabel, p);
 }
@@ -162,84 +209,154 @@ void DropFrameLabel(uint32_t u, char *p)
 /* The same at 59.94: 60 fps labels, four frame numbers skipped. */
 void DropFrameLabel60(uint32_t u, char *p)
 {
-    uint32_t uTens = u / 35964, uRest = u % 35964;
+    uint32_t uTens = u / 35964, uRest = u - 35964 * uTens;
     uint32_t uLabel = u + 36 * uTens + (uRest > 4 ? 4 * ((uRest - 4) / 3596) : 0);
     TimeLabel<60, ';'>(uLabel, p);
 }
 
-/* ###,###-## (35mm) or ##,###-## (16mm) at kPerFoot frames a foot. */
-template <uint32_t kPerFoot, int kFeetDigits>
-void FeetLabel(uint32_t u, char *p)
+/* ###,###-## at 16 frames a foot (35mm): the feet's digits from three
+ * quotients of the feet, a pair or one digit each. */
+void Feet35Label(uint32_t u, char *p)
 {
-    uint32_t uFeet = u / kPerFoot;
-    static constexpr uint32_t aPower[] = {1, 10, 100, 1000, 10000, 100000};
-    for (int i = kFeetDigits - 1; i >= 0; i--) {
-        *p++ = static_cast<char>('0' + uFeet / aPower[i] % 10);
-        if (i == 3)
-            *p++ = ',';
-    }
-    *p++ = '-';
-    p = PutTwo(p, u % kPerFoot);
-    *p = '\0';
+    uint32_t uFeet = u / 16, q5 = uFeet / 100000, q3 = uFeet / 1000, q1 = uFeet / 10;
+    Store(p,
+          Char('0' + q5, 0) | Pair(q3 - 100 * q5, 1) | Char(',', 3) | Pair(q1 - 100 * q3, 4) |
+              Char('0' + uFeet - 10 * q1, 6) | Char('-', 7),
+          static_cast<uint32_t>(Pair(u - 16 * uFeet, 0)));
 }
 
-/* The floor of the time type in range(0) over its day (under NTSC, or the
- * standard BM_HdFloor sets). */
-template <void (*Label)(uint32_t, char *)>
-void BM_Floor(benchmark::State &state)
+/* ##,###-## at 40 frames a foot (16mm). */
+void Feet16Label(uint32_t u, char *p)
 {
-    int iType = static_cast<int>(state.range(0));
-    uint32_t uDay = static_cast<uint32_t>(DayOf(iType));
+    uint32_t uFeet = u / 40, q3 = uFeet / 1000, q1 = uFeet / 10;
+    uint32_t wFrames = kPairs.aw[u - 40 * uFeet];
+    Store(p,
+          Pair(q3, 0) | Char(',', 2) | Pair(q1 - 100 * q3, 3) | Char('0' + uFeet - 10 * q1, 5) | Char('-', 6) |
+              Char(wFrames & 0xFF, 7),
+          wFrames >> 8);
+}
+
+/* The floor of each time type, and of the TV types under HD 50 and HD 60. */
+struct Floor {
+    int iType;
+    int iStd;
+    void (*Label)(uint32_t, char *);
+};
+constexpr Floor aFloors[] = {
+    {TYPE_TVFRAMES, STD_NTSC, TimeLabel<30, ':'>},
+    {TYPE_TVDROPFRAME, STD_NTSC, DropFrameLabel},
+    {TYPE_FILM, STD_NTSC, TimeLabel<24, '-'>},
+    {TYPE_35MM, STD_NTSC, Feet35Label},
+    {TYPE_16MM, STD_NTSC, Feet16Label},
+    {TYPE_TVFRAMES, STD_HD50, TimeLabel<50, ':'>},
+    {TYPE_TVFRAMES, STD_HD60, TimeLabel<60, ':'>},
+    {TYPE_TVDROPFRAME, STD_HD60, DropFrameLabel60},
+};
+
+void TimeFloor(benchmark::State &state, const Floor &floor)
+{
+    StandardScope scope(floor.iStd);
+    uint32_t uDay = static_cast<uint32_t>(DayOf(floor.iType));
     uint32_t u = 0;
     char szText[ENGINE_BUF];
     for (auto _ : state) {
-        Label(u, szText);
+        floor.Label(u, szText);
         benchmark::DoNotOptimize(szText);
         if (++u == uDay)
             u = 0;
     }
-    state.SetLabel(aszTypeLabel[iType]);
+    state.SetLabel(aszTypeLabel[floor.iType]);
 }
 
-/* The TV types under the HD standards: render+mask over the day of the
- * type (range 0) under the standard (range 1), and the floor of that rate. */
-class StandardScope {
-public:
-    explicit StandardScope(int iStd) { iNtscPal = static_cast<int16_t>(iStd); }
-    ~StandardScope() { iNtscPal = STD_NTSC; }
-};
-
-void BM_HdRenderAndMask(benchmark::State &state)
+/* 1 when the floor gives, for every count of its day, the text the engine
+ * gives in the type's zero-padded format; else says where it differs. */
+int FloorAgrees(const Floor &floor)
 {
-    StandardScope scope(static_cast<int>(state.range(1)));
-    int iType = static_cast<int>(state.range(0));
-    RenderAndMaskRange(state, iType, 0, DayOf(iType));
+    StandardScope scope(floor.iStd);
+    for (int32_t l = 0; l < DayOf(floor.iType); l++) {
+        CALCREG reg = {l, static_cast<int16_t>(floor.iType)};
+        char szWant[ENGINE_BUF];
+        char szText[ENGINE_BUF];
+        FormatForCopy(&reg, szWant, aiZerosFormat[floor.iType]);
+        floor.Label(static_cast<uint32_t>(l), szText);
+        if (strcmp(szText, szWant) != 0) {
+            fprintf(stderr, "bench_engine: the floor of %s under standard %d gives %s for %d, the engine %s\n",
+                    aszTypeLabel[floor.iType], floor.iStd, szText, l, szWant);
+            return 0;
+        }
+    }
+    return 1;
 }
 
-template <void (*Label)(uint32_t, char *)>
-void BM_HdFloor(benchmark::State &state)
+/* "BM_WAY/A/B", or "BM_WAY/A" without B (below 0). */
+std::string Name(const char *szWay, int a, int b = -1)
 {
-    StandardScope scope(static_cast<int>(state.range(1)));
-    BM_Floor<Label>(state);
+    char sz[64];
+    if (b < 0)
+        snprintf(sz, sizeof sz, "BM_%s/%d", szWay, a);
+    else
+        snprintf(sz, sizeof sz, "BM_%s/%d/%d", szWay, a, b);
+    return sz;
+}
+
+/* Registers every benchmark; with nIterations above 0 each runs exactly
+ * that many iterations.  The engine's are named BM_WAY/TYPE/STANDARD,
+ * BM_WAYLong for the day from 100 hours, beside BM_Floor/TYPE/STANDARD. */
+void RegisterAll(benchmark::IterationCount nIterations)
+{
+    std::vector<benchmark::internal::Benchmark *> apBench;
+    static const struct {
+        Way way;
+        const char *szName;
+        const char *szLong;
+    } aWays[] = {
+        {kRender, "Render", "RenderLong"},
+        {kTwoCalls, "TwoCalls", "TwoCallsLong"},
+        {kFormat, "Format", "FormatLong"},
+        {kFormatEach, "FormatEach", "FormatEachLong"},
+    };
+    for (const Floor &floor : aFloors) {
+        apBench.push_back(
+            benchmark::RegisterBenchmark(Name("Floor", floor.iType, floor.iStd).c_str(), TimeFloor, floor));
+        for (const auto &w : aWays)
+            for (int bLong = 0; bLong < (floor.iStd == STD_NTSC ? 2 : 1); bLong++)
+                apBench.push_back(benchmark::RegisterBenchmark(
+                    Name(bLong ? w.szLong : w.szName, floor.iType, floor.iStd).c_str(), TimeWay, w.way,
+                    floor.iType, floor.iStd, bLong));
+    }
+    for (int iType = TYPE_HEX; iType < NUM_TYPES; iType++)
+        apBench.push_back(
+            benchmark::RegisterBenchmark(Name("Render", iType, STD_NTSC).c_str(), TimeWay, kRender, iType, STD_NTSC, 0));
+    for (int iType = 0; iType < NUM_TYPES; iType++)
+        apBench.push_back(benchmark::RegisterBenchmark(Name("Parse", iType).c_str(), BM_Parse, iType));
+    apBench.push_back(benchmark::RegisterBenchmark("BM_SnprintfLabel", BM_SnprintfLabel));
+    apBench.push_back(benchmark::RegisterBenchmark("BM_DigitLoop", BM_DigitLoop));
+    if (nIterations > 0)
+        for (benchmark::internal::Benchmark *pBench : apBench)
+            pBench->Iterations(nIterations);
 }
 
 }  // namespace
 
-BENCHMARK(BM_HdRenderAndMask)->Args({TYPE_TVFRAMES, STD_HD50})->Args({TYPE_TVFRAMES, STD_HD60})
-    ->Args({TYPE_TVDROPFRAME, STD_HD60});
-BENCHMARK_TEMPLATE(BM_HdFloor, TimeLabel<50, ':'>)->Args({TYPE_TVFRAMES, STD_HD50});
-BENCHMARK_TEMPLATE(BM_HdFloor, TimeLabel<60, ':'>)->Args({TYPE_TVFRAMES, STD_HD60});
-BENCHMARK_TEMPLATE(BM_HdFloor, DropFrameLabel60)->Args({TYPE_TVDROPFRAME, STD_HD60});
-BENCHMARK(BM_RenderAndMask)->DenseRange(0, NUM_TYPES - 1);
-BENCHMARK(BM_RenderAndMaskLong)->DenseRange(0, NUM_TIME_TYPES - 1);
-BENCHMARK(BM_RenderThenMask)->DenseRange(0, NUM_TIME_TYPES - 1);
-BENCHMARK_TEMPLATE(BM_Floor, TimeLabel<30, ':'>)->Arg(TYPE_TVFRAMES);
-BENCHMARK_TEMPLATE(BM_Floor, DropFrameLabel)->Arg(TYPE_TVDROPFRAME);
-BENCHMARK_TEMPLATE(BM_Floor, TimeLabel<24, '-'>)->Arg(TYPE_FILM);
-BENCHMARK_TEMPLATE(BM_Floor, FeetLabel<16, 6>)->Arg(TYPE_35MM);
-BENCHMARK_TEMPLATE(BM_Floor, FeetLabel<40, 5>)->Arg(TYPE_16MM);
-BENCHMARK(BM_Parse)->DenseRange(0, NUM_TYPES - 1);
-BENCHMARK(BM_SnprintfLabel);
-BENCHMARK(BM_DigitLoop);
-
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::IterationCount nIterations = 0;
+    for (int i = 1; i < argc; i++)
+        if (strncmp(argv[i], "--kavr_iterations=", 18) == 0) {
+            nIterations = atoll(argv[i] + 18);
+            argv[i--] = argv[--argc];   /* not one of the library's flags */
+        }
+    /* The check costs seconds under callgrind, where only instructions
+     * are counted. */
+    if (nIterations == 0)
+        for (const Floor &floor : aFloors)
+            if (!FloorAgrees(floor))
+                return 1;
+    RegisterAll(nIterations);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -133,36 +133,53 @@ for prog in "kavrc" "kavr-tc" "kavrc static" "kavr-tc static"; do
   fi
 done
 
-# The engine against its floor: render+mask of every time type within 2x
-# of the constant-divisor digit loop of its rate, over a day and over a
-# day from 100 hours (1,000,000 feet), and of the TV types under HD 50 and
-# HD 60 over a day.  The repetitions of all of them are interleaved in a
-# random order, so that a busy spell of the machine falls on engine and
-# floor alike rather than on one of them.
-"$build/bench/bench_engine" --benchmark_filter='BM_RenderAndMask|BM_Floor|BM_Hd' --benchmark_repetitions=$((runs * 2)) \
-  --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
+# The engine against its floor: the display's render (RenderMasked), the
+# two calls Copy's formatting makes (RenderDigits, then MaskDigits) and
+# Copy's plain format (FormatForCopy, format 0) of every time type, each
+# within 2x of the floor of its rate (the zero-padded label from constant
+# divisors and a two-digit table), over a day and over a day from 100
+# hours (1,000,000 feet), and of the TV types under HD 50 and HD 60 over a
+# day.  The repetitions of all of them are interleaved in a random order,
+# so that a busy spell of the machine falls on engine and floor alike
+# rather than on one of them.  Where valgrind is installed the
+# instructions each executes per count are counted too (instructions.sh).
+"$build/bench/bench_engine" --benchmark_filter='BM_(Render|RenderLong|TwoCalls|TwoCallsLong|Format|FormatLong|Floor)/[0-4]/' \
+  --benchmark_repetitions=$((runs * 2)) --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/engine.json" 2>/dev/null
-while IFS='|' read -r what kavr floor ratio; do
-  row "$what" "$kavr" "$floor" "$ratio" "<= 2.0" "$(met "$ratio" '<=' 2.0)"
-done < <(python3 - "$work/engine.json" <<'EOF'
-import json, re, sys
+: >"$work/instructions.txt"
+if command -v valgrind >/dev/null; then
+  # shellcheck disable=SC2046
+  bash "$here/bench/instructions.sh" "$build/bench/bench_engine" $(python3 -c '
+import json, sys
+print(" ".join(b["run_name"] for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"))
+' "$work/engine.json") >"$work/instructions.txt"
+fi
+while IFS='|' read -r what kavr floor ratio met; do
+  row "$what" "$kavr" "$floor" "$ratio" "each <= 2.0" "$met"
+done < <(python3 - "$work/engine.json" "$work/instructions.txt" <<'EOF'
+import json, sys
 names = ["TV Frames", "TV Drop Frame", "Film (HMS)", "35mm Film", "16mm Film"]
-median = {}
-for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b.get("aggregate_name") == "median":
-        median[b["run_name"]] = b["cpu_time"]
-floor = {int(re.search(r"/(\d+)$", k).group(1)): v for k, v in median.items() if k.startswith("BM_Floor")}
-for prefix, what in (("BM_RenderAndMask/", "a day"), ("BM_RenderAndMaskLong/", "a day from 100 hours")):
-    for t, name in enumerate(names):
-        ns = median[f"{prefix}{t}"]
-        print(f"engine render+mask, {name}, {what}|{ns:.1f} ns|floor {floor[t]:.1f} ns|{ns / floor[t]:.2f}")
-# the TV types under HD 50 and HD 60 (BM_Hd*/TYPE/STD)
-standards = {2: "HD 50", 3: "HD 60"}
-hd_floor = {m.group(1): v for k, v in median.items() if (m := re.fullmatch(r"BM_HdFloor<.*>/(\d+/\d+)", k))}
-for key, v in sorted(hd_floor.items()):
+standards = {0: "", 2: " HD 50", 3: " HD 60"}
+median = {b["run_name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
+          if b.get("aggregate_name") == "median"}
+instr = dict(line.split() for line in open(sys.argv[2]) if line.strip())
+ways = (("Render", "render"), ("TwoCalls", "two calls"), ("Format", "format 0"))
+floors = [k.split("/", 1)[1] for k in median if k.startswith("BM_Floor/")]
+for key in sorted(floors, key=lambda k: (int(k.split("/")[1]), int(k.split("/")[0]))):
     t, s = (int(n) for n in key.split("/"))
-    ns = median[f"BM_HdRenderAndMask/{key}"]
-    print(f"engine render+mask, {names[t]} {standards[s]}, a day|{ns:.1f} ns|floor {v:.1f} ns|{ns / v:.2f}")
+    for long_ in ("", "Long") if s == 0 else ("",):
+        floor = median[f"BM_Floor/{key}"]
+        fi = instr.get(f"BM_Floor/{key}")
+        figures, ratios = [], []
+        for way, what in ways:
+            ns = median[f"BM_{way}{long_}/{key}"]
+            i = instr.get(f"BM_{way}{long_}/{key}")
+            figures.append(f"{what} {ns:.1f} ns" + (f" ({i} instr)" if i else ""))
+            ratios.append(ns / floor)
+        day = "a day from 100 hours" if long_ else "a day"
+        print(f"engine, {names[t]}{standards[s]}, {day}|{'; '.join(figures)}|floor {floor:.1f} ns"
+              + (f" ({fi} instr)" if fi else "") + "|" + " / ".join(f"{r:.2f}" for r in ratios)
+              + "|" + ("yes" if max(ratios) <= 2.0 else "no"))
 EOF
 )
 
