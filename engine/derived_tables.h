@@ -65,16 +65,25 @@ typedef struct tagDIGITPAIRS {
 } DIGITPAIRS;
 extern const DIGITPAIRS digitPairs;
 
-/* Each type's mask, laid out for MaskDigits. */
+/* Each type's mask, laid out for LayMask (mask.cpp).  The digits come in
+ * a 64-bit word as they lie in memory, right-aligned: the last digit in
+ * the high byte, the k-th from the right in byte 7 - k.  The mask is laid
+ * right-aligned in a tail of MASK_TAIL characters, held as two words; a
+ * run is a stretch of digits that lie side by side in the digits word and
+ * in one word of the tail, so that it moves there with one shift. */
 #define MASK_TAIL 16
+typedef struct tagMASKRUN {
+    uint64_t qwDigits;  /* the run's bytes of the digits word */
+    int8_t iWord;       /* the word of the tail it goes into, 0 or 1 */
+    int8_t iShift;      /* bytes it moves up (down where negative) */
+} MASKRUN;
 typedef struct tagMASKLAYOUT {
-    /* the mask right-aligned in MASK_TAIL characters, plain and with
-     * FMT_COLON's ':' for ';' and '-'; what is left of it is never text */
-    char acTail[NUM_TYPES][2][MASK_TAIL];
-    /* where in the tail the k-th '#' from the right lies; past the
-     * mask's places 0, the tail's first character, which lies before
-     * every text the tail holds */
-    uint8_t aabPlace[NUM_TYPES][8];
+    /* the tail: the mask right-aligned, its '#' places and what lies in
+     * front of the mask 0; plain and with FMT_COLON's ':' for ';' and '-' */
+    uint64_t aqwTail[NUM_TYPES][2][2];
+    /* the runs of each mask, right to left, and how many it has */
+    MASKRUN aRun[NUM_TYPES][8];
+    int8_t anRuns[NUM_TYPES];
     /* the length of the text of n digits, n up to the mask's places */
     int8_t aaiLength[NUM_TYPES][9];
     /* in a mask that groups digits by three behind ',', the places left
@@ -96,15 +105,26 @@ inline constexpr MASKLAYOUT MakeMaskLayout()
     MASKLAYOUT layout = {};
     for (int t = 0; t < NUM_TYPES; t++) {
         int nMask = aiMaskLength[t];
-        int n = 0;
+        int n = 0;          /* '#' places met so far, from the right */
+        int iLastPlace = -2;
         for (int i = nMask - 1; i >= 0; i--) {
             char c = aszMask[t][i];
-            layout.acTail[t][0][MASK_TAIL - nMask + i] = c;
-            layout.acTail[t][1][MASK_TAIL - nMask + i] = c == ';' || c == '-' ? ':' : c;
-            if (c == '#') {
-                layout.aabPlace[t][n] = (uint8_t)(MASK_TAIL - nMask + i);
-                layout.aaiLength[t][++n] = (int8_t)(nMask - i);
+            int iTail = MASK_TAIL - nMask + i;
+            uint64_t qwPlain = c == '#' ? 0 : (uint64_t)(unsigned char)c;
+            uint64_t qwColon = c == ';' || c == '-' ? (uint64_t)':' : qwPlain;
+            layout.aqwTail[t][0][iTail / 8] |= qwPlain << (8 * (iTail % 8));
+            layout.aqwTail[t][1][iTail / 8] |= qwColon << (8 * (iTail % 8));
+            if (c != '#')
+                continue;
+            int iDigit = 7 - n;     /* its byte in the digits word */
+            if (iLastPlace != iTail + 1 || iLastPlace % 8 == 0) {
+                MASKRUN &run = layout.aRun[t][layout.anRuns[t]++];
+                run.iWord = (int8_t)(iTail / 8);
+                run.iShift = (int8_t)(iTail % 8 - iDigit);
             }
+            layout.aRun[t][layout.anRuns[t] - 1].qwDigits |= 0xFFull << (8 * iDigit);
+            iLastPlace = iTail;
+            layout.aaiLength[t][++n] = (int8_t)(nMask - i);
         }
         const char *pComma = aszMask[t];
         while (*pComma != '\0' && *pComma != ',')

@@ -5,30 +5,29 @@
  * The rule is a walk: the mask from its right end leftwards, each '#' taking
  * the next digit from the right, a separator written only while a digit is
  * left to place, the mask going on leftwards (in groups of three behind ','
- * where it groups digits) for digits it has no place for.  BuildMasked
- * walks so, for the long strings pasting can bring.
+ * where it groups digits) for digits it has no place for.
  *
- * The fast path, and why: the display masks every count it shows, so the
- * usual text (unpadded, up to MASK_INPLACE digits) is made without the walk.
- * The digits are read once into a 64-bit word; the mask's right end, laid
- * out when the engine is compiled (derived_tables.h), is copied as one
- * block; each digit is stored at its place from a table; the text's length
- * for that many digits comes from a table too.  Digits beyond the mask's
- * places (from a hundred hours; from 100,000 feet of 16mm, a million of
- * 35mm) go in front one by one, with the grouping ',' the walk would give
- * them.  Padded texts and longer strings take MaskAny, out of line.
+ * One function does that for every text: LayMask, compiled for each type
+ * so that its mask is a constant.  It is given the last digits (as many as
+ * the mask has places) in one 64-bit word and the digits beyond them, if
+ * any, as characters.  The word goes into the mask at once: the tail of the
+ * mask, laid out when the engine is compiled (derived_tables.h), is two
+ * constant words, and each run of digits that lie side by side in the mask
+ * moves into them with one shift; the tail is then two stores.  The text
+ * of fewer digits is the right end of that of all of them (a separator
+ * stands only between places), so it starts where a table says for that
+ * many digits.  Digits beyond the mask's places (from a hundred hours;
+ * from 100,000 feet of 16mm, a million of 35mm; long pasted strings) go in
+ * front one by one, with the grouping ',' the walk gives them.
  *
- * The display and kavr-tc make their text with RenderMasked, which for a
- * time count writes no digit string at all: code compiled for each
- * standard and time type (RenderTime) makes the word of the count's
- * eight places (timedigits.h) and hands it to FillMask, the same code
- * MaskDigits ends in.  With the type a constant, the mask's tail is a
- * constant, each digit one store at a fixed offset, and no layout table
- * is read; that is why the masks are defined in engine.h and the layout
- * in derived_tables.h, where mask.cpp sees their values.  Counts with
- * more digits than the mask has places take LayLongTime, out of line,
- * which puts the digits the mask has no place for in front, from the
- * word too.
+ * Its callers differ only in where the digits come from:
+ *   - the display and kavr-tc (RenderMasked) take a time count's word of
+ *     eight places, made for each standard and type (RenderTime,
+ *     timedigits.h), and write no digit string at all;
+ *   - MaskDigits (the copy formats, typed and pasted digits) reads the
+ *     string's last eight digits into the word, and adds padding.
+ * That is why the masks are defined in engine.h and the layout in
+ * derived_tables.h, where mask.cpp sees their values.
  */
 #include <string.h>
 
@@ -63,90 +62,85 @@ static int DigitCount(const char *s, int nMax)
     return n;
 }
 
-/* Puts digit c in front of the text at *pp, behind the ',' that the mask's
- * run leftwards gives it: *pnGroup counts the digits since the last ','
- * (-1 in a mask that does not group). */
-static void PutInFront(char **pp, int *pnGroup, char c)
+/* Puts the nFront characters of sFront in front of the text at p, right
+ * to left, behind the ',' that the mask's run leftwards gives them: nGroup
+ * counts the digits since the last ',' (-1 in a mask that does not group).
+ * Returns the text's first character.  Out of line: only long texts have
+ * digits beyond the mask. */
+[[gnu::noinline]] static char *PutInFront(const char *sFront, int nFront, int nGroup, char *p)
 {
-    if (*pnGroup == 3) {
-        *--*pp = ',';
-        *pnGroup = 0;
-    }
-    *--*pp = c;
-    if (*pnGroup >= 0)
-        ++*pnGroup;
-}
-
-/* Builds the text right to left, ending just before pEnd; returns its
- * first character.  A separator is written only with a digit to its left,
- * so the text never begins with one.  Digits the mask has no place for go
- * on in front, grouped by three behind ',' where the mask groups digits. */
-static char *BuildMasked(const char *sDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
-{
-    const char *szMask = aszMask[iType];
-    int iMask = aiMaskLength[iType] - 1;
-    int nGroup = 0;                     /* digits since the last ',' */
-    char *p = pEnd;
-    while (nDigits > 0 && iMask >= 0) {
-        char c = szMask[iMask--];
-        if (c == '#') {
-            c = sDigits[--nDigits];
-            nGroup++;
-        } else if (c == ',') {
+    while (nFront > 0) {
+        if (nGroup == 3) {
+            *--p = ',';
             nGroup = 0;
-        } else if ((wFlags & FMT_COLON) && (c == ';' || c == '-')) {
-            c = ':';
         }
-        *--p = c;
+        *--p = sFront[--nFront];
+        if (nGroup >= 0)
+            nGroup++;
     }
-    if (maskLayout.aiLeftGroup[iType] < 0)
-        nGroup = -1;
-    while (nDigits > 0)
-        PutInFront(&p, &nGroup, sDigits[--nDigits]);
     return p;
 }
 
-/* Reads the digits of s, up to MASK_INPLACE, into a word that keeps the
- * last eight of them, the last in the low byte; returns how many it read.
- * Only characters of the string are read: it stops at the NUL. */
-static int GatherDigits(const char *s, uint64_t *pqwDigits)
-{
-    uint64_t qw = 0;
-    int n = 0;
-    for (; n < MASK_INPLACE && s[n] != '\0'; n++)
-        qw = qw << 8 | (unsigned char)s[n];
-    *pqwDigits = qw;
-    return n;
-}
-
-/* The text of nDigits digits, no more than the mask has places, from the
- * word of GatherDigits: the tail of the mask, copied as one block ending
- * just before pEnd, with each '#' given its digit.  All eight bytes of the
- * word are stored: those past the digits land before the text's start.
- * Returns the text's first character. */
-[[gnu::always_inline]] inline static char *FillMask(uint64_t qwDigits, int nDigits, int iType, uint16_t wFlags, char *pEnd)
+/* The one way digits go into a mask.  The text of nDigits digits in the
+ * mask of iType, ending just before pEnd: the last of them, up to the
+ * mask's places, in qwLast as the layout wants them (the last digit in
+ * the high byte); those beyond the places, if any, are the first
+ * characters of sFront.  With bColon the mask's ';' and '-' are ':'.  The
+ * whole tail of the mask is stored, the bytes of qwLast past the digits
+ * landing before the text's start.  Returns the text's first character. */
+template <int iType>
+[[gnu::always_inline]] inline static char *LayMask(uint64_t qwLast, int nDigits, const char *sFront, int bColon,
+                                                   char *pEnd)
 {
     const MASKLAYOUT &layout = maskLayout;
-    char *pTail = pEnd - MASK_TAIL;
-    memcpy(pTail, layout.acTail[iType][(wFlags & FMT_COLON) != 0], MASK_TAIL);
-    const uint8_t *abPlace = layout.aabPlace[iType];
-    for (int k = 0; k < 8; k++)
-        pTail[abPlace[k]] = (char)(qwDigits >> (8 * k));
-    return pEnd - layout.aaiLength[iType][nDigits];
+    uint64_t aqwTail[2] = {layout.aqwTail[iType][bColon][0], layout.aqwTail[iType][bColon][1]};
+#pragma GCC unroll 8
+    for (int r = 0; r < layout.anRuns[iType]; r++) {
+        const MASKRUN &run = layout.aRun[iType][r];
+        uint64_t qw = qwLast & run.qwDigits;
+        aqwTail[run.iWord] |= run.iShift >= 0 ? qw << (8 * run.iShift) : qw >> (-8 * run.iShift);
+    }
+    memcpy(pEnd - MASK_TAIL, aqwTail, MASK_TAIL);
+    constexpr int nPlaces = aiDigits[iType];
+    if (nDigits <= nPlaces)
+        return pEnd - layout.aaiLength[iType][nDigits];
+    return PutInFront(sFront, nDigits - nPlaces, layout.aiLeftGroup[iType], pEnd - aiMaskLength[iType]);
 }
 
-/* The text of more digits than the mask has places, up to MASK_INPLACE (a
- * time count of a hundred hours or feet and more, a long number): the mask
- * filled at once with the last digits, from the word of GatherDigits, then
- * the first digits in front of it.  Returns the text's first character. */
-static char *FillLonger(const char *sDigits, int nDigits, uint64_t qwLast, int iType, uint16_t wFlags, char *pEnd)
+/* LayMask for a type known only when it runs, through a table. */
+template <int iType>
+static char *LayMaskOf(uint64_t qwLast, int nDigits, const char *sFront, int bColon, char *pEnd)
 {
-    int nExtra = nDigits - aiDigits[iType];
-    char *p = FillMask(qwLast, aiDigits[iType], iType, wFlags, pEnd);
-    int nGroup = maskLayout.aiLeftGroup[iType];
-    while (nExtra > 0)
-        PutInFront(&p, &nGroup, sDigits[--nExtra]);
-    return p;
+    return LayMask<iType>(qwLast, nDigits, sFront, bColon, pEnd);
+}
+static_assert(NUM_TYPES == 8, "apfnLayMask lists every type");
+static char *(*const apfnLayMask[NUM_TYPES])(uint64_t, int, const char *, int, char *) = {
+    LayMaskOf<0>, LayMaskOf<1>, LayMaskOf<2>, LayMaskOf<3>, LayMaskOf<4>, LayMaskOf<5>, LayMaskOf<6>, LayMaskOf<7>,
+};
+
+/* Reads the digits of s, up to nMax, into a word that keeps the last
+ * eight of them as LayMask wants them; returns how many it read.  Only
+ * characters of the string are read: it stops at the NUL.  The string is
+ * measured first, then read in at most two loads that may overlap. */
+static int GatherDigits(const char *s, int nMax, uint64_t *pqwDigits)
+{
+    int n = 0;
+    while (n < nMax && s[n] != '\0')
+        n++;
+    uint64_t qw = 0;
+    if (n >= 8) {
+        memcpy(&qw, s + n - 8, 8);
+    } else if (n >= 4) {
+        uint32_t dwFirst, dwLast;
+        memcpy(&dwFirst, s, 4);
+        memcpy(&dwLast, s + n - 4, 4);
+        qw = (uint64_t)dwLast << 32 | (uint64_t)dwFirst << (8 * (8 - n));
+    } else {
+        for (int i = 0; i < n; i++)
+            qw = qw >> 8 | (uint64_t)(unsigned char)s[i] << 56;
+    }
+    *pqwDigits = qw;
+    return n;
 }
 
 /* Puts nPad blanks and the text at the buffer's start.  The text may lie
@@ -173,22 +167,19 @@ static char *EndText(char *pText, char *pEnd, int bNegative)
     return pText;
 }
 
-/* The text of nDigits digits (1 up to MASK_INPLACE) of sDigits, whose
- * last eight are in qwDigits as GatherDigits reads them, and the sign:
- * built in place, ending at MASK_END.  Returns its first character.  The
- * end of every usual path, so it is made part of each caller. */
-[[gnu::always_inline]] inline static char *LayDigits(const char *sDigits, int nDigits, uint64_t qwDigits,
-                                                     int bNegative, char *szWork, int iType, uint16_t wFlags)
+/* The masked text of the nDigits digits of sDigits, whose last eight are
+ * in qwDigits as GatherDigits reads them, and the sign, ending just
+ * before pEnd.  Returns its first character. */
+static char *MaskedText(const char *sDigits, int nDigits, uint64_t qwDigits, int bNegative, int iType,
+                        uint16_t wFlags, char *pEnd)
 {
-    char *pEnd = szWork + MASK_END + 1;
-    char *pText = nDigits <= aiDigits[iType] ? FillMask(qwDigits, nDigits, iType, wFlags, pEnd)
-                                             : FillLonger(sDigits, nDigits, qwDigits, iType, wFlags, pEnd);
+    char *pText = apfnLayMask[iType](qwDigits, nDigits, sDigits, (wFlags & FMT_COLON) != 0, pEnd);
     return EndText(pText, pEnd, bNegative);
 }
 
 /* MaskDigits for every digit string but the display's usual one: empty,
- * more digits than the mask has places, or padded.  Kept out of line so
- * that the usual case stays short. */
+ * more digits than fit in front of MASK_END, or padded.  Kept out of line
+ * so that the usual case stays short. */
 [[gnu::noinline]] static char *MaskAny(const char *sDigits, int bNegative, char *szWork, int iType, uint16_t wFlags)
 {
     int nDigits = DigitCount(sDigits, ENGINE_BUF - 1 - bNegative);
@@ -200,20 +191,22 @@ static char *EndText(char *pText, char *pEnd, int bNegative)
     if (nDigits == 0)                   /* an empty digit string stands for zero */
         return MoveToStart(szWork, "0", 1, nPad - 1);
 
+    uint64_t qwDigits;
+    int nLast = nDigits < 8 ? nDigits : 8;
+    GatherDigits(sDigits + nDigits - nLast, nLast, &qwDigits);
     if (nDigits > MASK_INPLACE) {
         /* too long to end at MASK_END: built aside, then at the start */
         char acLong[MASK_MAXTEXT + 1];
-        char *pEnd = acLong + MASK_MAXTEXT;
-        char *pText = EndText(BuildMasked(sDigits, nDigits, iType, wFlags, pEnd), pEnd, bNegative);
+        char *pText = MaskedText(sDigits, nDigits, qwDigits, bNegative, iType, wFlags, acLong + MASK_MAXTEXT);
+        int nText = (int)(acLong + MASK_MAXTEXT - pText);
+        return MoveToStart(szWork, pText, nText, nPad - nText);
+    }
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText = MaskedText(sDigits, nDigits, qwDigits, bNegative, iType, wFlags, pEnd);
+    if (wFlags & FMT_PAD) {             /* padded texts start at the buffer's start */
         int nText = (int)(pEnd - pText);
         return MoveToStart(szWork, pText, nText, nPad - nText);
     }
-    uint64_t qwDigits;
-    GatherDigits(sDigits, &qwDigits);
-    char *pText = LayDigits(sDigits, nDigits, qwDigits, bNegative, szWork, iType, wFlags);
-    int nText = (int)(szWork + MASK_END + 1 - pText);
-    if (wFlags & FMT_PAD)               /* padded texts start at the buffer's start */
-        return MoveToStart(szWork, pText, nText, nPad - nText);
     return pText;
 }
 
@@ -228,34 +221,37 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
     int bNegative = szDigits[0] == '-';
     const char *sDigits = szDigits + bNegative;
     uint64_t qwDigits;
-    int nDigits = GatherDigits(sDigits, &qwDigits);
-    /* the display's usual text: unpadded, built in place; the string goes
-     * on past MASK_INPLACE digits when sDigits[MASK_INPLACE] is not its end */
+    int nDigits = GatherDigits(sDigits, MASK_INPLACE, &qwDigits);
+    /* the usual text: unpadded, built in place; the string goes on past
+     * MASK_INPLACE digits when sDigits[MASK_INPLACE] is not its end */
     if (nDigits == 0 || sDigits[nDigits] != '\0' || (wFlags & FMT_PAD))
         return MaskAny(sDigits, bNegative, szWork, iType, wFlags);
-    return LayDigits(sDigits, nDigits, qwDigits, bNegative, szWork, iType, wFlags);
+    return MaskedText(sDigits, nDigits, qwDigits, bNegative, iType, wFlags, szWork + MASK_END + 1);
 }
 
 /* The text of a time count whose word has more digits than the mask has
- * places (a hundred hours and up, 100,000 feet of 16mm): the mask filled
- * with the word's last digits, then in front the word's first digits and
- * the hundreds of its first two places, right to left, so that no digit
- * string is written.  Kept out of line so that the usual case stays
- * short. */
+ * places (a hundred hours and up, 100,000 feet of 16mm): the digits in
+ * front of the mask's places are the hundreds of the word's first two
+ * places, then the word's characters the mask has no place for (all of
+ * them behind the hundreds, only its digits without).  Kept out of line
+ * so that the usual case stays short. */
 template <int iType>
 [[gnu::noinline]] static char *LayLongTime(TIMEWORD word, int nDigits, int bNegative, char *szWork)
 {
-    char *pEnd = szWork + MASK_END + 1;
-    char *p = FillMask(__builtin_bswap64(word.qwChars), aiDigits[iType], iType, 0, pEnd);
-    int nGroup = maskLayout.aiLeftGroup[iType];
-    /* the word's characters the mask has no place for; all of them in
-     * front of the hundreds, only its digits without */
-    int iFirst = word.dHundreds != 0 ? 0 : 8 - nDigits;
-    for (int i = 8 - aiDigits[iType] - 1; i >= iFirst; i--)
-        PutInFront(&p, &nGroup, (char)(word.qwChars >> (8 * i)));
+    constexpr int nBeyond = 8 - aiDigits[iType];    /* the word's characters beyond the places */
+    char acFront[16];
+    char *p = acFront;
+    char acHundreds[10];
+    int nHundreds = 0;
     for (uint32_t d = word.dHundreds; d != 0; d /= 10)
-        PutInFront(&p, &nGroup, (char)('0' + d % 10));
-    return EndText(p, pEnd, bNegative);
+        acHundreds[nHundreds++] = (char)('0' + d % 10);
+    while (nHundreds > 0)
+        *p++ = acHundreds[--nHundreds];
+    for (int i = word.dHundreds != 0 ? 0 : 8 - nDigits; i < nBeyond; i++)
+        *p++ = (char)(word.qwChars >> (8 * i));
+    char *pEnd = szWork + MASK_END + 1;
+    int nFront = (int)(p - acFront);
+    return EndText(LayMask<iType>(word.qwChars, nFront + aiDigits[iType], acFront, 0, pEnd), pEnd, bNegative);
 }
 
 /* The display text of count lCount of time type iType under standard
@@ -266,12 +262,20 @@ static char *RenderTime(int32_t lCount, char *szWork)
 {
     int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    /* The mask holds every count below its first place's tenfold (the
+     * first place of 16mm lies beyond its mask); tested first, so that on
+     * the usual way the word has no hundreds and every digit a place. */
+    static_assert(aiDigits[iType] >= 7, "the places of a time type's mask are all eight, or all but place 0");
+    constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
+    constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
+    if (u >= uLong) {
+        TIMEWORD word = TimeWord<iStd, iType>(u);
+        return LayLongTime<iType>(word, 8 - LeadingZeros(word.qwChars), bNegative, szWork);
+    }
     TIMEWORD word = TimeWord<iStd, iType>(u);
     int nDigits = 8 - LeadingZeros(word.qwChars);
-    if (word.dHundreds != 0 || nDigits > aiDigits[iType])
-        return LayLongTime<iType>(word, nDigits, bNegative, szWork);
     char *pEnd = szWork + MASK_END + 1;
-    return EndText(FillMask(__builtin_bswap64(word.qwChars), nDigits, iType, 0, pEnd), pEnd, bNegative);
+    return EndText(LayMask<iType>(word.qwChars, nDigits, NULL, 0, pEnd), pEnd, bNegative);
 }
 
 static constexpr auto apfnRenderTime = TIME_TABLE(RenderTime);

@@ -113,8 +113,8 @@ inline uint64_t FixLabelWord(uint64_t qwChars, int iRow)
  * last place is always shown. */
 inline int LeadingZeros(uint64_t qwChars)
 {
-    int n = std::countr_zero(qwChars ^ 0x3030303030303030ull) / 8;
-    return n < 7 ? n : 7;
+    /* a bit set in the last character's byte stops the count there */
+    return std::countr_zero((qwChars ^ 0x3030303030303030ull) | 1ull << 56) / 8;
 }
 
 /* The word of magnitude u in time type iType under standard iStd, with
