@@ -63,7 +63,8 @@ enum Way { kRender, kTwoCalls, kFormat, kFormatEach };
 
 /* Makes the text of the counts lFirst .. lFirst + day - 1 of iType in the
  * way asked, round and round, one count an iteration. */
-void TimeWay(benchmark::State &state, Way way, int iType, int iStd, int bLong)
+template <Way way>
+void TimeWay(benchmark::State &state, int iType, int iStd, int bLong)
 {
     StandardScope scope(iStd);
     int32_t lFirst = bLong ? LongStart(iType) : 0, lEnd = lFirst + DayOf(iType);
@@ -72,22 +73,17 @@ void TimeWay(benchmark::State &state, Way way, int iType, int iStd, int bLong)
     char szWork[ENGINE_BUF];
     int n = 0;
     for (auto _ : state) {
-        switch (way) {
-        case kRender:
+        if constexpr (way == kRender) {
             benchmark::DoNotOptimize(RenderMasked(&reg, szWork, iType));
-            break;
-        case kTwoCalls:
+        } else if constexpr (way == kTwoCalls) {
             RenderDigits(&reg, szDigits, iType, 0);
             benchmark::DoNotOptimize(MaskDigits(szDigits, szWork, iType, 0));
-            break;
-        case kFormat:
+        } else if constexpr (way == kFormat) {
             benchmark::DoNotOptimize(FormatForCopy(&reg, szWork, 0));
-            break;
-        case kFormatEach:
+        } else {
             benchmark::DoNotOptimize(FormatForCopy(&reg, szWork, n));
             if (++n == aiFormatCount[iType])
                 n = 0;
-            break;
         }
         if (++reg.lCount == lEnd)
             reg.lCount = lFirst;
@@ -306,14 +302,14 @@ void RegisterAll(benchmark::IterationCount nIterations)
 {
     std::vector<benchmark::internal::Benchmark *> apBench;
     static const struct {
-        Way way;
+        void (*Time)(benchmark::State &, int, int, int);
         const char *szName;
         const char *szLong;
     } aWays[] = {
-        {kRender, "Render", "RenderLong"},
-        {kTwoCalls, "TwoCalls", "TwoCallsLong"},
-        {kFormat, "Format", "FormatLong"},
-        {kFormatEach, "FormatEach", "FormatEachLong"},
+        {TimeWay<kRender>, "Render", "RenderLong"},
+        {TimeWay<kTwoCalls>, "TwoCalls", "TwoCallsLong"},
+        {TimeWay<kFormat>, "Format", "FormatLong"},
+        {TimeWay<kFormatEach>, "FormatEach", "FormatEachLong"},
     };
     for (const Floor &floor : aFloors) {
         apBench.push_back(
@@ -321,12 +317,12 @@ void RegisterAll(benchmark::IterationCount nIterations)
         for (const auto &w : aWays)
             for (int bLong = 0; bLong < (floor.iStd == STD_NTSC ? 2 : 1); bLong++)
                 apBench.push_back(benchmark::RegisterBenchmark(
-                    Name(bLong ? w.szLong : w.szName, floor.iType, floor.iStd).c_str(), TimeWay, w.way,
-                    floor.iType, floor.iStd, bLong));
+                    Name(bLong ? w.szLong : w.szName, floor.iType, floor.iStd).c_str(), w.Time, floor.iType,
+                    floor.iStd, bLong));
     }
     for (int iType = TYPE_HEX; iType < NUM_TYPES; iType++)
         apBench.push_back(
-            benchmark::RegisterBenchmark(Name("Render", iType, STD_NTSC).c_str(), TimeWay, kRender, iType, STD_NTSC, 0));
+            benchmark::RegisterBenchmark(Name("Render", iType, STD_NTSC).c_str(), TimeWay<kRender>, iType, STD_NTSC, 0));
     for (int iType = 0; iType < NUM_TYPES; iType++)
         apBench.push_back(benchmark::RegisterBenchmark(Name("Parse", iType).c_str(), BM_Parse, iType));
     apBench.push_back(benchmark::RegisterBenchmark("BM_SnprintfLabel", BM_SnprintfLabel));

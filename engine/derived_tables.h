@@ -81,6 +81,8 @@ typedef struct tagMASKLAYOUT {
     /* the tail: the mask right-aligned, its '#' places and what lies in
      * front of the mask 0; plain and with FMT_COLON's ':' for ';' and '-' */
     uint64_t aqwTail[NUM_TYPES][2][2];
+    /* the same with '0' in every '#' place: the tail of all zeros */
+    uint64_t aqwZeros[NUM_TYPES][2][2];
     /* the runs of each mask, right to left, and how many it has */
     MASKRUN aRun[NUM_TYPES][8];
     int8_t anRuns[NUM_TYPES];
@@ -114,6 +116,8 @@ inline constexpr MASKLAYOUT MakeMaskLayout()
             uint64_t qwColon = c == ';' || c == '-' ? (uint64_t)':' : qwPlain;
             layout.aqwTail[t][0][iTail / 8] |= qwPlain << (8 * (iTail % 8));
             layout.aqwTail[t][1][iTail / 8] |= qwColon << (8 * (iTail % 8));
+            layout.aqwZeros[t][0][iTail / 8] |= (c == '#' ? (uint64_t)'0' : qwPlain) << (8 * (iTail % 8));
+            layout.aqwZeros[t][1][iTail / 8] |= (c == '#' ? (uint64_t)'0' : qwColon) << (8 * (iTail % 8));
             if (c != '#')
                 continue;
             int iDigit = 7 - n;     /* its byte in the digits word */

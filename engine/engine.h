@@ -282,6 +282,13 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
  * digit string back.  Returns a pointer to the text within szWork. */
 char *RenderMasked(const CALCREG *pReg, char *szWork, int iType);
 
+/* For time type iType (0..4) only: the masked text a copy format with
+ * flags wFlags (not FMT_NOMASK) writes for pReg->lCount before its suffix,
+ * into szWork (ENGINE_BUF bytes): the text RenderDigits, the 16mm rule of
+ * FormatForCopy and MaskDigits give, in one call.  Sets *ppText to it
+ * within szWork and returns its length. */
+int MaskTimeForCopy(const CALCREG *pReg, char *szWork, int iType, uint16_t wFlags, char **ppText);
+
 /* ---- Parsing, wrapping and rate conversion --------------------------- */
 
 /* Sets pReg->lCount from szText (at most 39 characters are looked at) for

@@ -214,6 +214,34 @@ uint16_t GetFormatFlags(int iType, int n)
     return awFormatFlags[aiFormatStart[iType] + n];
 }
 
+/* Copies the nText characters of pText to p, then sz and the NUL;
+ * returns the end.  A text of up to 16 characters, as good as every one,
+ * is copied as one block: pText lies in a work buffer of ENGINE_BUF
+ * bytes that holds 16 from it (what lies past the text is overwritten).
+ * Copy texts are short: a plain loop beats the calls. */
+static char *PutText(char *p, const char *pText, int nText, const char *sz)
+{
+    if (nText <= 16) {
+        memcpy(p, pText, 16);
+        p += nText;
+    } else {
+        for (int i = 0; i < nText; i++)
+            *p++ = pText[i];
+    }
+    if (sz != NULL)
+        while (*sz != '\0')
+            *p++ = *sz++;
+    *p = '\0';
+    return p;
+}
+
+/* The suffix number n of iType's list, NULL past it. */
+static const char *Suffix(int iType, uint16_t wFlags)
+{
+    unsigned n = (wFlags >> 10) & 7u;
+    return n < 4 ? aszSuffix[iType][n] : NULL;
+}
+
 /* Appends sz to the text of szBuf (ENGINE_BUF bytes), cut to fit. */
 static void Append(char *szBuf, const char *sz)
 {
@@ -248,9 +276,22 @@ static void AppendBody(char *szBuf, const char *szDigits, int iType, uint16_t wF
     char szWork[ENGINE_BUF];
     int bMask = !(wFlags & FMT_NOMASK) && iType != TYPE_HEX && iType != TYPE_OCTAL;
     Append(szBuf, bMask ? MaskDigits(szDigits, szWork, iType, wFlags) : szDigits);
-    const char *szSuffix = aszSuffix[iType][(wFlags >> 10) & 3];
-    if (((wFlags >> 10) & 7) < 4 && szSuffix != NULL)
+    const char *szSuffix = Suffix(iType, wFlags);
+    if (szSuffix != NULL)
         Append(szBuf, szSuffix);
+}
+
+/* FormatForCopy by the digit string: the number types, and the formats
+ * that write a time count's digits unmasked.  szBuf holds "". */
+[[gnu::noinline]] static void FormatDigits(const CALCREG *pReg, char *szBuf, int iType, uint16_t wFlags)
+{
+    char szDigits[ENGINE_BUF] = "";
+    RenderDigits(pReg, szDigits, iType, wFlags);
+    AdjustDigits(szDigits, iType, wFlags);
+    unsigned uPrefix = (wFlags >> 13) & 7u;
+    if (iType == TYPE_HEX && uPrefix < 3)
+        Append(szBuf, aszHexPrefix[uPrefix]);
+    AppendBody(szBuf, szDigits, iType, wFlags);
 }
 
 char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
@@ -260,12 +301,16 @@ char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
     if (iType < 0 || iType >= NUM_TYPES)
         return szBuf;
     uint16_t wFlags = GetFormatFlags(iType, n);
-    char szDigits[ENGINE_BUF] = "";
-    RenderDigits(pReg, szDigits, iType, wFlags);
-    AdjustDigits(szDigits, iType, wFlags);
-    unsigned uPrefix = (wFlags >> 13) & 7u;
-    if (iType == TYPE_HEX && uPrefix < 3)
-        Append(szBuf, aszHexPrefix[uPrefix]);
-    AppendBody(szBuf, szDigits, iType, wFlags);
+    if (iType >= NUM_TIME_TYPES || (wFlags & FMT_NOMASK)) {
+        FormatDigits(pReg, szBuf, iType, wFlags);
+        return szBuf;
+    }
+    /* A masked time text is made without a digit string.  The longest, a
+     * count of -2^31 frames with its first place in hundreds, and the
+     * longest suffix fit: at most 17 + 15 characters. */
+    char szWork[ENGINE_BUF];
+    char *pText;
+    int nText = MaskTimeForCopy(pReg, szWork, iType, wFlags, &pText);
+    PutText(szBuf, pText, nText, Suffix(iType, wFlags));
     return szBuf;
 }

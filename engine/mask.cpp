@@ -31,6 +31,8 @@
  */
 #include <string.h>
 
+#include <bit>
+
 #include "derived_tables.h"
 #include "engine.h"
 #include "timedigits.h"
@@ -81,15 +83,41 @@ static int DigitCount(const char *s, int nMax)
     return p;
 }
 
+/* The digits LayMask lays, as a word of up to eight characters, the last
+ * in the high byte: Bytes(qwMask) gives the word's bytes that qwMask
+ * selects.  A digit string's last digits come as one word; a time count's
+ * places as four pairs apart, so that a run of whole pairs moves into the
+ * mask without being cut out of the word first. */
+typedef struct tagWORDDIGITS {
+    uint64_t qw;
+    uint64_t Bytes(uint64_t qwMask) const { return qw & qwMask; }
+} WORDDIGITS;
+typedef struct tagPAIRDIGITS {
+    uint16_t awPair[4];
+    uint64_t Bytes(uint64_t qwMask) const
+    {
+        uint64_t qw = 0;
+        for (int k = 0; k < 4; k++)
+            if (qwMask & 0xFFFFull << (16 * k))
+                qw |= (uint64_t)awPair[k] << (16 * k);
+        return qw & qwMask;
+    }
+} PAIRDIGITS;
+
+/* nDigits for LayMask: as many as the digits have without their leading
+ * zeros, the last place always shown. */
+#define MASK_DROP_ZEROS (-1)
+
 /* The one way digits go into a mask.  The text of nDigits digits in the
  * mask of iType, ending just before pEnd: the last of them, up to the
- * mask's places, in qwLast as the layout wants them (the last digit in
- * the high byte); those beyond the places, if any, are the first
- * characters of sFront.  With bColon the mask's ';' and '-' are ':'.  The
- * whole tail of the mask is stored, the bytes of qwLast past the digits
- * landing before the text's start.  Returns the text's first character. */
-template <int iType>
-[[gnu::always_inline]] inline static char *LayMask(uint64_t qwLast, int nDigits, const char *sFront, int bColon,
+ * mask's places, in digits; those beyond the places, if any, are the
+ * first characters of sFront.  With MASK_DROP_ZEROS the digits fill every
+ * place and the text starts at the first that is not '0'.  With bColon
+ * the mask's ';' and '-' are ':'.  The whole tail of the mask is stored,
+ * the digits past those of the text landing before the text's start.
+ * Returns the text's first character. */
+template <int iType, class DIGITS>
+[[gnu::always_inline]] inline static char *LayMask(const DIGITS &digits, int nDigits, const char *sFront, int bColon,
                                                    char *pEnd)
 {
     const MASKLAYOUT &layout = maskLayout;
@@ -97,10 +125,20 @@ template <int iType>
 #pragma GCC unroll 8
     for (int r = 0; r < layout.anRuns[iType]; r++) {
         const MASKRUN &run = layout.aRun[iType][r];
-        uint64_t qw = qwLast & run.qwDigits;
+        uint64_t qw = digits.Bytes(run.qwDigits);
         aqwTail[run.iWord] |= run.iShift >= 0 ? qw << (8 * run.iShift) : qw >> (-8 * run.iShift);
     }
-    memcpy(pEnd - MASK_TAIL, aqwTail, MASK_TAIL);
+    char *pTail = pEnd - MASK_TAIL;
+    memcpy(pTail, aqwTail, MASK_TAIL);
+    if (nDigits == MASK_DROP_ZEROS) {
+        /* the first byte that differs from the tail of zeros; the bit in
+         * the last place's byte stops the search there */
+        static_assert(MASK_TAIL == 16, "the tail is two words");
+        uint64_t qwLow = aqwTail[0] ^ layout.aqwZeros[iType][bColon][0];
+        uint64_t qwHigh = (aqwTail[1] ^ layout.aqwZeros[iType][bColon][1]) | 1ull << 56;
+        int iBit = qwLow != 0 ? std::countr_zero(qwLow) : 64 + std::countr_zero(qwHigh);
+        return pTail + iBit / 8;
+    }
     constexpr int nPlaces = aiDigits[iType];
     if (nDigits <= nPlaces)
         return pEnd - layout.aaiLength[iType][nDigits];
@@ -111,7 +149,7 @@ template <int iType>
 template <int iType>
 static char *LayMaskOf(uint64_t qwLast, int nDigits, const char *sFront, int bColon, char *pEnd)
 {
-    return LayMask<iType>(qwLast, nDigits, sFront, bColon, pEnd);
+    return LayMask<iType>(WORDDIGITS{qwLast}, nDigits, sFront, bColon, pEnd);
 }
 static_assert(NUM_TYPES == 8, "apfnLayMask lists every type");
 static char *(*const apfnLayMask[NUM_TYPES])(uint64_t, int, const char *, int, char *) = {
@@ -236,7 +274,7 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
  * them behind the hundreds, only its digits without).  Kept out of line
  * so that the usual case stays short. */
 template <int iType>
-[[gnu::noinline]] static char *LayLongTime(TIMEWORD word, int nDigits, int bNegative, char *szWork)
+[[gnu::noinline]] static char *LayLongTime(TIMEWORD word, int nDigits, int bNegative, int bColon, char *szWork)
 {
     constexpr int nBeyond = 8 - aiDigits[iType];    /* the word's characters beyond the places */
     char acFront[16];
@@ -251,17 +289,22 @@ template <int iType>
         *p++ = (char)(word.qwChars >> (8 * i));
     char *pEnd = szWork + MASK_END + 1;
     int nFront = (int)(p - acFront);
-    return EndText(LayMask<iType>(word.qwChars, nFront + aiDigits[iType], acFront, 0, pEnd), pEnd, bNegative);
+    return EndText(LayMask<iType>(WORDDIGITS{word.qwChars}, nFront + aiDigits[iType], acFront, bColon, pEnd), pEnd,
+                   bNegative);
 }
 
-/* The display text of count lCount of time type iType under standard
- * iStd, both known when the engine is compiled: the word of its places
- * laid into the mask, with no digit string between. */
-template <int iStd, int iType>
-static char *RenderTime(int32_t lCount, char *szWork)
+/* The text of count lCount of time type iType under standard iStd, both
+ * known when the engine is compiled: the word of its places laid into the
+ * mask, with no digit string between.  Unflagged it is the display text;
+ * flagged, FMT_ZEROS shows every place of the mask and FMT_COLON writes
+ * its ';' and '-' as ':' (what FormatForCopy's masked text is before
+ * padding).  Returns the text's first character; it ends at MASK_END. */
+template <int iStd, int iType, int bFlagged>
+static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
 {
     int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    int bColon = bFlagged && (wFlags & FMT_COLON) != 0;
     /* The mask holds every count below its first place's tenfold (the
      * first place of 16mm lies beyond its mask); tested first, so that on
      * the usual way the word has no hundreds and every digit a place. */
@@ -269,16 +312,50 @@ static char *RenderTime(int32_t lCount, char *szWork)
     constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
     constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
     if (u >= uLong) {
+        /* every place is a digit of the text here, so FMT_ZEROS adds none */
         TIMEWORD word = TimeWord<iStd, iType>(u);
-        return LayLongTime<iType>(word, 8 - LeadingZeros(word.qwChars), bNegative, szWork);
+        return LayLongTime<iType>(word, 8 - LeadingZeros(word.qwChars), bNegative, bColon, szWork);
     }
-    TIMEWORD word = TimeWord<iStd, iType>(u);
-    int nDigits = 8 - LeadingZeros(word.qwChars);
+    int nDigits = bFlagged && (wFlags & FMT_ZEROS) ? aiDigits[iType] : MASK_DROP_ZEROS;
     char *pEnd = szWork + MASK_END + 1;
-    return EndText(LayMask<iType>(word.qwChars, nDigits, NULL, 0, pEnd), pEnd, bNegative);
+    char *pText;
+    constexpr int iRow = aiStdRow[iStd][iType];
+    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd]) {
+        /* the fix-up works on the whole word */
+        pText = LayMask<iType>(WORDDIGITS{TimeWord<iStd, iType>(u).qwChars}, nDigits, NULL, bColon, pEnd);
+    } else {
+        TIMEPAIRS pairs = PlacePairs<iRow>(u);
+        pText = LayMask<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
+                               nDigits, NULL, bColon, pEnd);
+    }
+    return EndText(pText, pEnd, bNegative);
 }
 
-static constexpr auto apfnRenderTime = TIME_TABLE(RenderTime);
+template <int iStd, int iType>
+static char *DisplayTime(int32_t lCount, char *szWork)
+{
+    return RenderTime<iStd, iType, 0>(lCount, 0, szWork);
+}
+template <int iStd, int iType>
+static char *FlaggedTime(int32_t lCount, uint16_t wFlags, char *szWork)
+{
+    return RenderTime<iStd, iType, 1>(lCount, wFlags, szWork);
+}
+static constexpr auto apfnDisplayTime = TIME_TABLE(DisplayTime);
+static constexpr auto apfnFlaggedTime = TIME_TABLE(FlaggedTime);
+
+int MaskTimeForCopy(const CALCREG *pReg, char *szWork, int iType, uint16_t wFlags, char **ppText)
+{
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText = apfnFlaggedTime[CurrentStd()][iType](pReg->lCount, wFlags, szWork);
+    int nText = (int)(pEnd - pText);
+    if (wFlags & FMT_PAD) {
+        pText = MoveToStart(szWork, pText, nText, aiMaskLength[iType] - nText);
+        nText = nText > aiMaskLength[iType] ? nText : aiMaskLength[iType];
+    }
+    *ppText = pText;
+    return nText;
+}
 
 /* RenderMasked for a type that is not a time type: its digit string,
  * masked.  Apart, so that a time count's way is a jump through the table. */
@@ -293,6 +370,6 @@ static constexpr auto apfnRenderTime = TIME_TABLE(RenderTime);
 char *RenderMasked(const CALCREG *pReg, char *szWork, int iType)
 {
     if (iType >= 0 && iType < NUM_TIME_TYPES)
-        return apfnRenderTime[CurrentStd()][iType](pReg->lCount, szWork);
+        return apfnDisplayTime[CurrentStd()][iType](pReg->lCount, szWork);
     return RenderMaskedNumber(pReg, szWork, iType);
 }

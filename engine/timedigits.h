@@ -41,29 +41,34 @@ inline uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
     return ('0' + dHigh) | ('0' + dLow) << 8;
 }
 
-/* The place characters of magnitude u in rate row iRow.  Where the odd
- * places nest (each a whole number of the next: every row but the
- * drop-frame rows), the quotients by places 1, 3 and 5 come side by side
- * and each pair of places is the difference of two of them.  A drop-frame
- * minute (1798 counts at 29.97, 3596 at 59.94) is no whole number of
- * seconds, so there the tens of minutes come beside place 1 and the units
- * of minutes, the seconds and the frames are taken off one after
- * another. */
+/* The place characters of a magnitude as four pairs, each as two digit
+ * characters (CharPair), the first pair the places 0 and 1. */
+typedef struct tagTIMEPAIRS {
+    uint16_t awPair[4];
+    uint32_t dHundreds;     /* as in TIMEWORD */
+} TIMEPAIRS;
+
+/* The place pairs of magnitude u in rate row iRow.  Where the odd places
+ * nest (each a whole number of the next: every row but the drop-frame
+ * rows), the quotients by places 1, 3 and 5 come side by side and each
+ * pair of places is the difference of two of them.  A drop-frame minute
+ * (1798 counts at 29.97, 3596 at 59.94) is no whole number of seconds, so
+ * there the tens of minutes come beside place 1 and the units of minutes,
+ * the seconds and the frames are taken off one after another. */
 template <int iRow>
-inline TIMEWORD PlaceChars(uint32_t u)
+inline TIMEPAIRS PlacePairs(uint32_t u)
 {
     constexpr uint32_t dwPlace1 = alPlaceValue[iRow][1], dwPlace2 = alPlaceValue[iRow][2];
     constexpr uint32_t dwPlace3 = alPlaceValue[iRow][3], dwPlace5 = alPlaceValue[iRow][5];
     const uint16_t *awPair = digitPairs.awPair;
     uint32_t q1 = u / dwPlace1;         /* places 0 and 1, in units of place 1 */
-    TIMEWORD word = {0, q1 / 100};
-    word.qwChars = awPair[q1 % 100];
+    TIMEPAIRS pairs = {{awPair[q1 % 100], 0, 0, 0}, q1 / 100};
     if constexpr (dwPlace1 % dwPlace3 == 0 && dwPlace3 % dwPlace5 == 0) {
         uint32_t q3 = u / dwPlace3;
         uint32_t q5 = u / dwPlace5;
-        word.qwChars |= (uint64_t)awPair[q3 - q1 * (dwPlace1 / dwPlace3)] << 16 |
-                        (uint64_t)awPair[q5 - q3 * (dwPlace3 / dwPlace5)] << 32 |
-                        (uint64_t)awPair[u - q5 * dwPlace5] << 48;
+        pairs.awPair[1] = awPair[q3 - q1 * (dwPlace1 / dwPlace3)];
+        pairs.awPair[2] = awPair[q5 - q3 * (dwPlace3 / dwPlace5)];
+        pairs.awPair[3] = awPair[u - q5 * dwPlace5];
     } else {
         uint32_t q2 = u / dwPlace2;
         uint32_t uRest = u - q2 * dwPlace2;  /* within the ten minutes */
@@ -71,10 +76,21 @@ inline TIMEWORD PlaceChars(uint32_t u)
         uRest -= dMinutes * dwPlace3;
         uint32_t dSeconds = uRest / dwPlace5;
         uRest -= dSeconds * dwPlace5;
-        word.qwChars |= (uint64_t)CharPair(q2 - q1 * (dwPlace1 / dwPlace2), dMinutes) << 16 |
-                        (uint64_t)awPair[dSeconds] << 32 | (uint64_t)awPair[uRest] << 48;
+        pairs.awPair[1] = (uint16_t)CharPair(q2 - q1 * (dwPlace1 / dwPlace2), dMinutes);
+        pairs.awPair[2] = awPair[dSeconds];
+        pairs.awPair[3] = awPair[uRest];
     }
-    return word;
+    return pairs;
+}
+
+/* The place characters of magnitude u in rate row iRow, as one word. */
+template <int iRow>
+inline TIMEWORD PlaceChars(uint32_t u)
+{
+    TIMEPAIRS pairs = PlacePairs<iRow>(u);
+    return {(uint64_t)pairs.awPair[0] | (uint64_t)pairs.awPair[1] << 16 | (uint64_t)pairs.awPair[2] << 32 |
+                (uint64_t)pairs.awPair[3] << 48,
+            pairs.dHundreds};
 }
 
 /* The last five characters of a label in a word's low five bytes, the

@@ -13,6 +13,10 @@
  * every count around each minute's start, where drop frame skips labels;
  * beyond the day it takes shorter runs and a longer step.
  *
+ * Every copy format is held against the plain steps of FormatForCopy on
+ * the reference's digits and text (every kFormatStride-th count, as each
+ * count takes every format of its type).
+ *
  * The loops count failures and report the first few rather than assert
  * per count, so that they stay fast.
  */
@@ -37,6 +41,40 @@ constexpr int kSanitized = 0;
 constexpr int kSanitized = 0;
 #endif
 constexpr int32_t kSanitizerStride = 41;
+constexpr int32_t kFormatStride = 97;
+
+/* Copy format n of lCount in iType by the plain steps: the reference's
+ * digit string, FMT_LEADZERO's '0', the seven places of 16mm with
+ * FMT_ZEROS, "0" for an empty string, then the hexadecimal prefix, the
+ * string or its reference text, and the suffix. */
+std::string ReferenceFormat(int32_t lCount, int iType, int n)
+{
+    uint16_t wFlags = GetFormatFlags(iType, n);
+    char szDigits[ENGINE_BUF];
+    ReferenceDigits(lCount, iType, wFlags, szDigits);
+    std::string sDigits = szDigits;
+    if ((wFlags & FMT_LEADZERO) && sDigits.size() < static_cast<size_t>(aiDigits[iType]) &&
+        (sDigits.empty() || sDigits[0] != '0'))
+        sDigits.insert(0, "0");
+    size_t iFirst = !sDigits.empty() && sDigits[0] == '-';
+    if (iType == TYPE_16MM && (wFlags & FMT_ZEROS) && sDigits.size() > iFirst && sDigits[iFirst] == '0')
+        sDigits.erase(iFirst, 1);
+    if (sDigits.empty())
+        sDigits = "0";
+    std::string sText;
+    if (iType == TYPE_HEX)
+        sText = aszHexPrefix[(wFlags >> 13) & 7];
+    if ((wFlags & FMT_NOMASK) || iType == TYPE_HEX || iType == TYPE_OCTAL) {
+        sText += sDigits;
+    } else {
+        char szText[ENGINE_BUF];
+        ReferenceMask(sDigits.c_str(), iType, wFlags, szText);
+        sText += szText;
+    }
+    if (iType != TYPE_DECIMAL)
+        sText += aszSuffix[iType][(wFlags >> 10) & 7];
+    return sText;
+}
 
 /* The flag sets, every combination of the three bits rendering reads. */
 constexpr uint16_t awFlagSets[] = {
@@ -79,6 +117,15 @@ void Compare(int32_t lCount, int iType, Comparison *pResult)
     if (strcmp(szText, szWantText) != 0 && pResult->nFailed++ < 5)
         pResult->sFirst += std::to_string(lCount) + " RenderMasked: \"" + szText + "\", the reference: \"" +
                            szWantText + "\"\n";
+    if (lCount % kFormatStride != 0)
+        return;
+    for (int n = 0; n < aiFormatCount[iType]; n++) {
+        char szBuf[ENGINE_BUF];
+        std::string sWant = ReferenceFormat(lCount, iType, n);
+        if (sWant != FormatForCopy(&reg, szBuf, n) && pResult->nFailed++ < 5)
+            pResult->sFirst += std::to_string(lCount) + " format " + std::to_string(n) + ": \"" + szBuf +
+                               "\", the reference: \"" + sWant + "\"\n";
+    }
 }
 
 /* The counts of a day in iType's row (the NTSC TV day for number types). */
