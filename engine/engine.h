@@ -284,10 +284,10 @@ char *RenderMasked(const CALCREG *pReg, char *szWork, int iType);
 
 /* For time type iType (0..4) only: the masked text a copy format with
  * flags wFlags (not FMT_NOMASK) writes for pReg->lCount before its suffix,
- * into szWork (ENGINE_BUF bytes): the text RenderDigits, the 16mm rule of
- * FormatForCopy and MaskDigits give, in one call.  Sets *ppText to it
- * within szWork and returns its length. */
-int MaskTimeForCopy(const CALCREG *pReg, char *szWork, int iType, uint16_t wFlags, char **ppText);
+ * at the start of szBuf (ENGINE_BUF bytes): the text RenderDigits, the
+ * 16mm rule of FormatForCopy and MaskDigits give, in one call.  Returns
+ * its length. */
+int CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, uint16_t wFlags);
 
 /* ---- Parsing, wrapping and rate conversion --------------------------- */
 

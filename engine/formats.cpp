@@ -214,27 +214,6 @@ uint16_t GetFormatFlags(int iType, int n)
     return awFormatFlags[aiFormatStart[iType] + n];
 }
 
-/* Copies the nText characters of pText to p, then sz and the NUL;
- * returns the end.  A text of up to 16 characters, as good as every one,
- * is copied as one block: pText lies in a work buffer of ENGINE_BUF
- * bytes that holds 16 from it (what lies past the text is overwritten).
- * Copy texts are short: a plain loop beats the calls. */
-static char *PutText(char *p, const char *pText, int nText, const char *sz)
-{
-    if (nText <= 16) {
-        memcpy(p, pText, 16);
-        p += nText;
-    } else {
-        for (int i = 0; i < nText; i++)
-            *p++ = pText[i];
-    }
-    if (sz != NULL)
-        while (*sz != '\0')
-            *p++ = *sz++;
-    *p = '\0';
-    return p;
-}
-
 /* The suffix number n of iType's list, NULL past it. */
 static const char *Suffix(int iType, uint16_t wFlags)
 {
@@ -308,9 +287,12 @@ char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
     /* A masked time text is made without a digit string.  The longest, a
      * count of -2^31 frames with its first place in hundreds, and the
      * longest suffix fit: at most 17 + 15 characters. */
-    char szWork[ENGINE_BUF];
-    char *pText;
-    int nText = MaskTimeForCopy(pReg, szWork, iType, wFlags, &pText);
-    PutText(szBuf, pText, nText, Suffix(iType, wFlags));
+    char *p = szBuf + CopyMaskedTime(pReg, szBuf, iType, wFlags);
+    const char *szSuffix = Suffix(iType, wFlags);
+    if (szSuffix != NULL) {
+        while (*szSuffix != '\0')
+            *p++ = *szSuffix++;
+        *p = '\0';
+    }
     return szBuf;
 }

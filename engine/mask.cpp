@@ -108,41 +108,65 @@ typedef struct tagPAIRDIGITS {
  * zeros, the last place always shown. */
 #define MASK_DROP_ZEROS (-1)
 
-/* The one way digits go into a mask.  The text of nDigits digits in the
- * mask of iType, ending just before pEnd: the last of them, up to the
- * mask's places, in digits; those beyond the places, if any, are the
- * first characters of sFront.  With MASK_DROP_ZEROS the digits fill every
- * place and the text starts at the first that is not '0'.  With bColon
- * the mask's ';' and '-' are ':'.  The whole tail of the mask is stored,
- * the digits past those of the text landing before the text's start.
+/* A mask's tail with digits in it, as two words: the tail's first eight
+ * characters in aqw[0]. */
+typedef struct tagMASKTAIL {
+    uint64_t aqw[2];
+} MASKTAIL;
+
+/* The one function that puts digits into a mask: the tail of the mask of
+ * iType with the last of the digits (up to the mask's places) in its '#'
+ * places, and with bColon the mask's ';' and '-' as ':'.  The digits past
+ * those of a text land before the text's start. */
+template <int iType, class DIGITS>
+[[gnu::always_inline]] inline static MASKTAIL LayTail(const DIGITS &digits, int bColon)
+{
+    const MASKLAYOUT &layout = maskLayout;
+    MASKTAIL tail = {{layout.aqwTail[iType][bColon][0], layout.aqwTail[iType][bColon][1]}};
+#pragma GCC unroll 8
+    for (int r = 0; r < layout.anRuns[iType]; r++) {
+        const MASKRUN &run = layout.aRun[iType][r];
+        uint64_t qw = digits.Bytes(run.qwDigits);
+        tail.aqw[run.iWord] |= run.iShift >= 0 ? qw << (8 * run.iShift) : qw >> (-8 * run.iShift);
+    }
+    return tail;
+}
+
+/* Where in a tail of LayTail the text starts when leading zeros are
+ * dropped: at the first place that is not '0', the last place at the
+ * latest (the bit set in its byte stops the search there). */
+template <int iType>
+[[gnu::always_inline]] inline static int FirstShown(const MASKTAIL &tail, int bColon)
+{
+    static_assert(MASK_TAIL == 16, "the tail is two words");
+    uint64_t qwLow = tail.aqw[0] ^ maskLayout.aqwZeros[iType][bColon][0];
+    uint64_t qwHigh = (tail.aqw[1] ^ maskLayout.aqwZeros[iType][bColon][1]) | 1ull << 56;
+    return (qwLow != 0 ? std::countr_zero(qwLow) : 64 + std::countr_zero(qwHigh)) / 8;
+}
+
+/* nDigits for LayMask: as many as the digits have without their leading
+ * zeros, the last place always shown. */
+#define MASK_DROP_ZEROS (-1)
+
+/* The text of nDigits digits in the mask of iType, ending just before
+ * pEnd: the last of them, up to the mask's places, in digits; those
+ * beyond the places, if any, are the first characters of sFront, in
+ * front.  With MASK_DROP_ZEROS the digits fill every place and the text
+ * starts at the first that is not '0'.  The whole tail is stored.
  * Returns the text's first character. */
 template <int iType, class DIGITS>
 [[gnu::always_inline]] inline static char *LayMask(const DIGITS &digits, int nDigits, const char *sFront, int bColon,
                                                    char *pEnd)
 {
-    const MASKLAYOUT &layout = maskLayout;
-    uint64_t aqwTail[2] = {layout.aqwTail[iType][bColon][0], layout.aqwTail[iType][bColon][1]};
-#pragma GCC unroll 8
-    for (int r = 0; r < layout.anRuns[iType]; r++) {
-        const MASKRUN &run = layout.aRun[iType][r];
-        uint64_t qw = digits.Bytes(run.qwDigits);
-        aqwTail[run.iWord] |= run.iShift >= 0 ? qw << (8 * run.iShift) : qw >> (-8 * run.iShift);
-    }
+    MASKTAIL tail = LayTail<iType>(digits, bColon);
     char *pTail = pEnd - MASK_TAIL;
-    memcpy(pTail, aqwTail, MASK_TAIL);
-    if (nDigits == MASK_DROP_ZEROS) {
-        /* the first byte that differs from the tail of zeros; the bit in
-         * the last place's byte stops the search there */
-        static_assert(MASK_TAIL == 16, "the tail is two words");
-        uint64_t qwLow = aqwTail[0] ^ layout.aqwZeros[iType][bColon][0];
-        uint64_t qwHigh = (aqwTail[1] ^ layout.aqwZeros[iType][bColon][1]) | 1ull << 56;
-        int iBit = qwLow != 0 ? std::countr_zero(qwLow) : 64 + std::countr_zero(qwHigh);
-        return pTail + iBit / 8;
-    }
+    memcpy(pTail, tail.aqw, MASK_TAIL);
+    if (nDigits == MASK_DROP_ZEROS)
+        return pTail + FirstShown<iType>(tail, bColon);
     constexpr int nPlaces = aiDigits[iType];
     if (nDigits <= nPlaces)
-        return pEnd - layout.aaiLength[iType][nDigits];
-    return PutInFront(sFront, nDigits - nPlaces, layout.aiLeftGroup[iType], pEnd - aiMaskLength[iType]);
+        return pEnd - maskLayout.aaiLength[iType][nDigits];
+    return PutInFront(sFront, nDigits - nPlaces, maskLayout.aiLeftGroup[iType], pEnd - aiMaskLength[iType]);
 }
 
 /* LayMask for a type known only when it runs, through a table. */
@@ -336,25 +360,67 @@ static char *DisplayTime(int32_t lCount, char *szWork)
 {
     return RenderTime<iStd, iType, 0>(lCount, 0, szWork);
 }
-template <int iStd, int iType>
-static char *FlaggedTime(int32_t lCount, uint16_t wFlags, char *szWork)
-{
-    return RenderTime<iStd, iType, 1>(lCount, wFlags, szWork);
-}
 static constexpr auto apfnDisplayTime = TIME_TABLE(DisplayTime);
-static constexpr auto apfnFlaggedTime = TIME_TABLE(FlaggedTime);
 
-int MaskTimeForCopy(const CALCREG *pReg, char *szWork, int iType, uint16_t wFlags, char **ppText)
+/* CopyTime for a count with more digits than the mask has places: the
+ * text in the work buffer, then at szBuf's start.  Out of line: only long
+ * texts come here. */
+template <int iStd, int iType>
+[[gnu::noinline]] static int CopyLongTime(int32_t lCount, uint16_t wFlags, char *szBuf)
 {
-    char *pEnd = szWork + MASK_END + 1;
-    char *pText = apfnFlaggedTime[CurrentStd()][iType](pReg->lCount, wFlags, szWork);
-    int nText = (int)(pEnd - pText);
-    if (wFlags & FMT_PAD) {
-        pText = MoveToStart(szWork, pText, nText, aiMaskLength[iType] - nText);
-        nText = nText > aiMaskLength[iType] ? nText : aiMaskLength[iType];
+    char szWork[ENGINE_BUF];
+    char *pText = RenderTime<iStd, iType, 1>(lCount, wFlags, szWork);
+    int nText = (int)(szWork + MASK_END + 1 - pText);
+    int nPad = (wFlags & FMT_PAD) ? aiMaskLength[iType] - nText : 0;
+    MoveToStart(szBuf, pText, nText, nPad);
+    return nText + (nPad > 0 ? nPad : 0);
+}
+
+/* The masked text of a copy format with flags wFlags (FMT_ZEROS,
+ * FMT_COLON, FMT_PAD) of count lCount of time type iType under standard
+ * iStd, at szBuf's start; returns its length.  The tail is laid in two
+ * words and moved to the start in them: sign, blanks and all. */
+template <int iStd, int iType>
+static int CopyTime(int32_t lCount, uint16_t wFlags, char *szBuf)
+{
+    int bNegative = lCount < 0;
+    uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    int bColon = (wFlags & FMT_COLON) != 0;
+    constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
+    constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
+    if (u >= uLong)
+        return CopyLongTime<iStd, iType>(lCount, wFlags, szBuf);
+    constexpr int iRow = aiStdRow[iStd][iType];
+    MASKTAIL tail;
+    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd]) {
+        tail = LayTail<iType>(WORDDIGITS{TimeWord<iStd, iType>(u).qwChars}, bColon);
+    } else {
+        TIMEPAIRS pairs = PlacePairs<iRow>(u);
+        tail = LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
+                              bColon);
     }
-    *ppText = pText;
-    return nText;
+    constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
+    int iStart = (wFlags & FMT_ZEROS) ? iMask : FirstShown<iType>(tail, bColon);
+    /* the text, its sign and any blanks from the mask's start up to them
+     * move to szBuf's start in the two words; then the sign and the
+     * blanks are written over what lies in front of the digits */
+    int iFrom = iStart - bNegative;
+    int nBlanks = (wFlags & FMT_PAD) && iFrom > iMask ? iFrom - iMask : 0;
+    iFrom -= nBlanks;
+    unsigned __int128 v = ((unsigned __int128)tail.aqw[1] << 64 | tail.aqw[0]) >> (8 * iFrom);
+    memcpy(szBuf, &v, MASK_TAIL);
+    szBuf[MASK_TAIL - iFrom] = '\0';
+    for (int i = 0; i < nBlanks; i++)
+        szBuf[i] = ' ';
+    if (bNegative)
+        szBuf[nBlanks] = '-';
+    return MASK_TAIL - iFrom;
+}
+static constexpr auto apfnCopyTime = TIME_TABLE(CopyTime);
+
+int CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, uint16_t wFlags)
+{
+    return apfnCopyTime[CurrentStd()][iType](pReg->lCount, wFlags, szBuf);
 }
 
 /* RenderMasked for a type that is not a time type: its digit string,
