@@ -65,7 +65,7 @@ typedef struct tagDIGITPAIRS {
 } DIGITPAIRS;
 extern const DIGITPAIRS digitPairs;
 
-/* Each type's mask, laid out for LayMask (mask.cpp).  The digits come in
+/* Each type's mask, laid out for LayTail (mask.cpp).  The digits come in
  * a 64-bit word as they lie in memory, right-aligned: the last digit in
  * the high byte, the k-th from the right in byte 7 - k.  The mask is laid
  * right-aligned in a tail of MASK_TAIL characters, held as two words; a

@@ -2,6 +2,9 @@
  * formats.cpp - the copy formats: the flag word of every format of every
  * type, the suffixes, the hexadecimal prefixes, the samples of the Copy
  * Formats dialog, the chosen format of each type, and FormatForCopy.
+ * A masked format of a time type is written by CopyMaskedTime (mask.cpp)
+ * without a digit string; the others by the digit string, as the steps
+ * of the format say.
  */
 #include <string.h>
 

@@ -7,25 +7,31 @@
  * left to place, the mask going on leftwards (in groups of three behind ','
  * where it groups digits) for digits it has no place for.
  *
- * One function does that for every text: LayMask, compiled for each type
- * so that its mask is a constant.  It is given the last digits (as many as
- * the mask has places) in one 64-bit word and the digits beyond them, if
- * any, as characters.  The word goes into the mask at once: the tail of the
- * mask, laid out when the engine is compiled (derived_tables.h), is two
- * constant words, and each run of digits that lie side by side in the mask
- * moves into them with one shift; the tail is then two stores.  The text
- * of fewer digits is the right end of that of all of them (a separator
- * stands only between places), so it starts where a table says for that
- * many digits.  Digits beyond the mask's places (from a hundred hours;
- * from 100,000 feet of 16mm, a million of 35mm; long pasted strings) go in
- * front one by one, with the grouping ',' the walk gives them.
+ * One function puts digits into a mask for every text: LayTail, compiled
+ * for each type so that its mask is a constant.  The tail of the mask,
+ * laid out when the engine is compiled (derived_tables.h), is two
+ * constant words; the last digits (as many as the mask has places) come
+ * as a word or, from a time count, as four pairs of places, and each run
+ * of digits that lie side by side in the mask moves into those words with
+ * one shift.  The text of fewer digits is the right end of that of all of
+ * them (a separator stands only between places), so it starts where a
+ * table says for that many digits, or, with leading zeros dropped, at the
+ * first place of the tail that is not '0' (FirstShown).  LayMask stores
+ * the tail so that the text ends at a given point and puts the digits
+ * beyond the mask's places (from a hundred hours; from 100,000 feet of
+ * 16mm, a million of 35mm; long pasted strings) in front one by one, with
+ * the grouping ',' the walk gives them.
  *
- * Its callers differ only in where the digits come from:
- *   - the display and kavr-tc (RenderMasked) take a time count's word of
- *     eight places, made for each standard and type (RenderTime,
- *     timedigits.h), and write no digit string at all;
- *   - MaskDigits (the copy formats, typed and pasted digits) reads the
- *     string's last eight digits into the word, and adds padding.
+ * Its callers differ only in where the digits come from and where the
+ * text goes:
+ *   - the display and kavr-tc (RenderMasked) take a time count's places,
+ *     made for each standard and type (RenderTime, timedigits.h), and
+ *     write no digit string at all;
+ *   - Copy's masked time formats (CopyMaskedTime, for FormatForCopy) take
+ *     them so too, and move the tail, sign and blanks included, to the
+ *     buffer's start in the two words;
+ *   - MaskDigits (the number types' formats, typed and pasted digits)
+ *     reads the string's last eight digits into the word, and pads.
  * That is why the masks are defined in engine.h and the layout in
  * derived_tables.h, where mask.cpp sees their values.
  */
@@ -83,7 +89,7 @@ static int DigitCount(const char *s, int nMax)
     return p;
 }
 
-/* The digits LayMask lays, as a word of up to eight characters, the last
+/* The digits LayTail lays, as a word of up to eight characters, the last
  * in the high byte: Bytes(qwMask) gives the word's bytes that qwMask
  * selects.  A digit string's last digits come as one word; a time count's
  * places as four pairs apart, so that a run of whole pairs moves into the
@@ -342,16 +348,9 @@ static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
     }
     int nDigits = bFlagged && (wFlags & FMT_ZEROS) ? aiDigits[iType] : MASK_DROP_ZEROS;
     char *pEnd = szWork + MASK_END + 1;
-    char *pText;
-    constexpr int iRow = aiStdRow[iStd][iType];
-    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd]) {
-        /* the fix-up works on the whole word */
-        pText = LayMask<iType>(WORDDIGITS{TimeWord<iStd, iType>(u).qwChars}, nDigits, NULL, bColon, pEnd);
-    } else {
-        TIMEPAIRS pairs = PlacePairs<iRow>(u);
-        pText = LayMask<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
-                               nDigits, NULL, bColon, pEnd);
-    }
+    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+    char *pText = LayMask<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
+                                 nDigits, NULL, bColon, pEnd);
     return EndText(pText, pEnd, bNegative);
 }
 
@@ -390,15 +389,9 @@ static int CopyTime(int32_t lCount, uint16_t wFlags, char *szBuf)
     constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
     if (u >= uLong)
         return CopyLongTime<iStd, iType>(lCount, wFlags, szBuf);
-    constexpr int iRow = aiStdRow[iStd][iType];
-    MASKTAIL tail;
-    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd]) {
-        tail = LayTail<iType>(WORDDIGITS{TimeWord<iStd, iType>(u).qwChars}, bColon);
-    } else {
-        TIMEPAIRS pairs = PlacePairs<iRow>(u);
-        tail = LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
-                              bColon);
-    }
+    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+    MASKTAIL tail =
+        LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);
     constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
     int iStart = (wFlags & FMT_ZEROS) ? iMask : FirstShown<iType>(tail, bColon);
     /* the text, its sign and any blanks from the mask's start up to them

@@ -1,15 +1,18 @@
 /*
- * timedigits.h - a time count's eight places as one word of digit
- * characters, made for each standard and time type with the rate row
- * known when the engine is compiled, and drop frame's fix-up on that
- * word.  render.cpp writes digit strings from the word, mask.cpp display
- * texts; FixDropFrame uses the fix-up on a string's last five digits.
+ * timedigits.h - a time count's eight places as four pairs of digit
+ * characters or one word of them, made for each standard and time type
+ * with the rate row known when the engine is compiled, and drop frame's
+ * fix-up on that word.  render.cpp writes digit strings from them,
+ * mask.cpp display and copy texts; FixDropFrame uses the fix-up on a
+ * string's last five digits.
  *
  * With the row a constant every divisor is a constant, which the compiler
  * turns into a multiplication and a shift: no division instruction, no
  * table of divisors to load.  The places come in pairs, each from the
  * difference of two quotients and a two-digit table; the quotients do not
- * wait on each other, and the fix-up is one addition on the word.
+ * wait on each other, and the fix-up is one addition on the word.  For a
+ * count its mask holds, drop frame's label is instead the TV row's label
+ * of the count renumbered (TimePairs), which needs no fix-up.
  */
 #ifndef KAVR_ENGINE_TIMEDIGITS_H
 #define KAVR_ENGINE_TIMEDIGITS_H
@@ -148,6 +151,27 @@ inline TIMEWORD TimeWord(uint32_t u)
     if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd])
         word.qwChars = FixLabelWord(word.qwChars, iRow);
     return word;
+}
+
+/* The place pairs of magnitude u in time type iType under standard iStd,
+ * for a count its mask holds (below ten first places): TimeWord's
+ * characters, as pairs.  Where the standard's drop frame skips labels the
+ * count is first renumbered as the label of the TV row (n frame numbers
+ * left out at each minute's start but every tenth's), which needs no
+ * fix-up and no chain of divisions. */
+template <int iStd, int iType>
+inline TIMEPAIRS TimePairs(uint32_t u)
+{
+    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd]) {
+        constexpr int iRow = aiStdRow[iStd][iType];
+        constexpr uint32_t dwTens = alPlaceValue[iRow][2], dwMinute = alPlaceValue[iRow][3];
+        constexpr uint32_t nDropped = 60 * alPlaceValue[iRow][5] - alPlaceValue[iRow][3];
+        uint32_t qTens = u / dwTens, uRest = u - qTens * dwTens;
+        uint32_t uLabel = u + 9 * nDropped * qTens + (uRest >= nDropped ? nDropped * ((uRest - nDropped) / dwMinute) : 0);
+        return PlacePairs<aiStdRow[iStd][TYPE_TVFRAMES]>(uLabel);
+    } else {
+        return PlacePairs<aiStdRow[iStd][iType]>(u);
+    }
 }
 
 /* A table of F<iStd, iType> for every standard and time type, a row a
