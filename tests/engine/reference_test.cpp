@@ -198,6 +198,11 @@ TEST_P(ReferenceTest, CountsBeyondTheDay)
     for (const auto &range : aRanges)
         for (int32_t l = range.lFrom; l <= range.lTo; l++)
             Compare(l, iType_, &result);
+    /* drop frame up to a hundred hours, where its labels are counted
+     * apart from the fix-up: a step prime to every place value */
+    if (iType_ == TYPE_TVDROPFRAME && StdDropsFrames())
+        for (int32_t l = lDay; l < lTenFirst; l += kSanitized ? 17 * 7 : 17)
+            Compare(l, iType_, &result);
     /* across all 32 bits in steps prime to every place value */
     for (int64_t ll = INT_MIN; ll <= INT_MAX; ll += 65537 * (kSanitized ? 7 : 1))
         Compare(static_cast<int32_t>(ll), iType_, &result);
