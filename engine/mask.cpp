@@ -187,7 +187,7 @@ static char *(*const apfnLayMask[NUM_TYPES])(uint64_t, int, const char *, int, c
 };
 
 /* Reads the digits of s, up to nMax, into a word that keeps the last
- * eight of them as LayMask wants them; returns how many it read.  Only
+ * eight of them as LayTail wants them; returns how many it read.  Only
  * characters of the string are read: it stops at the NUL.  The string is
  * measured first, then read in at most two loads that may overlap. */
 static int GatherDigits(const char *s, int nMax, uint64_t *pqwDigits)
