@@ -297,30 +297,44 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
     return MaskedText(sDigits, nDigits, qwDigits, bNegative, iType, wFlags, szWork + MASK_END + 1);
 }
 
-/* The text of a time count whose word has more digits than the mask has
- * places (a hundred hours and up, 100,000 feet of 16mm): the digits in
- * front of the mask's places are the hundreds of the word's first two
- * places, then the word's characters the mask has no place for (all of
- * them behind the hundreds, only its digits without).  Kept out of line
- * so that the usual case stays short. */
-template <int iType>
-[[gnu::noinline]] static char *LayLongTime(TIMEWORD word, int nDigits, int bNegative, int bColon, char *szWork)
+/* Writes the decimal digits of d (nothing for 0) in front of p; returns
+ * the first. */
+static char *PutHundreds(char *p, uint32_t d)
 {
-    constexpr int nBeyond = 8 - aiDigits[iType];    /* the word's characters beyond the places */
-    char acFront[16];
-    char *p = acFront;
-    char acHundreds[10];
-    int nHundreds = 0;
-    for (uint32_t d = word.dHundreds; d != 0; d /= 10)
-        acHundreds[nHundreds++] = (char)('0' + d % 10);
-    while (nHundreds > 0)
-        *p++ = acHundreds[--nHundreds];
-    for (int i = word.dHundreds != 0 ? 0 : 8 - nDigits; i < nBeyond; i++)
-        *p++ = (char)(word.qwChars >> (8 * i));
+    for (; d != 0; d /= 10)
+        *--p = (char)('0' + d % 10);
+    return p;
+}
+
+/* The text of magnitude u of time type iType under standard iStd that
+ * has more digits than the mask has places (a hundred hours and up,
+ * 100,000 feet of 16mm): in front of the mask's places the hundreds of
+ * the first two places, then the places the mask has none for (place 0
+ * of 16mm, not '0' here unless there are hundreds in front of it).  Kept
+ * out of line so that the usual case stays short. */
+template <int iStd, int iType>
+[[gnu::noinline]] static char *LayLongTime(uint32_t u, int bNegative, int bColon, char *szWork)
+{
     char *pEnd = szWork + MASK_END + 1;
-    int nFront = (int)(p - acFront);
-    return EndText(LayMask<iType>(WORDDIGITS{word.qwChars}, nFront + aiDigits[iType], acFront, bColon, pEnd), pEnd,
-                   bNegative);
+    char acFront[16];
+    char *pFront = acFront + sizeof acFront;    /* written from the right */
+    char *pText;
+    static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
+    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd]) {
+        TIMEWORD word = TimeWord<iStd, iType>(u);    /* labels with the fix-up */
+        pFront = PutHundreds(pFront, word.dHundreds);
+        int nFront = (int)(acFront + sizeof acFront - pFront);
+        pText = LayMask<iType>(WORDDIGITS{word.qwChars}, nFront + aiDigits[iType], pFront, bColon, pEnd);
+    } else {
+        TIMEPAIRS pairs = PlacePairs<aiStdRow[iStd][iType]>(u);
+        if constexpr (aiDigits[iType] == 7)
+            *--pFront = (char)pairs.awPair[0];
+        pFront = PutHundreds(pFront, pairs.dHundreds);
+        int nFront = (int)(acFront + sizeof acFront - pFront);
+        PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
+        pText = LayMask<iType>(digits, nFront + aiDigits[iType], pFront, bColon, pEnd);
+    }
+    return EndText(pText, pEnd, bNegative);
 }
 
 /* The text of count lCount of time type iType under standard iStd, both
@@ -341,11 +355,8 @@ static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
     static_assert(aiDigits[iType] >= 7, "the places of a time type's mask are all eight, or all but place 0");
     constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
     constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
-    if (u >= uLong) {
-        /* every place is a digit of the text here, so FMT_ZEROS adds none */
-        TIMEWORD word = TimeWord<iStd, iType>(u);
-        return LayLongTime<iType>(word, 8 - LeadingZeros(word.qwChars), bNegative, bColon, szWork);
-    }
+    if (u >= uLong)     /* every place is a digit of the text here, so FMT_ZEROS adds none */
+        return LayLongTime<iStd, iType>(u, bNegative, bColon, szWork);
     int nDigits = bFlagged && (wFlags & FMT_ZEROS) ? aiDigits[iType] : MASK_DROP_ZEROS;
     char *pEnd = szWork + MASK_END + 1;
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
