@@ -315,26 +315,17 @@ static char *PutHundreds(char *p, uint32_t d)
 template <int iStd, int iType>
 [[gnu::noinline]] static char *LayLongTime(uint32_t u, int bNegative, int bColon, char *szWork)
 {
-    char *pEnd = szWork + MASK_END + 1;
+    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
     char acFront[16];
     char *pFront = acFront + sizeof acFront;    /* written from the right */
-    char *pText;
     static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
-    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd]) {
-        TIMEWORD word = TimeWord<iStd, iType>(u);    /* labels with the fix-up */
-        pFront = PutHundreds(pFront, word.dHundreds);
-        int nFront = (int)(acFront + sizeof acFront - pFront);
-        pText = LayMask<iType>(WORDDIGITS{word.qwChars}, nFront + aiDigits[iType], pFront, bColon, pEnd);
-    } else {
-        TIMEPAIRS pairs = PlacePairs<aiStdRow[iStd][iType]>(u);
-        if constexpr (aiDigits[iType] == 7)
-            *--pFront = (char)pairs.awPair[0];
-        pFront = PutHundreds(pFront, pairs.dHundreds);
-        int nFront = (int)(acFront + sizeof acFront - pFront);
-        PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
-        pText = LayMask<iType>(digits, nFront + aiDigits[iType], pFront, bColon, pEnd);
-    }
-    return EndText(pText, pEnd, bNegative);
+    if constexpr (aiDigits[iType] == 7)
+        *--pFront = (char)pairs.awPair[0];
+    pFront = PutHundreds(pFront, pairs.dHundreds);
+    char *pEnd = szWork + MASK_END + 1;
+    int nFront = (int)(acFront + sizeof acFront - pFront);
+    PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
+    return EndText(LayMask<iType>(digits, nFront + aiDigits[iType], pFront, bColon, pEnd), pEnd, bNegative);
 }
 
 /* The text of count lCount of time type iType under standard iStd, both

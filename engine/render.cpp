@@ -18,14 +18,16 @@
  * instruction and without a loop over its places.  The plain rule is a
  * digit per place, each the remainder divided by the place's value, leading
  * zeros dropped, then the drop-frame fix-up on the string (the tests hold a
- * renderer written that way against this one for every count of the day).
+ * renderer written that way against this one for every count of the day
+ * and counts beyond it).
  * Here instead the eight place characters are made as four pairs and put
  * in one 64-bit word by code compiled for each standard and time type,
  * whose divisors are constants (timedigits.h); a table picks that code by
- * the standard and the type.  Leading zeros are dropped by shifting the
- * word before a single store.  A first place of ten or more (a hundred hours, a million
- * feet and beyond) writes the hundreds and up of the first two places in
- * front and stores the whole word behind them.  The display's own text
+ * the standard and the type.  Drop frame's labels come from the count
+ * renumbered, with no fix-up.  Leading zeros are dropped by shifting the
+ * word before a single store.  A first place of ten or more (a hundred
+ * hours, a million feet and beyond) writes the hundreds and up of the
+ * first two places in front and stores the whole word behind them.  The display's own text
  * and Copy's masked time texts do not come through here: mask.cpp lays
  * the places into the mask without writing the string.
  */
@@ -76,20 +78,17 @@ static int PutWordDigits(char *p, TIMEWORD word, int bShow)
 }
 
 /* Writes the digits of magnitude u in time type iType under standard
- * iStd at p, NUL included, leading zeros only with bShow.  A count the
- * mask holds (below ten first places) takes its places as pairs, without
- * drop frame's fix-up. */
+ * iStd at p, NUL included, leading zeros only with bShow.  Below ten
+ * first places, as good as every count, there are no hundreds to test. */
 template <int iStd, int iType>
 static void PutTimeDigits(uint32_t u, char *p, int bShow)
 {
-    constexpr uint32_t uMaskHolds = 10u * (uint32_t)alPlaceValue[aiStdRow[iStd][iType]][0];
-    if (u >= uMaskHolds) {
+    constexpr uint32_t uTenFirst = 10u * (uint32_t)alPlaceValue[aiStdRow[iStd][iType]][0];
+    if (u >= uTenFirst) {
         PutWordDigits(p, TimeWord<iStd, iType>(u), bShow);
         return;
     }
-    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
-    uint64_t qwChars = (uint64_t)pairs.awPair[0] | (uint64_t)pairs.awPair[1] << 16 |
-                       (uint64_t)pairs.awPair[2] << 32 | (uint64_t)pairs.awPair[3] << 48;
+    uint64_t qwChars = TimeWord<iStd, iType>(u).qwChars;
     StoreChars(p, qwChars, bShow ? 0 : LeadingZeros(qwChars));
 }
 static constexpr auto apfnPutTimeDigits = TIME_TABLE(PutTimeDigits);

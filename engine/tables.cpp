@@ -100,23 +100,6 @@ static constexpr bool PlacesSuitRendering()
 }
 static_assert(PlacesSuitRendering(), "alPlaceValue has the shape rendering relies on");
 
-/* Rows whose odd places do not nest (the drop-frame rows) are rendered place
- * by place from the tens of minutes on, which needs place 2 to be a whole
- * number of place 1, the seconds to be worth ten of their units and the
- * minutes' units to stay within 10 (written ':' for the fix-up). */
-static constexpr bool DropFrameRowsSuitRendering()
-{
-    for (int iRow = 0; iRow < NUM_ROWS; iRow++) {
-        const int32_t *alPlace = alPlaceValue[iRow];
-        bool bNested = alPlace[1] % alPlace[3] == 0 && alPlace[3] % alPlace[5] == 0;
-        if (!bNested && (alPlace[1] % alPlace[2] != 0 || alPlace[4] != 10 * alPlace[5] ||
-                         alPlace[2] > 11 * alPlace[3]))
-            return false;
-    }
-    return true;
-}
-static_assert(DropFrameRowsSuitRendering(), "the drop-frame rows have the shape rendering relies on");
-
 /* What the one-word fix-up needs: a power of two of dropped frames, so
  * that one mask on the frames byte finds them; the last frame numbers of
  * a second sharing their tens, so that one addition makes them; ten

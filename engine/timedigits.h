@@ -1,18 +1,17 @@
 /*
  * timedigits.h - a time count's eight places as four pairs of digit
  * characters or one word of them, made for each standard and time type
- * with the rate row known when the engine is compiled, and drop frame's
- * fix-up on that word.  render.cpp writes digit strings from them,
- * mask.cpp display and copy texts; FixDropFrame uses the fix-up on a
- * string's last five digits.
+ * with the rate row known when the engine is compiled; drop frame's label
+ * as the TV row's label of the count renumbered; and the test and rewrite
+ * of a skipped drop-frame label, for FixDropFrame on a string's last five
+ * digits.  render.cpp writes digit strings from the places, mask.cpp
+ * display and copy texts.
  *
  * With the row a constant every divisor is a constant, which the compiler
  * turns into a multiplication and a shift: no division instruction, no
  * table of divisors to load.  The places come in pairs, each from the
  * difference of two quotients and a two-digit table; the quotients do not
- * wait on each other, and the fix-up is one addition on the word.  For a
- * count its mask holds, drop frame's label is instead the TV row's label
- * of the count renumbered (TimePairs), which needs no fix-up.
+ * wait on each other.
  */
 #ifndef KAVR_ENGINE_TIMEDIGITS_H
 #define KAVR_ENGINE_TIMEDIGITS_H
@@ -30,70 +29,39 @@ static_assert(std::endian::native == std::endian::little, "the digits word is li
 typedef struct tagTIMEWORD {
     /* the characters of the eight places, first in the low byte, as they
      * lie in memory; places 0 and 1 hold the last two digits of their
-     * pair, the units of minutes of drop frame ':' at the tenth minute
-     * before the fix-up */
+     * pair */
     uint64_t qwChars;
     /* the hundreds and up of places 0 and 1 together: nonzero from ten
      * first places on (a hundred hours, a million feet of 35mm) */
     uint32_t dHundreds;
 } TIMEWORD;
 
-/* Two digit characters as one 16-bit value, the first in the low byte. */
-inline uint32_t CharPair(uint32_t dHigh, uint32_t dLow)
-{
-    return ('0' + dHigh) | ('0' + dLow) << 8;
-}
-
 /* The place characters of a magnitude as four pairs, each as two digit
- * characters (CharPair), the first pair the places 0 and 1. */
+ * characters (the first in the low byte), the first pair the places 0
+ * and 1. */
 typedef struct tagTIMEPAIRS {
     uint16_t awPair[4];
     uint32_t dHundreds;     /* as in TIMEWORD */
 } TIMEPAIRS;
 
-/* The place pairs of magnitude u in rate row iRow.  Where the odd places
- * nest (each a whole number of the next: every row but the drop-frame
- * rows), the quotients by places 1, 3 and 5 come side by side and each
- * pair of places is the difference of two of them.  A drop-frame minute
- * (1798 counts at 29.97, 3596 at 59.94) is no whole number of seconds, so
- * there the tens of minutes come beside place 1 and the units of minutes,
- * the seconds and the frames are taken off one after another. */
+/* The place pairs of magnitude u in rate row iRow, whose odd places nest
+ * (each a whole number of the next: every row but the drop-frame rows,
+ * whose labels TimePairs counts on the TV row).  The quotients by places
+ * 1, 3 and 5 come side by side and each pair of places is the difference
+ * of two of them. */
 template <int iRow>
 inline TIMEPAIRS PlacePairs(uint32_t u)
 {
-    constexpr uint32_t dwPlace1 = alPlaceValue[iRow][1], dwPlace2 = alPlaceValue[iRow][2];
-    constexpr uint32_t dwPlace3 = alPlaceValue[iRow][3], dwPlace5 = alPlaceValue[iRow][5];
+    constexpr uint32_t dwPlace1 = alPlaceValue[iRow][1], dwPlace3 = alPlaceValue[iRow][3];
+    constexpr uint32_t dwPlace5 = alPlaceValue[iRow][5];
+    static_assert(dwPlace1 % dwPlace3 == 0 && dwPlace3 % dwPlace5 == 0, "the odd places of the row nest");
     const uint16_t *awPair = digitPairs.awPair;
     uint32_t q1 = u / dwPlace1;         /* places 0 and 1, in units of place 1 */
-    TIMEPAIRS pairs = {{awPair[q1 % 100], 0, 0, 0}, q1 / 100};
-    if constexpr (dwPlace1 % dwPlace3 == 0 && dwPlace3 % dwPlace5 == 0) {
-        uint32_t q3 = u / dwPlace3;
-        uint32_t q5 = u / dwPlace5;
-        pairs.awPair[1] = awPair[q3 - q1 * (dwPlace1 / dwPlace3)];
-        pairs.awPair[2] = awPair[q5 - q3 * (dwPlace3 / dwPlace5)];
-        pairs.awPair[3] = awPair[u - q5 * dwPlace5];
-    } else {
-        uint32_t q2 = u / dwPlace2;
-        uint32_t uRest = u - q2 * dwPlace2;  /* within the ten minutes */
-        uint32_t dMinutes = uRest / dwPlace3;
-        uRest -= dMinutes * dwPlace3;
-        uint32_t dSeconds = uRest / dwPlace5;
-        uRest -= dSeconds * dwPlace5;
-        pairs.awPair[1] = (uint16_t)CharPair(q2 - q1 * (dwPlace1 / dwPlace2), dMinutes);
-        pairs.awPair[2] = awPair[dSeconds];
-        pairs.awPair[3] = awPair[uRest];
-    }
-    return pairs;
-}
-
-/* The place characters of magnitude u in rate row iRow, as one word. */
-template <int iRow>
-inline TIMEWORD PlaceChars(uint32_t u)
-{
-    TIMEPAIRS pairs = PlacePairs<iRow>(u);
-    return {(uint64_t)pairs.awPair[0] | (uint64_t)pairs.awPair[1] << 16 | (uint64_t)pairs.awPair[2] << 32 |
-                (uint64_t)pairs.awPair[3] << 48,
-            pairs.dHundreds};
+    uint32_t q3 = u / dwPlace3;
+    uint32_t q5 = u / dwPlace5;
+    return {{awPair[q1 % 100], awPair[q3 - q1 * (dwPlace1 / dwPlace3)], awPair[q5 - q3 * (dwPlace3 / dwPlace5)],
+             awPair[u - q5 * dwPlace5]},
+            q1 / 100};
 }
 
 /* The last five characters of a label in a word's low five bytes, the
@@ -117,17 +85,6 @@ inline uint64_t DroppedLabel(uint64_t qwFive, int iRow)
     return qwFive + dropLabels.aqwStep[iRow] - 1;
 }
 
-/* The fix-up on the eight place characters of a word, whose last five
- * places are bytes 3 to 7.  Done before leading zeros are dropped it
- * gives the text the fix-up gives on the string: a units of minutes
- * turned '0' in front of the text is then dropped as a leading zero, as
- * FixDropFrame drops it. */
-inline uint64_t FixLabelWord(uint64_t qwChars, int iRow)
-{
-    uint64_t qwFive = qwChars >> 24;
-    return IsDroppedLabel(qwFive, iRow) ? DroppedLabel(qwFive, iRow) << 24 | (qwChars & 0xFFFFFF) : qwChars;
-}
-
 /* How many of the first seven characters of a word are leading '0's: the
  * last place is always shown. */
 inline int LeadingZeros(uint64_t qwChars)
@@ -136,29 +93,17 @@ inline int LeadingZeros(uint64_t qwChars)
     return std::countr_zero((qwChars ^ 0x3030303030303030ull) | 1ull << 56) / 8;
 }
 
-/* The word of magnitude u in time type iType under standard iStd, with
- * the fix-up where the standard's drop frame skips labels.  Only the
- * standards that offer drop frame (NTSC, HD 60) drop labels: under the
- * others (PAL, HD 50) drop frame uses the TV row, where the fix-up would
- * turn the first frames of most minutes into labels that read back as
- * other counts; there it renders like TV Frames and only its mask
- * differs. */
-template <int iStd, int iType>
-inline TIMEWORD TimeWord(uint32_t u)
-{
-    constexpr int iRow = aiStdRow[iStd][iType];
-    TIMEWORD word = PlaceChars<iRow>(u);
-    if constexpr (iType == TYPE_TVDROPFRAME && abDropFrame[iStd])
-        word.qwChars = FixLabelWord(word.qwChars, iRow);
-    return word;
-}
-
-/* The place pairs of magnitude u in time type iType under standard iStd,
- * for a count its mask holds (below ten first places): TimeWord's
- * characters, as pairs.  Where the standard's drop frame skips labels the
- * count is first renumbered as the label of the TV row (n frame numbers
- * left out at each minute's start but every tenth's), which needs no
- * fix-up and no chain of divisions. */
+/* The place pairs of magnitude u in time type iType under standard iStd.
+ * Where the standard's drop frame skips labels (the standards that offer
+ * drop frame, NTSC and HD 60) the count is first renumbered as the label
+ * of the TV row: n frame numbers are left out at each minute's start but
+ * every tenth's.  That gives every label of every magnitude the fix-up on
+ * the places of the drop-frame row gives (FixDropFrame's rule; the tests
+ * hold a renderer written that way against this one), with no chain of
+ * divisions.  Under the others drop frame uses the TV row and drops
+ * nothing: the fix-up would turn the first frames of most minutes into
+ * labels that read back as other counts; there it renders like TV Frames
+ * and only its mask differs. */
 template <int iStd, int iType>
 inline TIMEPAIRS TimePairs(uint32_t u)
 {
@@ -166,12 +111,26 @@ inline TIMEPAIRS TimePairs(uint32_t u)
         constexpr int iRow = aiStdRow[iStd][iType];
         constexpr uint32_t dwTens = alPlaceValue[iRow][2], dwMinute = alPlaceValue[iRow][3];
         constexpr uint32_t nDropped = 60 * alPlaceValue[iRow][5] - alPlaceValue[iRow][3];
+        constexpr int iTvRow = aiStdRow[iStd][TYPE_TVFRAMES];
+        static_assert(alPlaceValue[iTvRow][3] == dwMinute + nDropped && alPlaceValue[iTvRow][2] == dwTens + 9 * nDropped &&
+                          alPlaceValue[iRow][1] == 6 * dwTens && alPlaceValue[iTvRow][1] == 6 * alPlaceValue[iTvRow][2],
+                      "a drop-frame minute is the TV row's less the dropped labels, an hour six tens of minutes");
         uint32_t qTens = u / dwTens, uRest = u - qTens * dwTens;
         uint32_t uLabel = u + 9 * nDropped * qTens + (uRest >= nDropped ? nDropped * ((uRest - nDropped) / dwMinute) : 0);
-        return PlacePairs<aiStdRow[iStd][TYPE_TVFRAMES]>(uLabel);
+        return PlacePairs<iTvRow>(uLabel);
     } else {
         return PlacePairs<aiStdRow[iStd][iType]>(u);
     }
+}
+
+/* The same as one word. */
+template <int iStd, int iType>
+inline TIMEWORD TimeWord(uint32_t u)
+{
+    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+    return {(uint64_t)pairs.awPair[0] | (uint64_t)pairs.awPair[1] << 16 | (uint64_t)pairs.awPair[2] << 32 |
+                (uint64_t)pairs.awPair[3] << 48,
+            pairs.dHundreds};
 }
 
 /* A table of F<iStd, iType> for every standard and time type, a row a
