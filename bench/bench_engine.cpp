@@ -249,6 +249,9 @@ constexpr Floor aFloors[] = {
     {TYPE_TVDROPFRAME, STD_HD60, DropFrameLabel60},
 };
 
+/* The floor's label over its day, one count an iteration.  The label is
+ * called, one call a count as the engine is called by its callers (not
+ * inlined into the loop, which would leave out the call the engine pays). */
 void TimeFloor(benchmark::State &state, const Floor &floor)
 {
     StandardScope scope(floor.iStd);
