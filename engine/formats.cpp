@@ -209,12 +209,19 @@ const char *SampleText(int iType)
 int16_t aiFormatSel[NUM_TYPES] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 /* A format number outside the type's list (a damaged settings file, a
- * dialog list without a selection) reads as format 0, the display text. */
-uint16_t GetFormatFlags(int iType, int n)
+ * dialog list without a selection) reads as format 0, the display text.
+ * FormatForCopy calls the static one, which it can take in: a position-
+ * independent library may not take in a call of an exported function. */
+static uint16_t FormatFlags(int iType, int n)
 {
     if (iType < 0 || iType >= NUM_TYPES || n < 0 || n >= aiFormatCount[iType])
         return 0;
     return awFormatFlags[aiFormatStart[iType] + n];
+}
+
+uint16_t GetFormatFlags(int iType, int n)
+{
+    return FormatFlags(iType, n);
 }
 
 /* The suffix number n of iType's list, NULL past it. */
@@ -282,7 +289,7 @@ char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
     szBuf[0] = '\0';
     if (iType < 0 || iType >= NUM_TYPES)
         return szBuf;
-    uint16_t wFlags = GetFormatFlags(iType, n);
+    uint16_t wFlags = FormatFlags(iType, n);
     if (iType >= NUM_TIME_TYPES || (wFlags & FMT_NOMASK)) {
         FormatDigits(pReg, szBuf, iType, wFlags);
         return szBuf;

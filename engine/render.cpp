@@ -93,7 +93,10 @@ static void PutTimeDigits(uint32_t u, char *p, int bShow)
 }
 static constexpr auto apfnPutTimeDigits = TIME_TABLE(PutTimeDigits);
 
-void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
+/* TimeToDigits and OctalToDigits, static so that RenderDigits takes them
+ * in: a position-independent library may not take in a call of an
+ * exported function. */
+static void TimeDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
     if (RateRow(iType) < 0)
         return;
@@ -112,9 +115,8 @@ void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlag
  * only the low 24 bits, as eight places would, reads a different count back
  * from the display at the next operation, so 16777216 would silently
  * become 0. */
-void OctalToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
+static void OctalDigits(const CALCREG *pReg, char *szDigits, uint16_t wFlags)
 {
-    (void)iType;
     uint32_t u = (uint32_t)pReg->lCount;
     char *p = szDigits;
     for (int iShift = 30; iShift >= 0; iShift -= 3) {
@@ -145,8 +147,10 @@ static void HexToDigits(uint32_t u, char *p, uint16_t wFlags)
 }
 
 /* Signed decimal, '-' in front of a negative count; with FMT_ZEROS at
- * least seven digits after the sign.  Zero gives the empty string. */
-static void DecimalToDigits(int32_t l, char *p, uint16_t wFlags)
+ * least seven digits after the sign.  Zero gives the empty string.  Out
+ * of line, so that its digit array does not put a stack check on every
+ * RenderDigits of a time count. */
+[[gnu::noinline]] static void DecimalToDigits(int32_t l, char *p, uint16_t wFlags)
 {
     if (l == 0) {
         *p = '\0';
@@ -165,14 +169,25 @@ static void DecimalToDigits(int32_t l, char *p, uint16_t wFlags)
     p[pEnd - acDigits] = '\0';
 }
 
+void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
+{
+    TimeDigits(pReg, szDigits, iType, wFlags);
+}
+
+void OctalToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
+{
+    (void)iType;
+    OctalDigits(pReg, szDigits, wFlags);
+}
+
 void RenderDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
     if (iType >= 0 && iType < NUM_TIME_TYPES)
-        TimeToDigits(pReg, szDigits, iType, wFlags);
+        TimeDigits(pReg, szDigits, iType, wFlags);
     else if (iType == TYPE_HEX)
         HexToDigits((uint32_t)pReg->lCount, szDigits, wFlags);
     else if (iType == TYPE_OCTAL)
-        OctalToDigits(pReg, szDigits, iType, wFlags);
+        OctalDigits(pReg, szDigits, wFlags);
     else if (iType == TYPE_DECIMAL)
         DecimalToDigits(pReg->lCount, szDigits, wFlags);
 }
