@@ -211,5 +211,5 @@ TEST_P(ReferenceTest, CountsBeyondTheDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ReferenceTest,
-    ::testing::Combine(::testing::Range(0, NUM_TYPES), ::testing::Values(STD_NTSC, STD_PAL, STD_HD50, STD_HD60)),
+    ::testing::Combine(::testing::Range(0, NUM_TYPES), ::testing::Values(STD_NTSC, STD_PAL, STD_HD50, STD_HD60, STD_HD24)),
     ParamName);
