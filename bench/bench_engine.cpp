@@ -247,6 +247,7 @@ constexpr Floor aFloors[] = {
     {TYPE_TVFRAMES, STD_HD50, TimeLabel<50, ':'>},
     {TYPE_TVFRAMES, STD_HD60, TimeLabel<60, ':'>},
     {TYPE_TVDROPFRAME, STD_HD60, DropFrameLabel60},
+    {TYPE_TVFRAMES, STD_HD24, TimeLabel<24, ':'>},
 };
 
 /* The floor's label over its day, one count an iteration.  The label is

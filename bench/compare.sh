@@ -138,8 +138,8 @@ done
 # Copy's plain format (FormatForCopy, format 0) of every time type, each
 # within 2x of the floor of its rate (the zero-padded label from constant
 # divisors and a two-digit table), over a day and over a day from 100
-# hours (1,000,000 feet), and of the TV types under HD 50 and HD 60 over a
-# day.  The repetitions of all of them are interleaved in a random order,
+# hours (1,000,000 feet), and of the TV types under HD 50, HD 60 and HD 24
+# over a day.  The repetitions of all of them are interleaved in a random order,
 # so that a busy spell of the machine falls on engine and floor alike
 # rather than on one of them.  Where valgrind is installed the
 # instructions each executes per count are counted too (instructions.sh).
@@ -159,7 +159,7 @@ while IFS='|' read -r what kavr floor ratio met; do
 done < <(python3 - "$work/engine.json" "$work/instructions.txt" <<'EOF'
 import json, sys
 names = ["TV Frames", "TV Drop Frame", "Film (HMS)", "35mm Film", "16mm Film"]
-standards = {0: "", 2: " HD 50", 3: " HD 60"}
+standards = {0: "", 2: " HD 50", 3: " HD 60", 4: " HD 24"}
 median = {b["run_name"]: b["cpu_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]
           if b.get("aggregate_name") == "median"}
 instr = dict(line.split() for line in open(sys.argv[2]) if line.strip())
