@@ -15,6 +15,7 @@
 #include <errno.h>
 #include <limits.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -149,18 +150,20 @@ void BuildFilePaths(HINSTANCE hInstance)
 }
 
 /* Makes every missing folder above the user's settings file, each
- * readable by its owner alone (settings are nobody else's business).  Returns 0,
- * or the errno of the folder that could not be made, so that the failed
- * save names the real reason rather than a missing folder. */
-int MakeSettingsFolder(void)
+ * readable by its owner alone (settings are nobody else's business).  A
+ * component that cannot be made is named with the real reason: mkdir says
+ * only "File exists" for a regular file or a link loop in the folder's
+ * place, so what stands there is asked (stat: "Not a directory", "Too many
+ * levels of symbolic links"). */
+BOOL MakeSettingsFolder(char *szReason, int cbReason)
 {
     if (!fUserSettings)
-        return 0;
+        return TRUE;
     char szDir[PATH_LEN];
     lstrcpy(szDir, szIniPath);
     char *pSlash = strrchr(szDir, '/');
     if (pSlash == NULL)
-        return 0;
+        return TRUE;
     *pSlash = '\0';
     for (char *p = szDir + 1; ; p++) {
         if (*p != '/' && *p != '\0')
@@ -170,11 +173,15 @@ int MakeSettingsFolder(void)
         struct stat st;
         if (mkdir(szDir, 0700) != 0) {
             int iError = errno;
-            if (!(stat(szDir, &st) == 0 && S_ISDIR(st.st_mode)))
-                return iError;          /* (a folder there already is fine) */
+            if (iError == EEXIST)
+                iError = stat(szDir, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+            if (iError != 0) {          /* (a folder there already is fine) */
+                snprintf(szReason, (size_t)cbReason, "%s: %s", szDir, strerror(iError));
+                return FALSE;
+            }
         }
         *p = ch;
         if (ch == '\0')
-            return 0;
+            return TRUE;
     }
 }

@@ -129,6 +129,13 @@ static void KeepOnScreen(HWND hwnd, int *px, int *py)
 
 /* ---- Load and save ------------------------------------------------------ */
 
+/* Set when the settings file was there but could not be read (no right
+ * to, too large, locked by another program that did not let go): the
+ * program runs with the defaults, and the exit leaves the file alone
+ * rather than putting the defaults in place of the user's settings. */
+static BOOL fSettingsUnread;
+static char szUnreadReason[128];         /* why, said again at the exit */
+
 /* The file is read once for all fifteen values (held), not once each. */
 void LoadSettings(HWND hwnd)
 {
@@ -136,7 +143,15 @@ void LoadSettings(HWND hwnd)
     HoldPrivateProfile(szIniPath);
     ReadPosition(&x, &y);
     ReadIntegerSettings();
-    WritePrivateProfileString(NULL, NULL, NULL, szIniPath);   /* ends the hold; nothing to write */
+    /* Ends the hold; nothing to write, so FALSE says the read failed. */
+    fSettingsUnread = !WritePrivateProfileString(NULL, NULL, NULL, szIniPath);
+    if (fSettingsUnread) {
+        char szText[PATH_LEN + sizeof szUnreadReason + 80];
+        szUnreadReason[0] = '\0';
+        GetPrivateProfileError(szUnreadReason, sizeof szUnreadReason);
+        wsprintf(szText, SZ_READ_FAILED, (LPCSTR)szIniPath, (LPCSTR)szUnreadReason);
+        fprintf(stderr, "kavr: %s\n", szText);
+    }
     KeepOnScreen(hwnd, &x, &y);
     SetWindowPos(hwnd, iOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, x, y, 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE);
@@ -147,17 +162,17 @@ void LoadSettings(HWND hwnd)
  * a message box.  The main window is already being destroyed and the quit
  * message already posted, which would end the box's loop at once, so the
  * quit message is taken off the queue while the box is up and posted again
- * after it, with the exit status 1.  iFolderError is the errno of a
- * settings folder that could not be made, 0 when the file's own write says
- * why. */
-static void ReportSaveFailure(int iFolderError)
+ * after it, with the exit status 1.  szWhy is why the settings folder
+ * could not be made or the file read, empty when the file's own write
+ * says why. */
+static void ReportSaveFailure(const char *szWhy)
 {
-    char szReason[128];
+    char szReason[PATH_LEN + 64];
     char szText[PATH_LEN + sizeof szReason + 40];
     MSG msg;
     szReason[0] = '\0';
-    if (iFolderError != 0)
-        snprintf(szReason, sizeof szReason, "%s", strerror(iFolderError));
+    if (szWhy[0] != '\0')
+        snprintf(szReason, sizeof szReason, "%s", szWhy);
     else
         GetPrivateProfileError(szReason, sizeof szReason);
     wsprintf(szText, SZ_SAVE_FAILED, (LPCSTR)szIniPath, (LPCSTR)szReason);
@@ -174,7 +189,12 @@ static void ReportSaveFailure(int iFolderError)
 void SaveSettings(HWND hwnd)
 {
     char szValue[POSITION_LEN];
+    char szFolderError[PATH_LEN + 64];
     RECT rc;
+    if (fSettingsUnread) {               /* the file is left as it is, and this said */
+        ReportSaveFailure(szUnreadReason);
+        return;
+    }
     GetWindowRect(hwnd, &rc);
     /* A minimised window's rectangle is its icon's: saving it would open the
      * window at the icon's corner of the screen next time, so the place it
@@ -184,12 +204,13 @@ void SaveSettings(HWND hwnd)
         rc = wp.rcNormalPosition;
     HoldPrivateProfile(szIniPath);
     wsprintf(szValue, "%i %i", rc.left, rc.top);
-    int iFolderError = MakeSettingsFolder();
+    szFolderError[0] = '\0';
+    MakeSettingsFolder(szFolderError, sizeof szFolderError);
     WritePrivateProfileString("KAVR", "iPosition", szValue, szIniPath);
     for (const auto &setting : aSetting) {
         wsprintf(szValue, "%i", (int)*setting.piValue);
         WritePrivateProfileString(setting.szSection, setting.szKey, szValue, szIniPath);
     }
     if (!WritePrivateProfileString(NULL, NULL, NULL, szIniPath))
-        ReportSaveFailure(iFolderError);
+        ReportSaveFailure(szFolderError);
 }

@@ -95,7 +95,10 @@ extern char szHelpPath[PATH_LEN];
 extern const char *pszInstalledHelp;
 
 void BuildFilePaths(HINSTANCE hInstance);
-int MakeSettingsFolder(void);
+/* Makes the folders above the user's settings file; FALSE with the reason
+ * ("PATH: Not a directory", naming the component) in szReason when one
+ * cannot be made. */
+BOOL MakeSettingsFolder(char *szReason, int cbReason);
 
 /* ---- Settings (settings.cpp) ------------------------------------------- */
 
@@ -104,6 +107,10 @@ int MakeSettingsFolder(void);
 /* Said on standard error and in a box when the exit cannot save: the
  * settings file's path and the reason ("Permission denied"). */
 #define SZ_SAVE_FAILED "Cannot save the settings to %s: %s"
+/* Said on standard error at the start when the settings file is there but
+ * cannot be read: the program runs with the defaults and does not save
+ * them over the file at the exit. */
+#define SZ_READ_FAILED "Cannot read the settings from %s: %s (the defaults are used, and not saved)"
 
 void LoadSettings(HWND hwnd);
 void SaveSettings(HWND hwnd);

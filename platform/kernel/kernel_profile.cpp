@@ -12,7 +12,10 @@
 // rewrites it, as a single call does on Windows.  While a file is held,
 // it is read once, on the first read, and the writes are collected; the
 // flush, WritePrivateProfileString(NULL, NULL, NULL, file), reads the file
-// as it is then, applies them all in their order and writes it once.
+// as it is then, applies them all in their order and writes it once.  A
+// held file that exists but could not be read (its reads gave the
+// defaults) makes the flush FALSE, with GetPrivateProfileError saying
+// why, and its writes are dropped: the defaults never replace the file.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -41,6 +44,7 @@ struct Held {
     bool loaded = false;       // file holds the file as read, with the writes so far
     File file;
     std::vector<Write> writes;
+    std::string readError;     // why the file could not be read, when it could not
 };
 
 std::mutex gLock;              // the program's thread and a test's may both call
@@ -214,13 +218,14 @@ const File& Current(const char* path, File* scratch) {
     Held* held = path != nullptr ? FindHeld(path) : nullptr;
     if (held != nullptr) {
         if (!held->loaded) {
-            if (!Load(held->path, &held->file, &exists)) held->file = File{};
+            if (!Load(held->path, &held->file, &exists, &held->readError)) held->file = File{};
             for (const Write& write : held->writes) Apply(&held->file, write);
             held->loaded = true;
         }
         return held->file;
     }
-    if (path == nullptr || !Load(path, scratch, &exists)) *scratch = File{};
+    std::string reason;
+    if (path == nullptr || !Load(path, scratch, &exists, &reason)) *scratch = File{};
     return *scratch;
 }
 
@@ -235,22 +240,35 @@ bool ReadValue(LPCSTR filename, LPCSTR section, LPCSTR key, std::string* value) 
     return true;
 }
 
-// Reads the file as it is now, applies the writes and writes it once.
-// Nothing is written when a file that exists cannot be read (it would be
-// lost), or when nothing changes.
+// Reads the file as it is now, applies the writes and writes it once, all
+// under the file's lock.  Nothing is written when a file that exists
+// cannot be read (it would be lost), or when nothing changes.
 bool Commit(const std::string& path, const std::vector<Write>& writes) {
-    File file;
-    bool exists = false;
-    if (!Load(path, &file, &exists)) {
-        gLastError = std::strerror(errno);
-        return false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Locked locked;
+        std::string reason, data;
+        if (!OpenLocked(path, true, &locked, &reason)) {
+            gLastError = reason;
+            return false;
+        }
+        if (!ReadLocked(locked, &data)) {
+            gLastError = std::strerror(errno);
+            return false;
+        }
+        SweepNewFile(locked);
+        File file;
+        Parse(std::move(data), &file);
+        bool changed = false;
+        for (const Write& write : writes) changed = Apply(&file, write) || changed;
+        if (!changed) return true;
+        DropPadding(&file);
+        switch (Save(&locked, Serialize(file), &reason)) {
+            case SaveResult::Done: return true;
+            case SaveResult::Raced: continue;   // read what the other program made
+            case SaveResult::Failed: gLastError = reason; return false;
+        }
     }
-    bool changed = false;
-    for (const Write& write : writes) changed = Apply(&file, write) || changed;
-    if (!changed) return true;
-    std::string reason;
-    if (Save(path, Serialize(file), &reason)) return true;
-    gLastError = reason;
+    gLastError = "Another program keeps replacing the file";
     return false;
 }
 
@@ -259,8 +277,12 @@ bool Flush(const char* path) {
     Held* held = path != nullptr ? FindHeld(path) : nullptr;
     if (held == nullptr) return true;
     std::vector<Write> writes = std::move(held->writes);
-    std::string name = held->path;
+    std::string name = held->path, readError = held->readError;
     gHeld.erase(gHeld.begin() + (held - gHeld.data()));
+    if (!readError.empty()) {
+        gLastError = readError;   // what was read was the defaults: said, never written
+        return false;
+    }
     return writes.empty() || Commit(name, writes);
 }
 

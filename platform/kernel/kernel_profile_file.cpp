@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat::profile {
@@ -155,30 +153,37 @@ std::string Serialize(const File& file) {
     return out;
 }
 
-bool Load(const std::string& path, File* file, bool* exists) {
-    *file = File{};
-    *exists = false;
-    // Non-blocking, so that a FIFO in the file's place cannot stop the program.
-    int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
-    *exists = true;
-    struct stat info;
-    bool ok = fstat(fd, &info) == 0;
-    if (ok && !S_ISREG(info.st_mode)) {
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        ok = false;
-    }
-    if (ok && static_cast<uint64_t>(info.st_size) > kMaxFileSize) {
+bool ReadLocked(const Locked& locked, std::string* data) {
+    data->clear();
+    if (locked.file.Get() < 0) return true;
+    if (static_cast<uint64_t>(locked.info.st_size) > kMaxFileSize) {
         errno = EFBIG;
-        ok = false;
+        return false;
     }
+    return ReadAll(locked.file.Get(), static_cast<size_t>(locked.info.st_size), data);
+}
+
+bool Load(const std::string& path, File* file, bool* exists, std::string* reason) {
+    *file = File{};
+    Locked locked;
+    if (!OpenLocked(path, false, &locked, reason)) {
+        *exists = true;
+        return false;
+    }
+    *exists = locked.file.Get() >= 0;
     std::string data;
-    ok = ok && ReadAll(fd, static_cast<size_t>(info.st_size), &data);
-    int saved = errno;
-    close(fd);
-    errno = saved;
-    if (ok) Parse(std::move(data), file);
-    return ok;
+    if (!ReadLocked(locked, &data)) {
+        *reason = std::strerror(errno);
+        return false;
+    }
+    Parse(std::move(data), file);
+    return true;
+}
+
+bool DropPadding(File* file) {
+    size_t before = file->lines.size();
+    std::erase_if(file->lines, [file](const Line& line) { return Trim(Text(*file, line)) == kPaddingLine; });
+    return file->lines.size() != before;
 }
 
 int FindSection(const File& file, std::string_view section) {

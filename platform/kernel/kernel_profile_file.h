@@ -10,6 +10,8 @@
 #error "kernel_profile_file.h is KERNEL's own header: a program includes win16.h"
 #endif
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,9 +58,54 @@ std::string Serialize(const File& file);
 // A line of the given text, kept in file->made; it is not inserted.
 Line MakeLine(File* file, std::string text, Eol eol);
 
+// A line that a save written in place adds to fill the room that shorter
+// content leaves, so that the file is never cut (below).  Trim(text) of
+// such a line is exactly this; each save takes the old ones away.
+constexpr std::string_view kPaddingLine = "; (room kept for the next save)";
+// Takes the padding lines out of a file; true when there were any.
+bool DropPadding(File* file);
+
+// A file descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { Reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    void Reset(int fd = -1);
+    // Closes it and reports whether the close succeeded (errno set when not).
+    bool Close();
+
+private:
+    int fd_;
+};
+
+// A profile file opened and locked (flock, on the file itself, so that a
+// folder the user may not write still works): shared to read, exclusive to
+// change.  Every read of the file, and every read-modify-write from the
+// read to the write, happens under the lock, so that no reader sees a
+// write half done and two writers never mix their files: the last one's
+// values win.  The lock ends with the Locked.
+struct Locked {
+    std::string target;   // the path once its symbolic links are followed
+    Descriptor file;      // -1: there is no file
+    struct stat info {};  // of the file, as locked
+    int writeError = 0;   // why it cannot be written (errno), 0 when it can
+};
+
+// Opens and locks the file path names; a missing file is no file (and no
+// lock: a new file is made so that it never replaces one made meanwhile).
+// Waits a few seconds at most for another program's lock.  False with
+// *reason when the file cannot be had.
+bool OpenLocked(const std::string& path, bool toChange, Locked* locked, std::string* reason);
+// The locked file's bytes (none when there is no file); false with errno
+// set when they cannot be read.
+bool ReadLocked(const Locked& locked, std::string* data);
+
 // Reads a file.  A missing file reads as empty (true, *exists false);
-// false with errno set when it exists but cannot be read.
-bool Load(const std::string& path, File* file, bool* exists);
+// false with *reason when it exists but cannot be read.
+bool Load(const std::string& path, File* file, bool* exists, std::string* reason);
 
 // Index of the first section with this name (any case), or -1.
 int FindSection(const File& file, std::string_view section);
@@ -71,12 +118,21 @@ int FindKey(const File& file, int sectionIndex, std::string_view key);
 std::string_view Trim(std::string_view s);
 bool SameName(std::string_view a, std::string_view b);
 
-// Writes bytes as the file at path, following symbolic links (a dangling
-// one too) to the file they name.  A file that exists is replaced by way of
-// a new file renamed over it when that keeps its owner, mode and links;
-// otherwise it is written in place, and restored when that fails.  A file
-// this process may not open for writing is never touched.  On failure
-// *reason says why ("Permission denied").
-bool Save(const std::string& path, const std::string& bytes, std::string* reason);
+enum class SaveResult {
+    Done,
+    Failed,   // *reason says why
+    Raced,    // another program made the file meanwhile: read it and try again
+};
+
+// Writes bytes as the new content of the locked file (opened to change).
+// A file that exists is replaced by way of a new file renamed over it when
+// that keeps its owner, mode and links; otherwise it is written in place,
+// and restored when that fails.  A file this process may not open for
+// writing is never touched.  A missing file is made.
+SaveResult Save(Locked* locked, const std::string& bytes, std::string* reason);
+
+// Takes away the new file (NAME.new) that a save killed between making it
+// and renaming it left beside the locked file.
+void SweepNewFile(const Locked& locked);
 
 }  // namespace plat::profile

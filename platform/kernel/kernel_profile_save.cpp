@@ -12,9 +12,20 @@
 //   leaves at most that one file, which the next save takes away.
 // - In place: when no new file can be made in the folder, when the file has
 //   other hard links, or when a new file could not have the old one's
-//   owner.  Only the bytes from the first change on are written, then the
-//   file is cut to its new length; when any step fails, the old bytes are
-//   written back.
+//   owner.  The file is never cut: content shorter than the old is padded
+//   to the old length with a comment line (kPaddingLine), so that the new
+//   bytes from the first change on go out in one pwrite and nothing
+//   follows it.  Until the write the file is the old one, after it the new
+//   one; there is no moment in between at which a kill leaves the new
+//   content followed by the end of the old (a cut after the write would
+//   leave that moment).  The padding is a comment, read as nothing, and
+//   the next save takes it away.  When the write fails, the old bytes are
+//   written back.  (A journal beside the file would need a folder the user
+//   may write, which is just what this case lacks.)
+//
+// The whole read-modify-write is done under a lock on the file itself
+// (Locked, OpenLocked), and the new file's fixed name under a lock on the
+// folder.
 //
 // A file that this process may not open for writing is left as it is, as
 // Windows leaves a read-only file: it is never replaced behind its back.
@@ -36,33 +47,11 @@ namespace plat::profile {
 
 namespace {
 
-// A file descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { Reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    void Reset(int fd = -1) {
-        if (fd_ >= 0) close(fd_);
-        fd_ = fd;
-    }
-    // Closes it and reports whether the close succeeded (errno set when not).
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 enum class Outcome {
     Done,
     Failed,
     NoRoom,   // no new file could be made or filled beside the old one
+    Raced,    // a file was made at the path meanwhile
 };
 
 // Errors that say the folder takes no new file, or the disk no more
@@ -100,11 +89,13 @@ bool ReadAt(int fd, std::string* data, size_t size) {
     return true;
 }
 
-// An exclusive lock on fd, waiting at most about two seconds for another
-// writer, so that a stopped process cannot hang this one's exit.
-bool Lock(int fd) {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+// A lock on fd (LOCK_SH or LOCK_EX), waiting at most about five seconds
+// for another program's, so that a stopped process cannot hang this one's
+// start or exit; false with errno EWOULDBLOCK then.  A save holds the lock
+// only while it reads and writes, a few milliseconds for a settings file.
+bool Lock(int fd, int operation) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (flock(fd, operation | LOCK_NB) == 0) return true;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return true;   // a file system without locks: go on unlocked
         usleep(10000);
@@ -112,6 +103,8 @@ bool Lock(int fd) {
     errno = EWOULDBLOCK;
     return false;
 }
+
+constexpr char kLockedOut[] = "Another program keeps the file locked";
 
 // The file a path names once its symbolic links are followed; the last
 // one may name a file that does not exist yet (a dangling link is written
@@ -221,7 +214,7 @@ Outcome Replace(const std::string& target, const std::string& bytes, const struc
     bool unnamed = file.Get() >= 0;
     if (!unnamed && errno != EOPNOTSUPP) return Failure(errno, error);
     if (unnamed && !Fill(file.Get(), bytes, old)) return Failure(errno, error);
-    if (dir.Get() >= 0 && !Lock(dir.Get())) return Failure(errno, error);
+    if (dir.Get() >= 0 && !Lock(dir.Get(), LOCK_EX)) return Failure(errno, error);
     SweepOldNewFiles(folder, name);
     if (unlink(temporary.c_str()) != 0 && errno != ENOENT) return Failure(errno, error);
     if (unnamed && !NameUnnamed(file.Get(), temporary)) {
@@ -237,7 +230,21 @@ Outcome Replace(const std::string& target, const std::string& bytes, const struc
             return Failure(saved, error);
         }
     }
-    if (!file.Close() || rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!file.Close()) {
+        int saved = errno;
+        unlink(temporary.c_str());
+        return Failure(saved, error);
+    }
+    // A new file takes the name only where nothing stands yet (a link
+    // fails if another program made the file meanwhile, where a rename
+    // would replace it unread).
+    if (old == nullptr) {
+        int linked = link(temporary.c_str(), target.c_str());
+        int saved = errno;
+        unlink(temporary.c_str());
+        if (linked != 0 && saved == EEXIST) return Outcome::Raced;
+        if (linked != 0) return Failure(saved, error);
+    } else if (rename(temporary.c_str(), target.c_str()) != 0) {
         int saved = errno;
         unlink(temporary.c_str());
         return Failure(saved, error);
@@ -246,7 +253,19 @@ Outcome Replace(const std::string& target, const std::string& bytes, const struc
     return Outcome::Done;
 }
 
-// The new content written over the old in the same file.
+// What content shorter than the old by room bytes is followed by, written
+// in place: one padding line, at least room bytes long, after a line end
+// for a last line without one.
+std::string Padding(const std::string& text, size_t room) {
+    std::string pad = !text.empty() && text.back() != '\n' ? "\n" : "";
+    pad.append(kPaddingLine);
+    if (pad.size() + 1 < room) pad.append(room - pad.size() - 1, ' ');
+    pad.push_back('\n');
+    return pad;
+}
+
+// The new content written over the old in the same file, in one pwrite of
+// the bytes from the first change on, never cut (above).
 bool WriteInPlace(int fd, const std::string& bytes, int* error) {
     struct stat info;
     std::string old;
@@ -255,12 +274,12 @@ bool WriteInPlace(int fd, const std::string& bytes, int* error) {
         return false;
     }
     if (old == bytes) return true;
+    std::string text = bytes;
+    if (text.size() < old.size()) text += Padding(text, old.size() - text.size());
     size_t same = 0;
-    while (same < old.size() && same < bytes.size() && old[same] == bytes[same]) ++same;
+    while (same < old.size() && same < text.size() && old[same] == text[same]) ++same;
     off_t at = static_cast<off_t>(same);
-    bool ok = WriteAt(fd, bytes.data() + same, bytes.size() - same, at) && fsync(fd) == 0;
-    if (ok && bytes.size() < old.size()) ok = ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
-    if (ok) return true;
+    if (WriteAt(fd, text.data() + same, text.size() - same, at) && fsync(fd) == 0) return true;
     *error = errno;
     // Back to the old content: it fitted before, so it fits again.
     WriteAt(fd, old.data() + same, old.size() - same, at);
@@ -268,36 +287,60 @@ bool WriteInPlace(int fd, const std::string& bytes, int* error) {
     return false;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_ino == b.st_ino && a.st_dev == b.st_dev; }
+
 }  // namespace
 
-bool Save(const std::string& path, const std::string& bytes, std::string* reason) {
-    std::string target;
-    if (!FollowLinks(path, &target)) {
+void Descriptor::Reset(int fd) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+}
+
+bool Descriptor::Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || close(fd) == 0;
+}
+
+bool OpenLocked(const std::string& path, bool toChange, Locked* locked, std::string* reason) {
+    if (!FollowLinks(path, &locked->target)) {
         *reason = std::strerror(errno);
         return false;
     }
-    int error = 0;
-    Descriptor file;
-    struct stat info;
+    const char* target = locked->target.c_str();
     // Locked, the file must still be the one the path names: another
     // writer may have renamed a new file over it meanwhile.
     for (int attempt = 0;; ++attempt) {
-        file.Reset(open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (file.Get() < 0) {
-            if (errno != ENOENT) {
-                *reason = std::strerror(errno);   // not ours to write: it stays as it is
-                return false;
-            }
-            if (Replace(target, bytes, nullptr, &error) == Outcome::Done) return true;
-            *reason = std::strerror(error);
-            return false;
-        }
-        struct stat now;
-        if (fstat(file.Get(), &info) != 0 || !Lock(file.Get())) {
+        // Non-blocking, so that a FIFO in the file's place cannot stop the program.
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        locked->writeError = 0;
+        int fd = toChange ? open(target, O_RDWR | flags) : -1;
+        // A folder of the path that is missing, a file or a link loop: no
+        // file can be there; making it will say why it cannot be made.
+        auto none = [] { return errno == ENOENT || errno == ENOTDIR || errno == ELOOP; };
+        if (toChange && fd < 0 && !none()) locked->writeError = errno;
+        if (fd < 0) fd = open(target, O_RDONLY | flags);   // unchanged content needs no write
+        locked->file.Reset(fd);
+        if (fd < 0) {
+            if (none()) return true;   // no file (yet)
             *reason = std::strerror(errno);
             return false;
         }
-        if (stat(target.c_str(), &now) == 0 && now.st_ino == info.st_ino && now.st_dev == info.st_dev) break;
+        if (!toChange) locked->writeError = EBADF;
+        if (fstat(fd, &locked->info) != 0) {
+            *reason = std::strerror(errno);
+            return false;
+        }
+        if (!S_ISREG(locked->info.st_mode)) {
+            *reason = S_ISDIR(locked->info.st_mode) ? std::strerror(EISDIR) : "Not a regular file";
+            return false;
+        }
+        if (!Lock(fd, toChange && locked->writeError == 0 ? LOCK_EX : LOCK_SH)) {
+            *reason = kLockedOut;
+            return false;
+        }
+        struct stat now;
+        if (stat(target, &now) == 0 && SameFile(now, locked->info)) break;
         if (attempt >= 4) {
             // Written now, the save would go to a file no longer named by
             // the path, or be put in place with that file's owner and mode.
@@ -305,28 +348,53 @@ bool Save(const std::string& path, const std::string& bytes, std::string* reason
             return false;
         }
     }
-    if (fstat(file.Get(), &info) != 0) {   // as it is now that it is locked
+    if (fstat(locked->file.Get(), &locked->info) != 0) {   // as it is now that it is locked
         *reason = std::strerror(errno);
         return false;
     }
-    if (!S_ISREG(info.st_mode)) {
-        *reason = "Not a regular file";
-        return false;
+    return true;
+}
+
+SaveResult Save(Locked* locked, const std::string& bytes, std::string* reason) {
+    int error = 0;
+    if (locked->file.Get() < 0) {
+        Outcome outcome = Replace(locked->target, bytes, nullptr, &error);
+        if (outcome == Outcome::Done) return SaveResult::Done;
+        if (outcome == Outcome::Raced) return SaveResult::Raced;
+        *reason = std::strerror(error);
+        return SaveResult::Failed;
     }
+    if (locked->writeError != 0) {
+        *reason = std::strerror(locked->writeError);   // not ours to write: it stays as it is
+        return SaveResult::Failed;
+    }
+    const struct stat& info = locked->info;
     // Renaming a new file over a hard-linked one would part the links, and
     // one made by another user than the owner would change hands.
     bool replaceable = info.st_nlink <= 1 && (info.st_uid == geteuid() || geteuid() == 0);
     if (replaceable) {
-        Outcome outcome = Replace(target, bytes, &info, &error);
-        if (outcome == Outcome::Done) return true;
+        Outcome outcome = Replace(locked->target, bytes, &info, &error);
+        if (outcome == Outcome::Done) return SaveResult::Done;
         if (outcome == Outcome::Failed) {
             *reason = std::strerror(error);
-            return false;
+            return SaveResult::Failed;
         }
     }
-    if (WriteInPlace(file.Get(), bytes, &error)) return true;
+    if (WriteInPlace(locked->file.Get(), bytes, &error)) return SaveResult::Done;
     *reason = std::strerror(error);
-    return false;
+    return SaveResult::Failed;
+}
+
+// Under the folder's lock, which a save holds from naming its new file to
+// renaming it: a file of the fixed name found then is one a kill left.
+void SweepNewFile(const Locked& locked) {
+    std::string folder = FolderOf(locked.target);
+    std::string temporary = folder + "/" + NameOf(locked.target) + ".new";
+    struct stat info;
+    if (lstat(temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0 || !Lock(dir.Get(), LOCK_EX)) return;
+    if (lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(temporary.c_str());
 }
 
 }  // namespace plat::profile

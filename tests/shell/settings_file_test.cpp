@@ -6,15 +6,19 @@
 // (kavr_exit) as an ordinary user: as "nobody" through setpriv when the
 // tests run as root, as the test's own user otherwise.
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,6 +87,76 @@ struct stat StatOf(const std::string& path) {
 }
 
 const char kOld[] = "[KAVR]\niPosition=180 26\niType=0\n";
+
+// Every key the program writes, each value in a longer form than it is
+// written back in: the exit's new content is shorter than the old, so
+// that a write in place has room left over.  A [Notes] section after it
+// ends the file, whose tail a cut that came too late would leave behind.
+std::string LongForm() {
+    std::string text = "[KAVR]\niPosition=0x00B4 0x001A\niType=000\n[Option]\niFormatOn=000\niOnTop=000\n"
+                       "iNtscPal=000\n[Error]\nbDivideError=000\nbTimeError=000\n[Formats]\n";
+    for (const char* key : {"iTVFrames", "iTVDropFrame", "iFilm", "i35mm", "i16mm", "iHexadecimal", "iOctal", "iDecimal"})
+        text += std::string(key) + "=000\n";
+    text += "[Notes]\n";
+    for (int i = 0; i < 40; ++i) text += "note" + std::to_string(i) + "=kept as it was\n";
+    return text;
+}
+
+// kavr_exit under strace with these -e options (inject=...), which place a
+// kill or a delay at the system call that matters.
+std::vector<std::string> Traced(const std::vector<std::string>& options, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"-f", "-qq", "-o", "/dev/null"};
+    for (const std::string& option : options) {
+        all.push_back("-e");
+        all.push_back(option);
+    }
+    all.push_back("--");
+    all.push_back(KAVR_EXIT_PATH);
+    all.insert(all.end(), args.begin(), args.end());
+    return all;
+}
+
+ToolRun RunTraced(const std::vector<std::string>& options, const std::vector<std::string>& args) {
+    return RunTool("/usr/bin/strace", Traced(options, args), "");
+}
+
+// The text without the lines a write in place pads the file with.
+std::string WithoutPadding(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.rfind("; (room kept for the next save)", 0) != 0) out += line + "\n";
+    return out;
+}
+
+// A settings file with a second hard link, which makes the exit write it
+// in place, as it does for a file in a folder the user may not write.
+void PutLinked(const Folder& folder, const std::string& text) {
+    unlink(folder.Ini().c_str());
+    unlink((folder.Path() + "/linked.ini").c_str());
+    WriteFile(folder.Ini(), text);
+    ASSERT_EQ(link(folder.Ini().c_str(), (folder.Path() + "/linked.ini").c_str()), 0);
+}
+
+// The children of a process (Linux keeps them per thread).
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    std::vector<pid_t> children;
+    for (pid_t child; in >> child;) children.push_back(child);
+    return children;
+}
+
+// Whether a thread of the process is inside the system call number.
+bool InSystemCall(pid_t pid, long number) {
+    std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "syscall");
+        long now = -1;
+        if (in >> now && now == number) return true;
+    }
+    return false;
+}
 
 // The line the program says when it cannot save, on standard error and in
 // its box.
@@ -161,7 +235,7 @@ TEST(SettingsFile, AFolderThatTakesNoFileIsSaid) {
     ToolRun run = RunAsUser(folder.Path(), "Octal");
     chmod(folder.Path().c_str(), 0755);
     EXPECT_EQ(run.iStatus, 1);
-    std::string said = SaveFailed(folder.Path() + "/config/kavr/kavr.INI", "Permission denied");
+    std::string said = SaveFailed(folder.Path() + "/config/kavr/kavr.INI", folder.Path() + "/config: Permission denied");
     EXPECT_EQ(run.sOut, "box: " + said + "\n");
     EXPECT_EQ(run.sErr, "kavr: " + said + "\n");
     EXPECT_TRUE(folder.Names().empty());
@@ -290,6 +364,130 @@ TEST(SettingsFile, KillsNeverDamageTheFileNorPileUpFiles) {
     EXPECT_EQ(ReadFile(folder.Ini()), written);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"kavr.INI"}) << "nothing left over";
     std::printf("kills %d: old %d, new %d, temporary seen %d\n", kills, sawOld, sawNew, sawTemporary);
+}
+
+// A kill at each step of a write in place: the first write, its sync, and
+// where a cut of the old tail would come.  The file is the old or the new
+// content, whole, after each; a kill never leaves keys that were never
+// written or a second copy of the last section.
+TEST(SettingsFile, AKillDuringAWriteInPlaceLeavesTheOldOrTheNewFile) {
+    Folder folder;
+    const std::string old = LongForm();
+    PutLinked(folder, old);
+    ToolRun clean = RunTool(KAVR_EXIT_PATH, {folder.Path(), "Octal"}, "");
+    ASSERT_EQ(clean.iStatus, 0) << clean.sErr;
+    const std::string written = ReadFile(folder.Ini());
+    ASSERT_NE(WithoutPadding(written).find("iType=6\n"), std::string::npos) << written;
+    EXPECT_EQ(WithoutPadding(written).find("=000"), std::string::npos) << "every long value written back";
+    const char* const calls[] = {"pwrite64", "fsync", "ftruncate", "write"};
+    for (const char* call : calls) {
+        SCOPED_TRACE(call);
+        PutLinked(folder, old);
+        RunTraced({"trace=all", std::string("inject=") + call + ":signal=KILL:when=1"}, {folder.Path(), "Octal"});
+        std::string now = ReadFile(folder.Ini());
+        EXPECT_TRUE(now == old || now == written) << "a mixed file:\n" << now;
+        // And the next exit reads it and writes it as it should be.
+        ToolRun next = RunTool(KAVR_EXIT_PATH, {folder.Path(), "Octal"}, "");
+        EXPECT_EQ(next.iStatus, 0) << next.sErr;
+        EXPECT_EQ(WithoutPadding(ReadFile(folder.Ini())), WithoutPadding(written));
+    }
+    // Saved again and again, in place, the file never grows past its
+    // content and one padding line.
+    for (int i = 0; i < 3; ++i) RunTool(KAVR_EXIT_PATH, {folder.Path(), i % 2 ? "Octal" : "Hexadecimal"}, "");
+    EXPECT_LE(ReadFile(folder.Ini()).size(), old.size() + 40);
+}
+
+// Two copies that exit together, the file written in place: the first is
+// held inside its write (a delay at the sync that follows its pwrite),
+// the second starts and exits meanwhile.  The second waits for the first's
+// lock, reads what the first wrote and writes its own values over it: the
+// last writer's values win, and every line is one a writer meant.
+TEST(SettingsFile, TwoCopiesThatExitTogetherNeverMixTheFile) {
+    Folder alone, folder;
+    const std::string old = LongForm();
+    PutLinked(alone, old);
+    ASSERT_EQ(RunTool(KAVR_EXIT_PATH, {alone.Path(), "Hexadecimal"}, "").iStatus, 0);
+    const std::string expected = WithoutPadding(ReadFile(alone.Ini()));
+    ASSERT_NE(expected.find("iType=5\n"), std::string::npos) << expected;
+
+    PutLinked(folder, old);
+    std::vector<std::string> args = Traced({"trace=all", "inject=fsync:delay_enter=1500000:when=1"}, {folder.Path(), "Octal"});
+    std::vector<char*> argv = ToolArgv("/usr/bin/strace", args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t tracer = 0;
+    ASSERT_EQ(posix_spawn(&tracer, "/usr/bin/strace", &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Until the first copy is inside its delayed sync, its new bytes given
+    // to the file and its lock held.
+    bool inside = false;
+    for (int i = 0; i < 20000 && !inside; ++i) {
+        for (pid_t child : ChildrenOf(tracer)) inside = inside || InSystemCall(child, SYS_fsync);
+        if (!inside) usleep(1000);
+    }
+    ToolRun second = inside ? RunTool(KAVR_EXIT_PATH, {folder.Path(), "Hexadecimal"}, "") : ToolRun{};
+    int status = 0;
+    waitpid(tracer, &status, 0);
+    ASSERT_TRUE(inside) << "the first copy never reached its write";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy saved";
+    EXPECT_EQ(second.iStatus, 0) << second.sErr;
+    EXPECT_EQ(WithoutPadding(ReadFile(folder.Ini())), expected);
+}
+
+// A kill between naming the new file and renaming it over the old leaves
+// kavr.INI.new; the next exit takes it away, also one that has nothing to
+// change or that writes in place.
+TEST(SettingsFile, ANewFileLeftByAKillIsSweptAtTheNextExit) {
+    struct Row {
+        const char* name;
+        bool linked;        // the next exit writes in place
+        const char* type;   // what the next exit chooses
+    };
+    const Row rows[] = {{"nothing to change", false, "TV Frames"}, {"written in place", true, "Octal"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Folder folder;
+        WriteFile(folder.Ini(), kOld);
+        ASSERT_EQ(RunTool(KAVR_EXIT_PATH, {folder.Path(), "TV Frames"}, "").iStatus, 0);
+        const std::string whole = ReadFile(folder.Ini());
+        RunTraced({"trace=all", "inject=rename:signal=KILL:when=1"}, {folder.Path(), "Octal"});
+        ASSERT_EQ(folder.Names(), (std::vector<std::string>{"kavr.INI", "kavr.INI.new"})) << "killed at the rename";
+        EXPECT_EQ(ReadFile(folder.Ini()), whole);
+        if (row.linked) {
+            ASSERT_EQ(link(folder.Ini().c_str(), (folder.Path() + "/linked.ini").c_str()), 0);
+        }
+        ToolRun next = RunTool(KAVR_EXIT_PATH, {folder.Path(), row.type}, "");
+        EXPECT_EQ(next.iStatus, 0) << next.sErr;
+        std::vector<std::string> names = folder.Names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "kavr.INI.new"), 0) << "swept";
+    }
+}
+
+// The user's settings folder cannot be made because something else stands
+// in a component's place: the reason is what stands there, with its path.
+TEST(SettingsFile, AFolderThatCannotBeMadeSaysWhy) {
+    struct Row {
+        const char* name;
+        void (*make)(const std::string& config);
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a regular file", [](const std::string& config) { WriteFile(config, "x"); }, "Not a directory"},
+        {"a link loop", [](const std::string& config) { symlink("config", config.c_str()); },
+         "Too many levels of symbolic links"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Folder folder;
+        std::string config = folder.Path() + "/config";
+        row.make(config);
+        ToolRun run = RunTool(KAVR_EXIT_PATH, {folder.Path(), "Octal"}, "");
+        EXPECT_EQ(run.iStatus, 1);
+        std::string said = SaveFailed(config + "/kavr/kavr.INI", config + ": " + row.reason);
+        EXPECT_EQ(run.sOut, "box: " + said + "\n");
+        EXPECT_EQ(run.sErr, "kavr: " + said + "\n");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // everything else in the file and never leave half a file behind.
 #include <dirent.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,7 +20,36 @@
 
 #include "win16.h"
 
+extern char** environ;
+
 namespace {
+
+// Where permissions matter the test must run as an ordinary user: when
+// the tests run as root (who may write anything), this test is run again
+// in a process of its own as "nobody", through setpriv, and true comes
+// back (the caller then returns).  Its failures fail this test.
+bool RanAsAnotherUser() {
+    if (geteuid() != 0) return false;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        ADD_FAILURE() << "no path of the test program";
+        return true;
+    }
+    self[n] = '\0';
+    const char* args[] = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--", self, filter.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/usr/bin/setpriv", nullptr, nullptr, const_cast<char**>(args), environ) != 0) {
+        ADD_FAILURE() << "cannot run setpriv";
+        return true;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the test failed as nobody (its output is above)";
+    return true;
+}
 
 class Profile : public ::testing::Test {
 protected:
@@ -206,8 +236,8 @@ TEST_F(Profile, TheModeOfAnExistingFileIsKept) {
 }
 
 TEST_F(Profile, AFileThatCannotBeWrittenKeepsTheOldSettings) {
+    if (RanAsAnotherUser()) return;
     Put("[S]\nk=1\n");
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     chmod(path.c_str(), 0444);   // a writable file in this folder would be written in place
     chmod(dir.c_str(), 0500);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", path.c_str()));
@@ -353,9 +383,9 @@ TEST_F(Profile, AWriteCutShortLeavesTheOldContent) {
 }
 
 TEST_F(Profile, AReadOnlyFileIsLeftAsItIs) {
+    if (RanAsAnotherUser()) return;
     Put("[S]\nk=1\n");
     chmod(path.c_str(), 0444);
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anything (the shell's tests run it as another user)";
     struct stat before;
     stat(path.c_str(), &before);
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", path.c_str()));
