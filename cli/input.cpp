@@ -51,25 +51,28 @@ bool Input::Refill()
     }
 }
 
-bool Input::NextLine(std::string_view &sLine)
+bool Input::NextLine(std::string_view &sLine, size_t nMax, bool &bLong)
 {
+    bLong = false;
     if (p_ == pEnd_ && !Refill())
         return false;
     const char *pNewline = (const char *)memchr(p_, '\n', (size_t)(pEnd_ - p_));
-    if (pNewline) {                      /* the usual case: the line lies in the block */
+    if (pNewline && (size_t)(pNewline - p_) <= nMax) {   /* the usual case: the line lies in the block */
         sLine = std::string_view(p_, (size_t)(pNewline - p_));
         p_ = pNewline + 1;
         return true;
     }
-    sLong_.assign(p_, (size_t)(pEnd_ - p_));
-    p_ = pEnd_;
-    while (Refill()) {
-        pNewline = (const char *)memchr(p_, '\n', (size_t)(pEnd_ - p_));
+    sLong_.clear();
+    for (;;) {
         const char *pStop = pNewline ? pNewline : pEnd_;
-        sLong_.append(p_, (size_t)(pStop - p_));
+        size_t nHere = (size_t)(pStop - p_);
+        size_t nTake = nHere < nMax - sLong_.size() ? nHere : nMax - sLong_.size();
+        sLong_.append(p_, nTake);
+        bLong = bLong || nTake < nHere;
         p_ = pNewline ? pNewline + 1 : pEnd_;
-        if (pNewline)
+        if (pNewline || !Refill())
             break;
+        pNewline = (const char *)memchr(p_, '\n', (size_t)(pEnd_ - p_));
     }
     sLine = sLong_;
     return true;

@@ -42,10 +42,12 @@ public:
         return ch;
     }
 
-    /* The next line without its newline, whole however long, valid until the
-     * next call.  The last line counts even without a newline.  False at the
-     * end of the input. */
-    bool NextLine(std::string_view &sLine);
+    /* The next line without its newline, valid until the next call.  The
+     * last line counts even without a newline.  A line longer than nMax
+     * bytes is never held whole: sLine is its first nMax bytes, bLong is
+     * set, and the rest of it is read past.  False at the end of the
+     * input. */
+    bool NextLine(std::string_view &sLine, size_t nMax, bool &bLong);
 
     /* The errno of a failed read (which ends the input), else 0. */
     int Error() const { return iErrno_; }
@@ -58,7 +60,7 @@ private:
     int iErrno_ = 0;
     const char *p_ = nullptr;
     const char *pEnd_ = nullptr;
-    std::string sLong_;                  /* a line that crosses the end of the block */
+    std::string sLong_;                  /* a line that crosses the end of the block, or is long */
     char acBuf_[1 << 16];
 };
 

@@ -186,17 +186,49 @@ TEST(KavrTc, BytesOutsideAsciiNeverCrashIt)
     EXPECT_EQ(run.iStatus, 1);
 }
 
-TEST(KavrTc, MegabyteLinesNeverCrashIt)
+/* Long lines within the bound on a request line are requests like any. */
+TEST(KavrTc, LongLinesNeverCrashIt)
 {
-    std::string sLong(1 << 20, '7');
+    std::string sLong(4000, '7');
     ToolRun run = Requests("parse tv ntsc " + sLong + "\nrender tv ntsc " + sLong + "\n" + sLong +
-                           "\nrender tv ntsc 1800 " + std::string(1 << 20, ' ') + "\n");
+                           "\nrender tv ntsc 1800 " + std::string(4000, ' ') + "\n");
     std::string sCut = std::string(40, '7') + "...";
     EXPECT_EQ(run.sOut, "error: text longer than 39 characters\n"
                         "error: count '" + sCut + "' is not a signed 32-bit decimal integer\n"
                         "error: unknown request '" + sCut + "' (render parse wrap convert format)\n"
                         "1:00:00\n");
     EXPECT_EQ(run.iStatus, 1);
+}
+
+/* A line beyond the bound on a request (4096 bytes) gets one error answer
+ * and its rest is read past, however long it is: the program's memory
+ * stays small (under a limit it would exceed by holding the line; not
+ * under AddressSanitizer, whose shadow needs the address space), it never
+ * aborts, and every answer before and after is written. */
+TEST(KavrTc, ALineBeyondTheBoundIsOneErrorAndTheRestGoesOn)
+{
+    const struct { const char *szName, *szLong; } aRows[] = {
+        {"300 MB of NUL bytes", "head -c 300000000 /dev/zero"},
+        {"one byte beyond the bound", "printf 'render tv ntsc 1800%4078s' ''"},
+    };
+    for (const auto &row : aRows) {
+        SCOPED_TRACE(row.szName);
+#ifdef __SANITIZE_ADDRESS__
+        const char *szLimit = "";
+#else
+        const char *szLimit = "ulimit -v 200000; ";
+#endif
+        std::string sScript = std::string("{ printf 'render tv ntsc 1800\\n'; ") + row.szLong +
+                              "; printf '\\nrender tv ntsc 30\\n'; } | (" + szLimit + "exec \"$0\")";
+        ToolRun run = RunTool("/bin/sh", {"-c", sScript, KAVR_TC_PATH}, "");
+        EXPECT_EQ(run.iSignal, 0);
+        EXPECT_EQ(run.sOut, "1:00:00\nerror: request longer than 4096 bytes\n1:00\n");
+        EXPECT_EQ(run.sErr, "");
+        EXPECT_EQ(run.iStatus, 1);
+    }
+    /* At the bound it is still a request. */
+    ToolRun run = Requests("render tv ntsc 1800" + std::string(4096 - 19, ' ') + "\n");
+    EXPECT_EQ(run.sOut, "1:00:00\n");
 }
 
 TEST(KavrTc, HelpAndVersionGoToStandardOutput)

@@ -73,14 +73,25 @@ static int AnswerArguments(int argc, char **argv)
     return Finish(out, bOk);
 }
 
+/* A request line is never held beyond this: a few times the longest
+ * request there is.  A longer line gets one error answer and the next line
+ * is the next request, so no input can take the program's memory. */
+constexpr size_t nMaxRequest = 4096;
+
 static int AnswerInput()
 {
     Output out(1);
     Input in(0, &out);
     bool bAllOk = true;
     std::string_view sLine;
-    while (in.NextLine(sLine)) {
-        bAllOk = Answer1(sLine, out) && bAllOk;
+    bool bLong = false;
+    while (in.NextLine(sLine, nMaxRequest, bLong)) {
+        if (bLong) {
+            out.Line("error: request longer than " + std::to_string(nMaxRequest) + " bytes");
+            bAllOk = false;
+        } else {
+            bAllOk = Answer1(sLine, out) && bAllOk;
+        }
         if (out.Failed())                /* every further answer would be lost */
             break;
     }

@@ -175,6 +175,26 @@ TEST(KavrcScript, HugeAndStrangeInputDoesNotCrashIt)
     }
 }
 
+/* 300 MB of NUL bytes on one line, under a memory limit it would exceed
+ * by holding them (not under AddressSanitizer, whose shadow needs the
+ * address space): one error for the word, its rest read past, and every
+ * line before and after answered. */
+TEST(KavrcScript, AWordWithoutEndIsOneErrorAndTheRestGoesOn)
+{
+#ifdef __SANITIZE_ADDRESS__
+    const char *szLimit = "";
+#else
+    const char *szLimit = "ulimit -v 200000; ";
+#endif
+    std::string sScript = std::string("{ printf '10000 enter\\n'; head -c 300000000 /dev/zero; "
+                                      "printf '\\n5 +\\n'; } | (") + szLimit + "exec \"$0\")";
+    ToolRun run = RunTool("/bin/sh", {"-c", sScript, KAVRC_PATH}, "");
+    EXPECT_EQ(run.iSignal, 0);
+    EXPECT_EQ(run.sOut, "1:00:00\n1:00:00\n1:00:05\n");
+    EXPECT_EQ(run.sErr, "error: line 2: word too long (more than 1 MiB)\n");
+    EXPECT_EQ(run.iStatus, 1);
+}
+
 /* A time code written with its separators enters its digits as pasting
  * them would: the stack lifted after a result or while typing, the time
  * checked.  '.' and ',' separate fields as ':' and ';' do. */
