@@ -1,11 +1,13 @@
 // bench_settings.cpp - the desktop program's start and exit with a large
 // settings file, beside the floors: reading the same file once, and
 // writing it once as a safe save must (a new file, on disk, renamed over
-// the old one), and the program's start and exit without a settings file.
+// the old one), and the program's start and exit without a settings file;
+// and the peak memory of a run with the file beside one without.
 //
 // Run a Release build: build-dir/bench/bench_settings
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,7 +31,9 @@ namespace {
 // has a change to write.
 class Setup {
 public:
-    explicit Setup(int megabytes) {
+    // lines: 0 for the long notes, 1 for short lines "a=1" (2.5 million in
+    // 10 MB), the most lines a file of that size holds in entries.
+    explicit Setup(int megabytes, int lines = 0) {
         std::string pattern = (std::filesystem::temp_directory_path() / "kavr-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             std::perror("bench_settings: cannot make a temporary folder");
@@ -40,6 +44,10 @@ public:
         if (megabytes > 0) {
             content += "[Notes]\r\n";
             size_t size = static_cast<size_t>(megabytes) << 20;
+            if (lines == 1) {
+                content.reserve(size + 4);
+                while (content.size() + 4 <= size) content += "a=1\n";
+            }
             for (int i = 0; content.size() < size; ++i)
                 content += "note" + std::to_string(i) + "=a line kept as it was written\r\n";
         }
@@ -72,7 +80,7 @@ HWND MainWindow(headless::Session& session) {
 
 // Start-up until the program first waits for input.
 void BM_ProgramStart(benchmark::State& state) {
-    Setup setup(static_cast<int>(state.range(0)));
+    Setup setup(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         auto session = Start(setup);
         state.PauseTiming();
@@ -81,11 +89,11 @@ void BM_ProgramStart(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ProgramStart)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramStart)->Args({0, 0})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond);
 
 // Exit through the menu until the program has ended, settings written.
 void BM_ProgramExit(benchmark::State& state) {
-    Setup setup(static_cast<int>(state.range(0)));
+    Setup setup(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         setup.Reset();
@@ -100,7 +108,49 @@ void BM_ProgramExit(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ProgramExit)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramExit)->Args({0, 0})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond);
+
+// The memory of a whole run (start, then exit with the file written), in
+// a fresh process of its own (this program again, with --peak-run): its
+// peak resident size, beside the file's size and the same run's peak
+// without a settings file.
+int PeakRun(int megabytes, int lines) {
+    Setup setup(megabytes, lines);
+    std::string().swap(setup.content);   // on disk now: only the program's own memory counts
+    {
+        auto session = Start(setup);
+        session->ChooseMenu(MainWindow(*session), "KAVR", "Exit");
+        session->WaitIdle();
+    }
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss);
+    return 0;
+}
+
+long PeakKilobytes(int megabytes, int lines) {
+    std::string command = "/proc/" + std::to_string(getpid()) + "/exe --peak-run " + std::to_string(megabytes) + " " +
+                          std::to_string(lines);
+    FILE* run = popen(command.c_str(), "r");
+    if (run == nullptr) return -1;
+    long peak = -1;
+    if (std::fscanf(run, "%ld", &peak) != 1) peak = -1;
+    return pclose(run) == 0 ? peak : -1;
+}
+
+void BM_PeakMemory(benchmark::State& state) {
+    int megabytes = static_cast<int>(state.range(0)), lines = static_cast<int>(state.range(1));
+    long small = 0, peak = 0;
+    for (auto _ : state) {
+        small = PeakKilobytes(0, 0);
+        peak = PeakKilobytes(megabytes, lines);
+    }
+    if (small < 0 || peak < 0) state.SkipWithError("the run failed");
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
+    state.counters["over_no_file_MiB"] = static_cast<double>(peak - small) / 1024;
+    state.counters["over_per_file_size"] = megabytes > 0 ? static_cast<double>(peak - small) / 1024 / megabytes : 0;
+}
+BENCHMARK(BM_PeakMemory)->Args({10, 0})->Args({10, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Floor of the start: the file read once.
 void BM_ReadOnce(benchmark::State& state) {
@@ -139,4 +189,10 @@ BENCHMARK(BM_WriteOnce)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--peak-run") return PeakRun(std::atoi(argv[2]), std::atoi(argv[3]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

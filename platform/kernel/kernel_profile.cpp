@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ int CopyList(const std::vector<std::string>& names, LPSTR buffer, int size) {
 std::vector<std::string> SectionNames(const File& file) {
     std::vector<std::string> names;
     for (const Line& line : file.lines)
-        if (line.kind == LineKind::Section) names.emplace_back(Name(file, line));
+        if (line.ref & kSection) names.emplace_back(Name(file, line));
     return names;
 }
 
@@ -104,7 +105,7 @@ std::vector<std::string> KeyNames(const File& file, int section) {
     std::vector<std::string> names;
     if (section < 0) return names;
     for (int i = section + 1; i < SectionEnd(file, section); ++i)
-        if (file.lines[i].kind == LineKind::Entry) names.emplace_back(Name(file, file.lines[i]));
+        if (Kind(file, file.lines[i]) == LineKind::Entry) names.emplace_back(Name(file, file.lines[i]));
     return names;
 }
 
@@ -129,7 +130,7 @@ bool ValidNames(LPCSTR section, LPCSTR key, LPCSTR value) {
 // of the file, LF when it has none.
 Eol FileEol(const File& file) {
     for (const Line& line : file.lines)
-        if (line.eol != Eol::None) return line.eol;
+        if (Eol eol = EolOf(file, line); eol != Eol::None) return eol;
     return Eol::Lf;
 }
 
@@ -140,11 +141,13 @@ void InsertLines(File* file, int at, const std::vector<std::string>& texts) {
     Eol eol = FileEol(*file);
     if (at > 0) {
         Line& before = file->lines[at - 1];
-        if (before.eol == Eol::None) {
-            std::string_view text = Text(*file, before);
-            before.eol = !text.empty() && text.back() == '\r' ? Eol::CrLf : eol;
+        Eol ends = EolOf(*file, before);
+        if (ends == Eol::None) {
+            std::string text(Text(*file, before));
+            Eol given = !text.empty() && text.back() == '\r' ? Eol::CrLf : eol;
+            before = MakeLine(file, std::move(text), given);
         } else {
-            eol = before.eol;
+            eol = ends;
         }
     }
     std::vector<Line> lines;
@@ -181,7 +184,7 @@ bool SetValue(File* file, const std::string& section, const std::string& key, co
     Line& line = file->lines[k];
     std::string text = std::string(Name(*file, line)) + "=" + Quote(value);
     if (text == Text(*file, line)) return false;
-    line = MakeLine(file, std::move(text), line.eol);
+    line = MakeLine(file, std::move(text), EolOf(*file, line));
     return true;
 }
 
@@ -243,7 +246,7 @@ bool ReadValue(LPCSTR filename, LPCSTR section, LPCSTR key, std::string* value) 
 // Reads the file as it is now, applies the writes and writes it once, all
 // under the file's lock.  Nothing is written when a file that exists
 // cannot be read (it would be lost), or when nothing changes.
-bool Commit(const std::string& path, const std::vector<Write>& writes) {
+bool ReadModifyWrite(const std::string& path, const std::vector<Write>& writes) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         Locked locked;
         std::string reason, data;
@@ -262,7 +265,7 @@ bool Commit(const std::string& path, const std::vector<Write>& writes) {
         for (const Write& write : writes) changed = Apply(&file, write) || changed;
         if (!changed) return true;
         DropPadding(&file);
-        switch (Save(&locked, Serialize(file), &reason)) {
+        switch (Save(&locked, TakeBytes(&file), &reason)) {
             case SaveResult::Done: return true;
             case SaveResult::Raced: continue;   // read what the other program made
             case SaveResult::Failed: gLastError = reason; return false;
@@ -270,6 +273,16 @@ bool Commit(const std::string& path, const std::vector<Write>& writes) {
     }
     gLastError = "Another program keeps replacing the file";
     return false;
+}
+
+// A file too large for the memory there is is not written either.
+bool Commit(const std::string& path, const std::vector<Write>& writes) {
+    try {
+        return ReadModifyWrite(path, writes);
+    } catch (const std::bad_alloc&) {
+        gLastError = std::strerror(ENOMEM);   // the file stays as it is
+        return false;
+    }
 }
 
 // Ends the hold on a file, writing what it collected.

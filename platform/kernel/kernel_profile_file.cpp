@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include <unistd.h>
 
@@ -17,30 +18,46 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 int Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
-// Sets the kind, name and value of a line from its text.
-void Classify(std::string_view text, Line* line) {
-    line->kind = LineKind::Other;
-    line->nameBegin = line->nameLength = line->valueBegin = line->valueLength = 0;
+// What a line's text is: its kind, and the name and value as views into
+// the text.
+struct Parts {
+    LineKind kind = LineKind::Other;
+    std::string_view name, value;
+};
+
+Parts Classify(std::string_view text) {
+    Parts parts;
     std::string_view t = Trim(text);
-    if (t.empty() || t[0] == ';') return;
+    if (t.empty() || t[0] == ';') return parts;
     if (t[0] == '[') {
         size_t close = t.find(']');
-        if (close == std::string_view::npos) return;   // without its ']' a header is kept as it is, unmatched
-        std::string_view name = Trim(t.substr(1, close - 1));
-        line->kind = LineKind::Section;
-        line->nameBegin = static_cast<uint32_t>(name.data() - text.data());
-        line->nameLength = static_cast<uint32_t>(name.size());
-        return;
+        if (close == std::string_view::npos) return parts;   // without its ']' a header is kept as it is, unmatched
+        parts.kind = LineKind::Section;
+        parts.name = Trim(t.substr(1, close - 1));
+        return parts;
     }
     size_t equals = t.find('=');
-    if (equals == std::string_view::npos || equals == 0) return;
-    std::string_view name = Trim(t.substr(0, equals));
-    std::string_view value = Trim(t.substr(equals + 1));
-    line->kind = LineKind::Entry;
-    line->nameBegin = static_cast<uint32_t>(name.data() - text.data());
-    line->nameLength = static_cast<uint32_t>(name.size());
-    line->valueBegin = static_cast<uint32_t>(value.data() - text.data());
-    line->valueLength = static_cast<uint32_t>(value.size());
+    if (equals == std::string_view::npos || equals == 0) return parts;
+    parts.kind = LineKind::Entry;
+    parts.name = Trim(t.substr(0, equals));
+    parts.value = Trim(t.substr(equals + 1));
+    return parts;
+}
+
+// A line of the file's bytes starting at begin: its text and line end.
+std::string_view DataText(const std::string& data, size_t begin, Eol* eol) {
+    const char* base = data.data();
+    const void* hit = std::memchr(base + begin, '\n', data.size() - begin);
+    size_t end = hit != nullptr ? static_cast<size_t>(static_cast<const char*>(hit) - base) : data.size();
+    *eol = Eol::None;
+    if (hit != nullptr) {
+        *eol = Eol::Lf;
+        if (end > begin && data[end - 1] == '\r') {
+            *eol = Eol::CrLf;
+            --end;
+        }
+    }
+    return std::string_view(base + begin, end - begin);
 }
 
 bool ReadAll(int fd, size_t size, std::string* data) {
@@ -86,30 +103,37 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 std::string_view Text(const File& file, const Line& line) {
-    const std::string& source = line.made >= 0 ? file.made[static_cast<size_t>(line.made)] : file.data;
-    return std::string_view(source).substr(line.begin, line.length);
+    if (line.ref & kMade) return file.made[line.ref & kRefMask].text;
+    Eol eol;
+    return DataText(file.data, line.ref & kRefMask, &eol);
 }
 
-std::string_view Name(const File& file, const Line& line) {
-    return Text(file, line).substr(line.nameBegin, line.nameLength);
+Eol EolOf(const File& file, const Line& line) {
+    if (line.ref & kMade) return file.made[line.ref & kRefMask].eol;
+    Eol eol;
+    DataText(file.data, line.ref & kRefMask, &eol);
+    return eol;
 }
 
-std::string_view Value(const File& file, const Line& line) {
-    return Text(file, line).substr(line.valueBegin, line.valueLength);
+LineKind Kind(const File& file, const Line& line) {
+    return line.ref & kSection ? LineKind::Section : Classify(Text(file, line)).kind;
 }
+
+std::string_view Name(const File& file, const Line& line) { return Classify(Text(file, line)).name; }
+
+std::string_view Value(const File& file, const Line& line) { return Classify(Text(file, line)).value; }
 
 Line MakeLine(File* file, std::string text, Eol eol) {
     Line line;
-    line.made = static_cast<int32_t>(file->made.size());
-    line.length = static_cast<uint32_t>(text.size());
-    line.eol = eol;
-    file->made.push_back(std::move(text));
-    Classify(file->made.back(), &line);
+    line.ref = static_cast<uint32_t>(file->made.size()) | kMade;
+    if (Classify(text).kind == LineKind::Section) line.ref |= kSection;
+    file->made.push_back({std::move(text), eol});
     return line;
 }
 
 // A line ends at LF; a CR just before the LF belongs to the line end.  A CR
 // anywhere else, a NUL or a byte that is not UTF-8 is text like any other.
+// The lines are counted first, so that their vector is made once.
 void Parse(std::string data, File* file) {
     *file = File{};
     if (data.compare(0, 3, kBom) == 0) {
@@ -119,37 +143,93 @@ void Parse(std::string data, File* file) {
     file->data = std::move(data);
     const std::string& d = file->data;
     const char* base = d.data();
+    size_t count = 0;
+    for (const char* p = base; (p = static_cast<const char*>(std::memchr(p, '\n', d.size() - (p - base)))) != nullptr; ++p)
+        ++count;
+    // With room for the lines a save adds (a program's own sections):
+    // growing the vector of a large file would hold it twice.
+    file->lines.reserve(count + 1 + 256);
     size_t start = 0;
     while (start < d.size()) {
         const void* hit = std::memchr(base + start, '\n', d.size() - start);
         size_t end = hit != nullptr ? static_cast<size_t>(static_cast<const char*>(hit) - base) : d.size();
         Line line;
-        line.begin = static_cast<uint32_t>(start);
-        line.length = static_cast<uint32_t>(end - start);
-        if (hit != nullptr) {
-            line.eol = Eol::Lf;
-            if (end > start && d[end - 1] == '\r') {
-                line.eol = Eol::CrLf;
-                --line.length;
-            }
-        }
-        Classify(std::string_view(base + start, line.length), &line);
+        line.ref = static_cast<uint32_t>(start);
+        // Only a line whose first non-blank is '[' can be a header.
+        size_t first = start;
+        while (first < end && IsBlank(d[first])) ++first;
+        if (first < end && d[first] == '[' && Classify(std::string_view(base + start, end - start)).kind == LineKind::Section)
+            line.ref |= kSection;
         file->lines.push_back(line);
         start = end + 1;
     }
 }
 
-std::string Serialize(const File& file) {
+namespace {
+
+// A stretch of the file as it now stands: bytes [begin, end) of File::data
+// (lines that follow each other there), or one made line (made >= 0).
+struct Piece {
+    size_t begin = 0, end = 0;
+    int64_t made = -1;
+};
+
+std::vector<Piece> Pieces(const File& file) {
+    std::vector<Piece> pieces;
+    const std::string& d = file.data;
+    for (const Line& line : file.lines) {
+        if (line.ref & kMade) {
+            Piece piece;
+            piece.made = line.ref & kRefMask;
+            pieces.push_back(piece);
+            continue;
+        }
+        size_t begin = line.ref & kRefMask;
+        const void* hit = std::memchr(d.data() + begin, '\n', d.size() - begin);
+        size_t end = hit != nullptr ? static_cast<size_t>(static_cast<const char*>(hit) - d.data()) + 1 : d.size();
+        if (!pieces.empty() && pieces.back().made < 0 && pieces.back().end == begin) {
+            pieces.back().end = end;
+        } else {
+            Piece piece;
+            piece.begin = begin;
+            piece.end = end;
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+std::string Join(const File& file, const std::vector<Piece>& pieces) {
     size_t size = file.bom ? 3 : 0;
-    for (const Line& line : file.lines) size += line.length + 2;
+    for (const Piece& piece : pieces)
+        size += piece.made >= 0 ? file.made[static_cast<size_t>(piece.made)].text.size() + 2 : piece.end - piece.begin;
     std::string out;
     out.reserve(size);
     if (file.bom) out.append(kBom);
-    for (const Line& line : file.lines) {
-        out.append(Text(file, line));
-        if (line.eol == Eol::CrLf) out.append("\r\n");
-        else if (line.eol == Eol::Lf) out.push_back('\n');
+    for (const Piece& piece : pieces) {
+        if (piece.made < 0) {
+            out.append(file.data, piece.begin, piece.end - piece.begin);
+            continue;
+        }
+        const MadeLine& made = file.made[static_cast<size_t>(piece.made)];
+        out.append(made.text);
+        if (made.eol == Eol::CrLf) out.append("\r\n");
+        else if (made.eol == Eol::Lf) out.push_back('\n');
     }
+    return out;
+}
+
+}  // namespace
+
+std::string Serialize(const File& file) { return Join(file, Pieces(file)); }
+
+// The lines go before the bytes are put together, and the file's own bytes
+// after: at most the file and its new bytes are held at once.
+std::string TakeBytes(File* file) {
+    std::vector<Piece> pieces = Pieces(*file);
+    std::vector<Line>().swap(file->lines);
+    std::string out = Join(*file, pieces);
+    *file = File{};
     return out;
 }
 
@@ -171,12 +251,20 @@ bool Load(const std::string& path, File* file, bool* exists, std::string* reason
         return false;
     }
     *exists = locked.file.Get() >= 0;
-    std::string data;
-    if (!ReadLocked(locked, &data)) {
-        *reason = std::strerror(errno);
+    // A file too large for the memory there is cannot be read either: the
+    // caller gets the defaults and the reason, never a crash.
+    try {
+        std::string data;
+        if (!ReadLocked(locked, &data)) {
+            *reason = std::strerror(errno);
+            return false;
+        }
+        Parse(std::move(data), file);
+    } catch (const std::bad_alloc&) {
+        *file = File{};
+        *reason = std::strerror(ENOMEM);
         return false;
     }
-    Parse(std::move(data), file);
     return true;
 }
 
@@ -189,24 +277,23 @@ bool DropPadding(File* file) {
 int FindSection(const File& file, std::string_view section) {
     for (size_t i = 0; i < file.lines.size(); ++i) {
         const Line& line = file.lines[i];
-        if (line.kind == LineKind::Section && line.nameLength == section.size() && SameName(Name(file, line), section))
-            return static_cast<int>(i);
+        if ((line.ref & kSection) != 0 && SameName(Name(file, line), section)) return static_cast<int>(i);
     }
     return -1;
 }
 
 int SectionEnd(const File& file, int sectionIndex) {
     size_t i = static_cast<size_t>(sectionIndex) + 1;
-    while (i < file.lines.size() && file.lines[i].kind != LineKind::Section) ++i;
+    while (i < file.lines.size() && (file.lines[i].ref & kSection) == 0) ++i;
     return static_cast<int>(i);
 }
 
 int FindKey(const File& file, int sectionIndex, std::string_view key) {
     for (size_t i = static_cast<size_t>(sectionIndex) + 1; i < file.lines.size(); ++i) {
         const Line& line = file.lines[i];
-        if (line.kind == LineKind::Section) break;
-        if (line.kind == LineKind::Entry && line.nameLength == key.size() && SameName(Name(file, line), key))
-            return static_cast<int>(i);
+        if ((line.ref & kSection) != 0) break;
+        Parts parts = Classify(Text(file, line));
+        if (parts.kind == LineKind::Entry && SameName(parts.name, key)) return static_cast<int>(i);
     }
     return -1;
 }

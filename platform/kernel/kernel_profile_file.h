@@ -3,8 +3,11 @@
 // comment, blank line, each line's own line end, a UTF-8 mark at the start
 // and the order as they were.
 //
-// The lines point into the file's bytes rather than holding copies, so that
-// a large file is read with one allocation per file, not one per line.
+// The lines point into the file's bytes rather than holding copies, and a
+// line is four bytes (where it starts): a large file costs its own size
+// and four bytes a line, with one allocation for the bytes and one for
+// the lines.  A line's end, line end, kind, name and value are read off
+// its text when asked for.
 #pragma once
 #ifndef KAVR_INSIDE_KERNEL
 #error "kernel_profile_file.h is KERNEL's own header: a program includes win16.h"
@@ -27,27 +30,33 @@ enum class LineKind : uint8_t {
 
 enum class Eol : uint8_t { None, Lf, CrLf };   // a line's own line end
 
+// Where a line's text starts in File::data, or with kMade which of
+// File::made it is; kSection marks a section header, so that finding a
+// section looks at the headers alone.
 struct Line {
-    uint32_t begin = 0;        // start of the text in File::data, or in File::made[made]
-    uint32_t length = 0;       // the text, without its line end
-    int32_t made = -1;         // >= 0: a line written by a call, in File::made
-    uint32_t nameBegin = 0, nameLength = 0;     // section name or key, blanks removed
-    uint32_t valueBegin = 0, valueLength = 0;   // entry value, blanks removed
-    LineKind kind = LineKind::Other;
-    Eol eol = Eol::None;
+    uint32_t ref = 0;
+};
+constexpr uint32_t kMade = 1u << 31, kSection = 1u << 30, kRefMask = kSection - 1;
+
+// A line written by a call, with its line end.
+struct MadeLine {
+    std::string text;
+    Eol eol = Eol::Lf;
 };
 
 struct File {
     std::string data;                 // the bytes read, after a UTF-8 mark
-    std::vector<std::string> made;    // texts of lines that calls wrote
+    std::vector<MadeLine> made;       // lines that calls wrote
     std::vector<Line> lines;
     bool bom = false;                 // the file started with a UTF-8 mark
 };
 
-// The largest file read: the line offsets are 32-bit.
+// The largest file read: the line offsets are 30-bit.
 constexpr size_t kMaxFileSize = size_t{1} << 30;
 
 std::string_view Text(const File& file, const Line& line);
+Eol EolOf(const File& file, const Line& line);
+LineKind Kind(const File& file, const Line& line);
 std::string_view Name(const File& file, const Line& line);
 std::string_view Value(const File& file, const Line& line);
 
@@ -55,6 +64,9 @@ std::string_view Value(const File& file, const Line& line);
 void Parse(std::string data, File* file);
 // The bytes of the file as it now stands.
 std::string Serialize(const File& file);
+// The same, taken out of the file, which is left empty (for a large file
+// its lines are given back before the new bytes are made).
+std::string TakeBytes(File* file);
 // A line of the given text, kept in file->made; it is not inserted.
 Line MakeLine(File* file, std::string text, Eol eol);
 

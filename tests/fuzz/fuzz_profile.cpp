@@ -58,7 +58,7 @@ struct Kept {
 
 std::vector<Kept> LinesOf(const profile::File& file) {
     std::vector<Kept> lines;
-    for (const profile::Line& line : file.lines) lines.push_back({std::string(profile::Text(file, line)), line.eol});
+    for (const profile::Line& line : file.lines) lines.push_back({std::string(profile::Text(file, line)), profile::EolOf(file, line)});
     return lines;
 }
 

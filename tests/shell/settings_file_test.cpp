@@ -464,6 +464,48 @@ TEST(SettingsFile, ANewFileLeftByAKillIsSweptAtTheNextExit) {
     }
 }
 
+// 100 MB of blank lines, under a memory limit (ulimit -v): with room for
+// a few times the file, the program starts with its settings and saves
+// them; with too little to read it, it starts with the defaults, says so,
+// and leaves the file as it was.
+TEST(SettingsFile, ABigFileCostsAFewTimesItsSizeAndOneThatCannotBeReadIsKept) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a limit on the address space leaves AddressSanitizer no room for its shadow";
+#endif
+    struct Row {
+        const char* name;
+        const char* limitKb;
+        int status;
+        bool saved;
+    };
+    const Row rows[] = {{"room for a few times the file", "1500000", 0, true},
+                        {"too little room to read it", "300000", 1, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Folder folder;
+        const std::string old = "[KAVR]\niType=2\n" + std::string(100000000, '\n');
+        WriteFile(folder.Ini(), old);
+        ToolRun run = RunTool("/bin/sh", {"-c", std::string("ulimit -v ") + row.limitKb + "; exec \"$0\" \"$1\" Octal",
+                                          KAVR_EXIT_PATH, folder.Path()}, "");
+        EXPECT_EQ(run.iSignal, 0);
+        EXPECT_EQ(run.iStatus, row.status) << run.sErr;
+        std::string now = ReadFile(folder.Ini());
+        if (row.saved) {
+            EXPECT_EQ(run.sErr, "");
+            EXPECT_EQ(now.substr(0, 15), "[KAVR]\niType=6\n");
+            EXPECT_NE(now.find(std::string(100000000, '\n')), std::string::npos) << "every blank line kept";
+            EXPECT_NE(now.find("\n[Formats]\n"), std::string::npos) << "the other sections added";
+        } else {
+            std::string reason = "Cannot allocate memory";
+            EXPECT_EQ(run.sErr, "kavr: Cannot read the settings from " + folder.Ini() + ": " + reason +
+                                    " (the defaults are used, and not saved)\n"
+                                    "kavr: " + SaveFailed(folder.Ini(), reason) + "\n");
+            EXPECT_EQ(run.sOut, "box: " + SaveFailed(folder.Ini(), reason) + "\n");
+            EXPECT_TRUE(now == old) << "the file is kept as it was";
+        }
+    }
+}
+
 // The user's settings folder cannot be made because something else stands
 // in a component's place: the reason is what stands there, with its path.
 TEST(SettingsFile, AFolderThatCannotBeMadeSaysWhy) {
