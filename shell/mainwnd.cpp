@@ -203,6 +203,10 @@ LRESULT CALLBACK WNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         OnClose(hwnd);
         return 0;
+    case WM_ENDSESSION:
+        if (wParam)
+            SaveSettingsAtSessionEnd(hwnd);
+        return 0;
     case WM_KEYDOWN:
         if (HandleKeyDown(hwnd, wParam, lParam))
             return 0;

@@ -135,6 +135,12 @@ static void KeepOnScreen(HWND hwnd, int *px, int *py)
  * rather than putting the defaults in place of the user's settings. */
 static BOOL fSettingsUnread;
 static char szUnreadReason[128];         /* why, said again at the exit */
+/* Once saved (at the session's end), the windows' destruction that
+ * follows saves nothing again. */
+static BOOL fSettingsSaved;
+/* Set at the session's end: nobody is left to read a box, and the queue
+ * is not looked at (the display may be gone). */
+static BOOL fSessionEnded;
 
 /* The file is read once for all fifteen values (held), not once each. */
 void LoadSettings(HWND hwnd)
@@ -145,6 +151,8 @@ void LoadSettings(HWND hwnd)
     ReadIntegerSettings();
     /* Ends the hold; nothing to write, so FALSE says the read failed. */
     fSettingsUnread = !WritePrivateProfileString(NULL, NULL, NULL, szIniPath);
+    fSettingsSaved = FALSE;
+    fSessionEnded = FALSE;
     if (fSettingsUnread) {
         char szText[PATH_LEN + sizeof szUnreadReason + 80];
         szUnreadReason[0] = '\0';
@@ -177,6 +185,10 @@ static void ReportSaveFailure(const char *szWhy)
         GetPrivateProfileError(szReason, sizeof szReason);
     wsprintf(szText, SZ_SAVE_FAILED, (LPCSTR)szIniPath, (LPCSTR)szReason);
     fprintf(stderr, "kavr: %s\n", szText);
+    if (fSessionEnded) {
+        PostQuitMessage(1);
+        return;
+    }
     int bQuit = PeekMessage(&msg, 0, WM_QUIT, WM_QUIT, PM_REMOVE);
     MessageBox(0, szText, 0, MB_OK | MB_ICONEXCLAMATION);
     /* The exit status says it too (1), so that a script that ran kavr
@@ -191,6 +203,9 @@ void SaveSettings(HWND hwnd)
     char szValue[POSITION_LEN];
     char szFolderError[PATH_LEN + 64];
     RECT rc;
+    if (fSettingsSaved)
+        return;
+    fSettingsSaved = TRUE;
     if (fSettingsUnread) {               /* the file is left as it is, and this said */
         ReportSaveFailure(szUnreadReason);
         return;
@@ -213,4 +228,10 @@ void SaveSettings(HWND hwnd)
     }
     if (!WritePrivateProfileString(NULL, NULL, NULL, szIniPath))
         ReportSaveFailure(szFolderError);
+}
+
+void SaveSettingsAtSessionEnd(HWND hwnd)
+{
+    fSessionEnded = TRUE;
+    SaveSettings(hwnd);
 }

@@ -114,6 +114,10 @@ BOOL MakeSettingsFolder(char *szReason, int cbReason);
 
 void LoadSettings(HWND hwnd);
 void SaveSettings(HWND hwnd);
+/* The session has ended (a hang-up, the display gone): the settings are
+ * saved as the exit saves them, a failure said on standard error alone
+ * and the exit status 1 asked for; the program then ends. */
+void SaveSettingsAtSessionEnd(HWND hwnd);
 
 /* iFormat when it names a copy format of iFormatType, else 0: a damaged
  * settings file or a list without a selection never indexes past a list. */

@@ -4,6 +4,7 @@
 
 #include "sdl_backend.h"
 #include "sdl_keymap.h"
+#include "sdl_session.h"
 #include "sdl_text.h"
 #include "sdl_x11_input.h"
 #include "win16.h"
@@ -206,7 +207,7 @@ void SdlBackend::Translate(const SDL_Event& e) {
         }
         case SDL_QUIT: {
             Event ev;
-            ev.kind = EventKind::Quit;
+            ev.kind = HungUp() ? EventKind::EndSession : EventKind::Quit;
             Push(ev, e.common.timestamp);
             break;
         }

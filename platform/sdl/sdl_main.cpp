@@ -10,6 +10,7 @@
 
 #include "layer.h"
 #include "sdl_backend.h"
+#include "sdl_session.h"
 #include "sdl_x11_errors.h"
 
 namespace {
@@ -93,6 +94,7 @@ bool StartVideo(std::string* why) {
         return false;
     }
     plat::TolerateX11Errors();
+    plat::WatchSessionEnd();
     return true;
 }
 

@@ -209,6 +209,22 @@ void RouteQuit() {
 
 }  // namespace
 
+int EndSession() {
+    UserState* u = User();
+    if (u == nullptr) return -1;
+    if (!u->sessionEnded) {
+        u->sessionEnded = true;
+        EndAllModals();
+        std::vector<int> tops = u->topLevels;
+        for (int t : tops) {
+            Window* w = WinById(t);
+            if (w != nullptr && !w->isDialog && !IsHelperPopup(w)) SendMessage(HandleOf(w), WM_ENDSESSION, TRUE, 0);
+        }
+        PostQuitMessage(u->quitPosted ? u->quitCode : 0);
+    }
+    return u->quitCode;
+}
+
 unsigned KeypadCharacter(int vk) {
     if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) return static_cast<unsigned>('0' + vk - VK_NUMPAD0);
     switch (vk) {
@@ -246,6 +262,7 @@ void RouteEvent(const Event& ev) {
         case EventKind::KeyUp: RouteKey(ev); break;
         case EventKind::Text: RouteText(ev); break;
         case EventKind::Quit: RouteQuit(); break;
+        case EventKind::EndSession: EndSession(); break;
         default: RouteSurfaceEvent(ev); break;
     }
 }

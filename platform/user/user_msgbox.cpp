@@ -183,6 +183,7 @@ int MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle)
     std::string text = lpszText != nullptr ? lpszText : "";
     Window* ownerTop = TopLevelOf(WindowOf(hwndParent));
     const BoxTypeDef& type = TypeOf(fuStyle);
+    if (u->sessionEnded) return type.sessionEnd;   // nobody is left to answer it
     DWORD style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | (type.escape != 0 ? WS_SYSMENU : 0);
     Layout l = Measure(text, caption, fuStyle);
     int left = 0, top = 0, right = 0, bottom = 0;

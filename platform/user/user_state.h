@@ -150,6 +150,7 @@ struct UserState {
     bool quitPosted = false;
     int quitCode = 0;
     int quitRequests = 0;        // the session asked the program to end
+    bool sessionEnded = false;   // EndSession: no box is shown any more
     // Input.
     int focus = 0;
     int active = 0;

@@ -59,6 +59,8 @@ enum class EventKind {
     Minimized, Restored,
     ClipboardChanged,
     Quit,                           // the session asks the program to end
+    EndSession,                     // the session has ended (its terminal hung up): save and end
+                                    // at once, with no window
     Wake,                           // Wake() was called
 };
 

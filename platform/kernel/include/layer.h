@@ -54,6 +54,15 @@ struct Layer {
 // Both are USER's (user/user_layer.cpp): the layer is whole only with it.
 void CreateLayer(Backend* backend, const LayerOptions& options);
 void DestroyLayer();
+// The session has ended (its terminal hung up, the display went away):
+// open boxes and dialogs end as the session's end answers them, every
+// main window gets WM_ENDSESSION (wParam TRUE), where the program saves
+// what it must, message boxes answer at once without a window from then
+// on, and the program is told to quit.  Returns the exit status the
+// program asked for (-1 without a layer).  A backend that can no longer
+// deliver events calls it directly, and ends the process with the status.
+// USER's (user/user_input.cpp).
+int EndSession();
 // The current layer, or nullptr when none was created.
 Layer* CurrentLayer();
 // For CreateLayer and DestroyLayer alone.
