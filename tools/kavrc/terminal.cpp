@@ -21,6 +21,8 @@
 namespace {
 
 struct termios gSaved;
+struct termios gRaw;                     /* the full screen's mode, taken again after a stop */
+volatile sig_atomic_t gbActive = 0;      /* between EnterFullScreen and LeaveFullScreen */
 volatile sig_atomic_t gbRaw = 0;
 volatile sig_atomic_t gbResized = 0;
 volatile sig_atomic_t gbScreen = 0;      /* the alternate screen is shown */
@@ -47,6 +49,53 @@ void OnResize(int)
     gbResized = 1;
 }
 
+/* The saved mode and the normal screen back (only write and tcsetattr:
+ * a signal handler calls it). */
+void GiveBack()
+{
+    if (!gbRaw)
+        return;
+    gbRaw = 0;
+    if (gbScreen)
+        WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
+}
+
+/* Raw mode and the alternate screen again; the next ReadKey asks for a
+ * redraw. */
+void TakeAgain()
+{
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &gRaw);
+    if (!gbRaw && gbScreen)
+        WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
+    gbRaw = 1;
+    gbResized = 1;
+}
+
+/* A stop (Ctrl+Z, kill -TSTP, a job-control tool): the terminal is given
+ * back as it was, then the process stops.  It stops with SIGSTOP, which
+ * stops it also where SIGTSTP would be dropped (a process group with no
+ * shell of its own, as under a terminal program); the shell sees a
+ * stopped job either way. */
+void OnStop(int)
+{
+    int iErrno = errno;
+    GiveBack();
+    raise(SIGSTOP);
+    errno = iErrno;
+}
+
+/* The continuation of a stop, this program's or one it could not catch
+ * (SIGSTOP, while the shell may have set the terminal its own way): the
+ * full screen is taken again and redrawn. */
+void OnContinue(int)
+{
+    int iErrno = errno;
+    if (gbActive)
+        TakeAgain();
+    errno = iErrno;
+}
+
 void InstallHandlers()
 {
     struct sigaction sa;
@@ -57,6 +106,10 @@ void InstallHandlers()
         sigaction(iSig, &sa, nullptr);
     sa.sa_handler = OnResize;            /* no SA_RESTART: a waiting read returns */
     sigaction(SIGWINCH, &sa, nullptr);
+    sa.sa_handler = OnStop;
+    sigaction(SIGTSTP, &sa, nullptr);
+    sa.sa_handler = OnContinue;
+    sigaction(SIGCONT, &sa, nullptr);
 }
 
 /* One byte, waiting at most iMs milliseconds; -1 when none came. */
@@ -199,15 +252,16 @@ bool EnterFullScreen(bool bScreen)
     raw.c_iflag &= ~(tcflag_t)(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
     raw.c_oflag &= ~(tcflag_t)OPOST;
     raw.c_lflag &= ~(tcflag_t)(ECHO | ICANON | IEXTEN);
-    raw.c_lflag |= ISIG;                 /* Ctrl+C ends kavrc through its handler */
-    raw.c_cc[VSUSP] = _POSIX_VDISABLE;   /* no stop with the terminal left raw */
+    raw.c_lflag |= ISIG;                 /* Ctrl+C ends kavrc, Ctrl+Z stops it, through their handlers */
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    gRaw = raw;
     InstallHandlers();
     if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) != 0)
         return false;
     gbRaw = 1;
     gbScreen = bScreen;
+    gbActive = 1;
     if (bScreen)
         WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
     return true;
@@ -215,12 +269,8 @@ bool EnterFullScreen(bool bScreen)
 
 void LeaveFullScreen()
 {
-    if (!gbRaw)
-        return;
-    gbRaw = 0;
-    if (gbScreen)
-        WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
+    gbActive = 0;
+    GiveBack();
 }
 
 void TerminalSize(int &nRows, int &nCols)

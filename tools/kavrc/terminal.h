@@ -1,7 +1,8 @@
 /*
  * terminal.h - the terminal for kavrc's full screen: raw mode that is
- * always undone (on exit, on SIGINT, SIGTERM, SIGHUP and SIGQUIT), window
- * size changes, and keys decoded from the bytes the terminal sends.
+ * always undone (on exit, on SIGINT, SIGTERM, SIGHUP and SIGQUIT, and
+ * before a stop, SIGTSTP, after which SIGCONT takes it again and redraws),
+ * window size changes, and keys decoded from the bytes the terminal sends.
  */
 #ifndef KAVRC_TERMINAL_H
 #define KAVRC_TERMINAL_H
@@ -33,8 +34,9 @@ void LeaveFullScreen();
 /* Rows and columns of the terminal (24 x 80 when it cannot say). */
 void TerminalSize(int &nRows, int &nCols);
 
-/* Waits for the next key.  A window size change ends the wait with
- * KEY_RESIZE; the end of input gives KEY_NONE. */
+/* Waits for the next key.  A window size change, or the continuation
+ * after a stop, ends the wait with KEY_RESIZE (the screen is drawn anew);
+ * the end of input gives KEY_NONE. */
 int ReadKey();
 
 /* Writes the whole text to the terminal. */

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -113,6 +114,52 @@ TEST_F(KavrcTerminal, ResizeRedrawsTheScreen)
     EXPECT_TRUE(WaitForScreenText(child, "KAVR console calculator"));
     SendToTerminal(child, "q");
     ASSERT_NE(WaitForExit(child), -1);
+    ExpectRestored();
+}
+
+/* Whether the child stops within iMs (its wait status says so). */
+bool WaitForStop(TerminalChild &child, int iMs)
+{
+    for (int i = 0; i < iMs; i++) {
+        int iStatus = 0;
+        if (waitpid(child.pid, &iStatus, WNOHANG | WUNTRACED) == child.pid)
+            return WIFSTOPPED(iStatus);
+        usleep(1000);
+    }
+    return false;
+}
+
+/* A stop, as a job-control tool sends it (kill -TSTP) and as Ctrl+Z sends
+ * it: the terminal is given back (its mode, the normal screen) before
+ * kavrc stops; the continuation takes it again and draws the screen anew,
+ * and the keys go on working. */
+TEST_F(KavrcTerminal, AStopGivesTheTerminalBackAndTheContinuationRedraws)
+{
+    SendToTerminal(child, "123");
+    ASSERT_TRUE(WaitForScreenText(child, "1:23"));
+    for (bool bCtrlZ : {false, true}) {
+        SCOPED_TRACE(bCtrlZ ? "Ctrl+Z" : "kill -TSTP");
+        if (bCtrlZ)
+            SendToTerminal(child, "\x1a");
+        else
+            kill(child.pid, SIGTSTP);
+        ASSERT_TRUE(WaitForStop(child, 5000)) << "kavrc stops";
+        EXPECT_TRUE(WaitForOutputEnd(child, "\x1b[?1049l", 2000)) << "normal screen back before the stop";
+        ExpectModeRestored(child.fdSlave, child.modeBefore);
+        child.sOutput.clear();
+        kill(child.pid, SIGCONT);
+        EXPECT_TRUE(WaitForScreenText(child, "1:23")) << "the screen drawn anew";
+        EXPECT_NE(child.sOutput.find("\x1b[?1049h"), std::string::npos) << "on the alternate screen again";
+        struct termios now;
+        ASSERT_EQ(tcgetattr(child.fdSlave, &now), 0);
+        EXPECT_EQ(now.c_lflag & (ICANON | ECHO), 0u) << "raw again";
+    }
+    SendToTerminal(child, "4");
+    EXPECT_TRUE(WaitForScreenText(child, "12:34"));
+    SendToTerminal(child, "q");
+    int iStatus = WaitForExit(child);
+    ASSERT_TRUE(WIFEXITED(iStatus)) << iStatus;
+    EXPECT_EQ(WEXITSTATUS(iStatus), 0);
     ExpectRestored();
 }
 
