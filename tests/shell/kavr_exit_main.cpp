@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     headless::Session session(options, [] {
         return WinMain(reinterpret_cast<HINSTANCE>(1), nullptr, const_cast<LPSTR>(""), SW_SHOWNORMAL);
     });
+    session.WaitIdle(60000);   // a start that waits for another program's lock on the file
     HWND main = nullptr;
     for (HWND hwnd : session.TopLevelWindows())
         if (session.Text(hwnd) == SZ_MAIN_CAPTION) main = hwnd;

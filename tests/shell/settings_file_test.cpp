@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -433,6 +434,29 @@ TEST(SettingsFile, TwoCopiesThatExitTogetherNeverMixTheFile) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy saved";
     EXPECT_EQ(second.iStatus, 0) << second.sErr;
     EXPECT_EQ(WithoutPadding(ReadFile(folder.Ini())), expected);
+}
+
+// Another program that keeps the file locked: the program waits a few
+// seconds for it, then starts with the defaults and says so, and its exit
+// leaves the file as it is and says so too.
+TEST(SettingsFile, AFileLockedTooLongIsSaidAndLeftAsItIs) {
+    Folder folder;
+    WriteFile(folder.Ini(), kOld);
+    int fd = open(folder.Ini().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    auto started = std::chrono::steady_clock::now();
+    ToolRun run = RunTool(KAVR_EXIT_PATH, {folder.Path(), "Octal"}, "");
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    close(fd);
+    const std::string reason = "Another program keeps the file locked";
+    EXPECT_EQ(run.iStatus, 1);
+    EXPECT_EQ(run.sErr, "kavr: Cannot read the settings from " + folder.Ini() + ": " + reason +
+                            " (the defaults are used, and not saved)\n"
+                            "kavr: " + SaveFailed(folder.Ini(), reason) + "\n");
+    EXPECT_EQ(run.sOut, "box: " + SaveFailed(folder.Ini(), reason) + "\n");
+    EXPECT_EQ(ReadFile(folder.Ini()), kOld);
+    EXPECT_LT(took, 30.0) << "the wait is bounded";
 }
 
 // A kill between naming the new file and renaming it over the old leaves
