@@ -38,6 +38,9 @@ def ended_promptly(process, what):
 
 def scenario(x, program, artifacts):
     settings = x.user_settings()
+    # Under LeakSanitizer: no report of the suppressions it used, which
+    # would stand in the output the test reads.
+    x.env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "print_suppressions=0"]))
 
     # A hang-up with the Error Checking dialog open: the settings as they
     # are are saved, the dialog ends as at a session's end.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,6 +108,10 @@ std::string LongForm() {
 // kill or a delay at the system call that matters.
 std::vector<std::string> Traced(const std::vector<std::string>& options, const std::vector<std::string>& args) {
     std::vector<std::string> all = {"-f", "-qq", "-o", "/dev/null"};
+    // LeakSanitizer cannot look at a traced process: it would fail the exit.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    all.push_back("-E");
+    all.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") + "detect_leaks=0");
     for (const std::string& option : options) {
         all.push_back("-e");
         all.push_back(option);
