@@ -6,10 +6,11 @@
 
 namespace plat {
 
-// Call after SDL_Init.  SIGHUP then arrives as SDL's quit does (SDL's own
-// SIGTERM handler wakes its event wait), marked as a hang-up; on SDL's X11
-// driver a lost display connection ends the program at once, through
-// EndSession, with the status the program asked for.
+// Call after SDL_Init.  SIGTERM and SIGHUP then arrive as SDL's quit
+// event (SDL's own handler marks it, and a thread of their own wakes the
+// event wait to see it), SIGHUP marked as a hang-up; on SDL's X11 driver a
+// lost display connection ends the program at once, through EndSession,
+// with the status the program asked for.
 void WatchSessionEnd();
 
 // True once SIGHUP has arrived: the next quit event is the session's end.
