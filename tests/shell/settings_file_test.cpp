@@ -545,7 +545,7 @@ TEST(SettingsFile, AFolderThatCannotBeMadeSaysWhy) {
     };
     const Row rows[] = {
         {"a regular file", [](const std::string& config) { WriteFile(config, "x"); }, "Not a directory"},
-        {"a link loop", [](const std::string& config) { symlink("config", config.c_str()); },
+        {"a link loop", [](const std::string& config) { EXPECT_EQ(symlink("config", config.c_str()), 0); },
          "Too many levels of symbolic links"},
     };
     for (const Row& row : rows) {
