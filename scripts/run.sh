@@ -24,13 +24,15 @@ fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   fallback "DISPLAY is not set"
 fi
-# A DISPLAY that names no reachable server: kavr says so and ends at once.
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 status=0
 "$kavr" "$@" 2>"$errors" || status=$?
-if grep -q "no display found" "$errors"; then
-  reason=$(sed -n 's/.*no display found (\(.*\))$/\1/p' "$errors" | head -1)
+# kavr says "no display found (WHY)", or "cannot open display NAME" for a
+# DISPLAY that names no reachable server: either way kavrc runs instead.
+if grep -q -e "no display found" -e "cannot open display" "$errors"; then
+  reason=$(sed -n -e 's/.*no display found (\(.*\))$/\1/p' \
+                  -e 's/^kavr: \(cannot open display .*\)$/\1/p' "$errors" | head -1)
   rm -f "$errors"
   fallback "${reason:-the display cannot be opened}"
 fi
