@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "a11y.h"
 #include "sdl_text.h"
 #include "sdl_x11_input.h"
 

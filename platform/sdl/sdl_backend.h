@@ -42,6 +42,10 @@
 
 namespace plat {
 
+namespace a11y {
+class Link;   // a11y.h
+}
+
 class SdlBackend : public Backend {
 public:
     // SDL's video subsystem must be initialised.  scale 0 takes an integer
@@ -77,6 +81,12 @@ public:
     uint32_t Milliseconds() override;
     void SleepMs(int ms) override;
     bool Help(const std::string& helpFile, unsigned command, const std::string& key) override;
+
+    // The program on the accessibility bus, when assistive technology is
+    // wanted (a11y.h): from then on the bus is served from WaitEvent.
+    // Start once the layer exists, stop before it goes.
+    void StartAccessibility(const std::string& applicationName);
+    void StopAccessibility();
 
     int Scale() const override { return scale_; }
     // The OS window of a surface (nullptr for none), for tests.
@@ -114,6 +124,9 @@ private:
     void TranslateMouse(const SDL_Event& e);
     void TranslateWindow(const SDL_WindowEvent& window);
     void Push(Event ev, Uint32 timestamp);
+    // WaitEvent's wait while the accessibility bus is served: SDL's queue,
+    // then the X connection and the bus together.
+    int WaitWithBus(SDL_Event* e, int timeoutMs);
     // With KAVR_TRACE=FILE in the environment, each key down taken and each
     // present shown is written there with its monotonic time, for
     // bench/bench_desktop.sh to measure reaction times from outside.
@@ -142,6 +155,8 @@ private:
     std::string ownText_;               // what this program's Copy put on the clipboard
     unsigned long ownClipboard_ = 0;    // the X window that owns it for us (0: none)
     std::unique_ptr<X11SelectionOwner> owner_;   // on X: owns CLIPBOARD and PRIMARY for Copy
+    std::unique_ptr<a11y::Link> a11y_;  // the accessibility bus, when wanted
+    int xfd_ = -1;                      // SDL's X connection, for the bus's wait
 };
 
 // a / b rounded down (b > 0): a point of the shown pixels in layer

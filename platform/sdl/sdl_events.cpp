@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "sdl_backend.h"
+
+#include "a11y.h"
 #include "sdl_keymap.h"
 #include "sdl_session.h"
 #include "sdl_text.h"
@@ -235,17 +237,50 @@ bool SdlBackend::WaitEvent(Event* ev, int timeoutMs) {
         int remaining = -1;
         if (timeoutMs >= 0) remaining = std::max(0, timeoutMs - static_cast<int>(SDL_GetTicks() - start));
         SDL_Event e;
-        int got = remaining < 0 ? SDL_WaitEvent(&e) : remaining == 0 ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, remaining);
+        int got = a11y_ != nullptr ? WaitWithBus(&e, remaining)
+                  : remaining < 0  ? SDL_WaitEvent(&e)
+                  : remaining == 0 ? SDL_PollEvent(&e)
+                                   : SDL_WaitEventTimeout(&e, remaining);
+        if (got < 0) continue;   // the bus gave input (a screen reader's click)
         if (got == 0) return false;
         Translate(e);
     }
 }
+
+// One wait on SDL's X connection and the bus's sockets at once (GLib's
+// context driven from here, never polled on a timer): 1 with an SDL
+// event, -1 when the bus put input in pending_, 0 when the time ran out.
+int SdlBackend::WaitWithBus(SDL_Event* e, int timeoutMs) {
+    if (xfd_ < 0 && !windows_.empty()) xfd_ = X11Desktop::ConnectionFd(windows_.begin()->second.window);
+    Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return 1;
+        int left = timeoutMs < 0 ? -1 : std::max(0, timeoutMs - static_cast<int>(SDL_GetTicks() - start));
+        std::vector<Event> clicks;
+        a11y_->Wait(xfd_, left, &clicks);
+        for (const Event& ev : clicks) Push(ev, SDL_GetTicks());
+        if (!clicks.empty()) return -1;
+        if (left == 0) {
+            SDL_PumpEvents();
+            return SDL_PeepEvents(e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ? 1 : 0;
+        }
+    }
+}
+
+void SdlBackend::StartAccessibility(const std::string& applicationName) {
+    if (a11y_ != nullptr || !a11y::Wanted(x11_ != nullptr ? x11_->RootProperty("AT_SPI_BUS") : std::string())) return;
+    a11y_ = a11y::Link::Start(applicationName);
+}
+
+void SdlBackend::StopAccessibility() { a11y_.reset(); }
 
 void SdlBackend::Wake() {
     SDL_Event e;
     SDL_zero(e);
     e.type = wakeEvent_;
     SDL_PushEvent(&e);
+    if (a11y_ != nullptr) a11y_->Wake();
 }
 
 }  // namespace plat

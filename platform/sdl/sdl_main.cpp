@@ -103,7 +103,20 @@ bool StartVideo(std::string* why) {
 // Under LeakSanitizer (sanitizer builds only): SDL's video start-up opens
 // a D-Bus connection (screen saver, input methods) whose buffers libdbus
 // keeps to the end of the process, and SDL 2.26 cannot shut it down.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+// The accessibility bridge's GLib types and ATK objects live, as GLib's
+// do, to the end of the process too.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libatk-1.0.so\n"
+           "leak:libatk-bridge-2.0.so\nleak:libatspi.so\nleak:libwin16_a11y_atk.so\n";
+}
+
+// A Win16 module is named by its file name in capitals ("KAVR" for
+// kavr): the name the program has on the accessibility bus.
+static std::string ModuleName(const std::string& program) {
+    std::string name = program.substr(0, program.find('.'));
+    for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return name;
+}
 
 int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
                     int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int), plat::HelpViewerFactory helpViewer) {
@@ -120,8 +133,10 @@ int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
         options.modulePath = ExecutablePath();
         options.helpViewer = helpViewer;
         plat::CreateLayer(&backend, options);
+        backend.StartAccessibility(ModuleName(program));
         static char commandLine[1] = "";
         result = winMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(1)), nullptr, commandLine, SW_SHOWNORMAL);
+        backend.StopAccessibility();
         plat::DestroyLayer();
     }
     SDL_Quit();

@@ -56,6 +56,19 @@ X11Desktop::~X11Desktop() {
 
 // The resources as the server holds them (xrdb), read without Xrm: the
 // line "Xft.dpi:" and its number.
+int X11Desktop::ConnectionFd(SDL_Window* window) {
+    Display* display = SdlDisplayOf(window, nullptr);
+    return display != nullptr ? ConnectionNumber(display) : -1;
+}
+
+std::string X11Desktop::RootProperty(const char* name) const {
+    Atom atom = XInternAtom(x_->display, name, True);
+    std::string value;
+    Atom type = 0;
+    if (atom == None || !x_->Property(DefaultRootWindow(x_->display), atom, 4096, &value, &type, nullptr)) return "";
+    return value;
+}
+
 int X11Desktop::ResourceDpi() const {
     const char* resources = XResourceManagerString(x_->display);
     for (const char* line = resources; line != nullptr && *line != '\0';) {

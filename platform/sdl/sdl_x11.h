@@ -51,12 +51,19 @@ public:
     // The window that owns CLIPBOARD now, asked on SDL's own connection
     // (so that a Copy SDL has not flushed yet is seen); 0 for none.
     static unsigned long ClipboardOwnerOf(SDL_Window* window);
+    // The socket of SDL's own X connection (the one a window is on), -1
+    // off X11: what a wait beside SDL's must watch.
+    static int ConnectionFd(SDL_Window* window);
     // Marks a window as a dialog: the window manager then offers neither
     // minimise nor maximise for it.  Call it before the window is shown.
     void MakeDialog(SDL_Window* window) const;
     // A top-level window's frame: minimise and maximise boxes only where
     // the window has them.
     void SetFrameBoxes(SDL_Window* window, bool minimize, bool maximize) const;
+
+    // A text property of the root window, "" when it has none (the
+    // accessibility bus launcher announces its bus as AT_SPI_BUS there).
+    std::string RootProperty(const char* name) const;
 
     // The X connection, opaque here (sdl_x11_connection.h).
     struct Connection;

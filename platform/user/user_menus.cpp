@@ -189,6 +189,7 @@ BOOL CheckMenuItem(HMENU hmenu, UINT idCheckItem, UINT uCheck) {
     if (item == nullptr) return -1;
     UINT old = item->flags & MF_CHECKED;
     item->flags = (item->flags & ~MF_CHECKED) | (uCheck & MF_CHECKED);
+    item->checkable = true;
     return static_cast<BOOL>(old);
 }
 

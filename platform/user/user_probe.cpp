@@ -100,6 +100,31 @@ HWND OpenMenuPopup() {
     return nullptr;
 }
 
+std::vector<MenuEntry> MenuEntries(HMENU menu) {
+    std::vector<MenuEntry> entries;
+    const Menu* m = MenuOf(menu);
+    if (m == nullptr) return entries;
+    for (const MenuItem& item : m->items) {
+        MenuEntry e;
+        e.text = item.text;
+        e.id = item.id;
+        e.separator = (item.flags & MF_SEPARATOR) != 0;
+        e.grey = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
+        e.checked = (item.flags & MF_CHECKED) != 0;
+        e.checkable = item.checkable;
+        e.popup = item.popup;
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+HMENU PopupMenuShown(HWND popup, int* hot) {
+    const Window* w = WindowOf(popup);
+    if (w == nullptr || w->cls == nullptr || w->cls->name != kMenuClass) return nullptr;
+    if (hot != nullptr) *hot = w->ctl.hot;
+    return HandleFromNumber<HMENU>(w->ctl.combo);
+}
+
 bool MenuPopupItem(HWND popup, const std::string& label, RECT* client, bool* grey) {
     Window* w = WindowOf(popup);
     bool isGrey = false;

@@ -116,6 +116,7 @@ struct MenuItem {
     UINT id = 0;
     std::string text;            // label, a tab, accelerator text
     HMENU popup = nullptr;
+    bool checkable = false;      // CheckMenuItem was called on it: the program checks and clears it
 };
 struct Menu {
     int handle = 0;

@@ -54,6 +54,19 @@ HWND OpenMenuPopup();
 // grey.  False when there is none.
 bool MenuPopupItem(HWND popup, const std::string& label, RECT* client, bool* grey);
 
+// The entries of a menu (a bar or a popup), in order.
+struct MenuEntry {
+    std::string text;   // as given, '&' and accelerator text included
+    UINT id = 0;
+    bool separator = false, grey = false, checked = false;
+    bool checkable = false;   // the program has checked or cleared it (CheckMenuItem)
+    HMENU popup = nullptr;    // its popup, for a popup entry
+};
+std::vector<MenuEntry> MenuEntries(HMENU menu);
+// The menu an open popup shows, and its highlighted entry (-1: none);
+// nullptr when popup is no open menu.
+HMENU PopupMenuShown(HWND popup, int* hot);
+
 // ---- Pixels ------------------------------------------------------------------
 // Which backend surface a window's client point lies on, and where; false
 // for a window without one.
