@@ -1,8 +1,9 @@
 # Run by cpack on the staged tree of each package before it is packed
 # (CPACK_PRE_BUILD_SCRIPTS): the same bytes and modes whoever builds,
 # wherever, with whatever umask.
-#  - The programs are stripped as Debian's dh_strip strips them: the
-#    symbols, and the .comment and .note sections (compiler versions) too.
+#  - The programs and the shared objects they load are stripped as
+#    Debian's dh_strip strips them: the symbols, and the .comment and .note
+#    sections (compiler versions) too.
 #  - Every folder is 0755, every program 0755, every other file 0644.
 #  - The .deb leaves out share/doc/kavr/LICENSE: its copyright file holds
 #    the license, and Debian wants it once.
@@ -20,6 +21,16 @@ foreach(program IN LISTS programs)
                   RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "stage.cmake: cannot strip ${program}")
+  endif()
+endforeach()
+# The shared objects the programs load (the accessibility bridge), as
+# dh_strip strips a library: what no other object needs goes too.
+file(GLOB_RECURSE modules LIST_DIRECTORIES false "${stage}/*.so")
+foreach(module IN LISTS modules)
+  execute_process(COMMAND ${CPACK_KAVR_STRIP} --strip-unneeded --remove-section=.comment --remove-section=.note
+                          ${module} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "stage.cmake: cannot strip ${module}")
   endif()
 endforeach()
 if(CPACK_GENERATOR STREQUAL "DEB")
