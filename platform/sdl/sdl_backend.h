@@ -127,6 +127,7 @@ private:
     // WaitEvent's wait while the accessibility bus is served: SDL's queue,
     // then the X connection and the bus together.
     int WaitWithBus(SDL_Event* e, int timeoutMs);
+    static int SDLCALL WakeBusOnPush(void* self, SDL_Event* e);
     // With KAVR_TRACE=FILE in the environment, each key down taken and each
     // present shown is written there with its monotonic time, for
     // bench/bench_desktop.sh to measure reaction times from outside.
@@ -157,6 +158,7 @@ private:
     std::unique_ptr<X11SelectionOwner> owner_;   // on X: owns CLIPBOARD and PRIMARY for Copy
     std::unique_ptr<a11y::Link> a11y_;  // the accessibility bus, when wanted
     int xfd_ = -1;                      // SDL's X connection, for the bus's wait
+    SDL_threadID waitThread_ = 0;       // the thread that waits (the program's)
 };
 
 // a / b rounded down (b > 0): a point of the shown pixels in layer

@@ -268,19 +268,33 @@ int SdlBackend::WaitWithBus(SDL_Event* e, int timeoutMs) {
     }
 }
 
+// An event another thread pushes into SDL's queue (Wake, the session's
+// signals) ends the bus's wait too: SDL wakes only a wait of its own.
+int SdlBackend::WakeBusOnPush(void* self, SDL_Event*) {
+    auto* backend = static_cast<SdlBackend*>(self);
+    if (SDL_ThreadID() != backend->waitThread_) backend->a11y_->Wake();
+    return 1;
+}
+
 void SdlBackend::StartAccessibility(const std::string& applicationName) {
     if (a11y_ != nullptr || !a11y::Wanted(x11_ != nullptr ? x11_->RootProperty("AT_SPI_BUS") : std::string())) return;
     a11y_ = a11y::Link::Start(applicationName);
+    if (a11y_ == nullptr) return;
+    waitThread_ = SDL_ThreadID();
+    SDL_AddEventWatch(WakeBusOnPush, this);
 }
 
-void SdlBackend::StopAccessibility() { a11y_.reset(); }
+void SdlBackend::StopAccessibility() {
+    if (a11y_ == nullptr) return;
+    SDL_DelEventWatch(WakeBusOnPush, this);
+    a11y_.reset();
+}
 
 void SdlBackend::Wake() {
     SDL_Event e;
     SDL_zero(e);
     e.type = wakeEvent_;
     SDL_PushEvent(&e);
-    if (a11y_ != nullptr) a11y_->Wake();
 }
 
 }  // namespace plat
