@@ -1,7 +1,8 @@
 // fuzz_profile.cpp - the private-profile parser and writer on any bytes as
 // a file: the parser gives the bytes back unchanged, and after one write
 // (a value set, a key or a section deleted) every other line is kept with
-// its own line end, and the value written reads back.
+// its own line end (but the padding a write in place leaves, which a save
+// takes away), and the value written reads back.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <unistd.h>
@@ -99,6 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ok) __builtin_trap();
     profile::File after;
     profile::Parse(ReadAll(path), &after);
+    // A save takes away the padding lines an earlier write in place left
+    // (a line that reads exactly so is taken for one): the lines compared
+    // are the others, on both sides.
+    profile::DropPadding(&before);
+    profile::DropPadding(&after);
     std::vector<Kept> a = LinesOf(before), b = LinesOf(after);
 
     std::string name(profile::Trim(section));
