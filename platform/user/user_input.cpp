@@ -188,6 +188,14 @@ void RouteSurfaceEvent(const Event& ev) {
     }
 }
 
+void CloseMainWindows() {
+    UserState* u = User();
+    for (int t : u->topLevels) {
+        Window* w = WinById(t);
+        if (w != nullptr && !w->isDialog && !IsHelperPopup(w)) PostMessage(HandleOf(w), WM_CLOSE, 0, 0);
+    }
+}
+
 // The session wants the program to end: open boxes and menus are answered
 // first; then every main window gets WM_CLOSE; a program that keeps
 // running is told to quit.
@@ -195,19 +203,25 @@ void RouteQuit() {
     UserState* u = User();
     u->quitRequests++;
     if (u->modalDepth > 0 || u->inMenuLoop) {
-        // The boxes first: a window closed under an open box would take it along.
+        // The boxes first: a window closed under an open box would take it
+        // along, so the close waits until every modal loop has been left.
         EndAllModals();
+        u->closeAfterModals = true;
         PostMessage(nullptr, WM_NULL, 0, 0);   // lets the modal loop see it has ended
         return;
     }
-    for (int t : u->topLevels) {
-        Window* w = WinById(t);
-        if (w != nullptr && !w->isDialog && !IsHelperPopup(w)) PostMessage(HandleOf(w), WM_CLOSE, 0, 0);
-    }
+    CloseMainWindows();
     if (u->quitRequests >= 3) PostQuitMessage(0);
 }
 
 }  // namespace
+
+void CloseAfterModals() {
+    UserState* u = User();
+    if (!u->closeAfterModals || u->modalDepth > 0 || u->inMenuLoop) return;
+    u->closeAfterModals = false;
+    if (!u->sessionEnded) CloseMainWindows();
+}
 
 int EndSession() {
     UserState* u = User();

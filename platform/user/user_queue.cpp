@@ -102,6 +102,7 @@ bool NextMessage(MSG* msg, HWND filter, UINT first, UINT last, bool block, bool 
     UserState* u = User();
     if (u->pumpThread != std::this_thread::get_id()) u->pumpThread = std::this_thread::get_id();
     for (;;) {
+        CloseAfterModals();
         if (TakeQueued(msg, filter, first, last, remove)) return true;
         if (PumpBackend(0)) continue;
         if (u->quitPosted && InRange(WM_QUIT, first, last)) {

@@ -151,6 +151,7 @@ struct UserState {
     bool quitPosted = false;
     int quitCode = 0;
     int quitRequests = 0;        // the session asked the program to end
+    bool closeAfterModals = false;   // a quit that met open boxes: close once they are gone
     bool sessionEnded = false;   // EndSession: no box is shown any more
     // Input.
     int focus = 0;
@@ -303,6 +304,9 @@ void NotifyParent(Window* control, int code);
 HFONT FontOf(const Window* w);   // WM_SETFONT's font, else the system font
 int FontHeight(HFONT font);
 void EndAllModals();
+// A quit that ended open boxes closes the main windows once the last modal
+// loop is left (called by the queue when it is asked for a message).
+void CloseAfterModals();
 
 // ---- Combo box ----------------------------------------------------------------
 void CloseComboList(Window* combo, bool keep);

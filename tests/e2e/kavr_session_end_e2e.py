@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """kavr at the end of its session: a hang-up of its terminal (SIGHUP) while
-a dialog is open, a hang-up when the settings cannot be saved, and the X
+a dialog is open, SIGTERM while a dialog or a menu is open, a hang-up when
+the settings cannot be saved, and the X
 server going away.  Each time kavr saves its settings as Exit does, shows
 no window or box, says a failure on standard error, and ends at once.
 
@@ -13,7 +14,7 @@ import signal
 import sys
 import time
 
-from xsession import check, exit_status, fresh_folder, run_scenario, start_program
+from xsession import check, exit_status, fresh_folder, run_scenario, start_program, wait_for
 
 MAIN = "^KAVR"
 
@@ -55,6 +56,25 @@ def scenario(x, program, artifacts):
     ini = open(settings).read().splitlines()
     check("iType=6" in ini, "the settings file holds iType=6 (Octal)")
     shutil.copy2(settings, os.path.join(artifacts, "kavr-session-end.INI"))
+
+    # Told to end (SIGTERM) with a dialog, and then with a menu, open: the
+    # box or menu is answered first, then the window closes as at Exit.
+    for what, keys, title, typed, shown, saved in [
+            ("a dialog", ("alt+o", "e"), "^Error Checking/Reporting$", "1f", "1F", "iType=5"),
+            ("a menu", ("alt+o",), None, "17", "17", "iType=6")]:
+        process = start_program(x, program, folder)
+        choose(x, process, "ctrl+x" if saved == "iType=5" else "ctrl+o", typed, shown)
+        before = set(x.windows(".*"))
+        x.keys(*keys)
+        if title is not None:
+            x.window(title)
+        else:   # the menu's popup has no title: a window of its own appears
+            check(wait_for(lambda: set(x.windows(".*")) - before, 3), "Alt+O opens the Option menu")
+        process.send_signal(signal.SIGTERM)
+        status, output = ended_promptly(process, f"SIGTERM with {what} open")
+        check(status == 0 and output == "", f"it ends with status 0 and says nothing ({status}; {output.strip()!r})")
+        ini = open(settings).read().splitlines()
+        check(saved in ini, f"the settings file holds {saved}")
 
     # A hang-up when the settings folder cannot be made: the failure goes
     # to standard error, with no box to wait for, and the status says it.
