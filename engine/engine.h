@@ -282,12 +282,20 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
  * digit string back.  Returns a pointer to the text within szWork. */
 char *RenderMasked(const CALCREG *pReg, char *szWork, int iType);
 
-/* For time type iType (0..4) only: the masked text a copy format with
- * flags wFlags (not FMT_NOMASK) writes for pReg->lCount before its suffix,
- * at the start of szBuf (ENGINE_BUF bytes): the text RenderDigits, the
- * 16mm rule of FormatForCopy and MaskDigits give, in one call.  Returns
- * its length. */
-int CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, uint16_t wFlags);
+/* A copy format of a time type as FormatForCopy writes its masked text:
+ * the flag word, and the suffix with NULs behind it to 16 bytes, so that
+ * the suffix and the text's end go behind the text in one move. */
+typedef struct tagCOPYFORMAT {
+    char acSuffix[16];
+    uint16_t wFlags;    /* not FMT_NOMASK */
+} COPYFORMAT;
+
+/* For time type iType (0..4) only: the text masked copy format *pFormat
+ * writes for pReg->lCount, suffix included, at the start of szBuf
+ * (ENGINE_BUF bytes): the text RenderDigits, the 16mm rule of
+ * FormatForCopy and MaskDigits give, in one call.  Returns szBuf, so
+ * that FormatForCopy's call is its last. */
+char *CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, const COPYFORMAT *pFormat);
 
 /* ---- Parsing, wrapping and rate conversion --------------------------- */
 

@@ -10,7 +10,7 @@
 
 #include "engine.h"
 
-const int16_t aiFormatCount[NUM_TYPES] = {
+constexpr int16_t aiFormatCount[NUM_TYPES] = {
     14,                 /* TYPE_TVFRAMES */
     26,                 /* TYPE_TVDROPFRAME */
     14,                 /* TYPE_FILM */
@@ -24,7 +24,7 @@ static_assert(sizeof aiFormatCount / sizeof aiFormatCount[0] == NUM_TYPES);
 
 /* Where each type's run starts in awFormatFlags: the sum of the counts
  * of the types before it. */
-static const int16_t aiFormatStart[NUM_TYPES] = {
+static constexpr int16_t aiFormatStart[NUM_TYPES] = {
     0,                  /* TYPE_TVFRAMES */
     14,                 /* TYPE_TVDROPFRAME */
     40,                 /* TYPE_FILM */
@@ -36,7 +36,7 @@ static const int16_t aiFormatStart[NUM_TYPES] = {
 };
 static_assert(sizeof aiFormatStart / sizeof aiFormatStart[0] == NUM_TYPES);
 
-const uint16_t awFormatFlags[NUM_FORMATS] = {
+constexpr uint16_t awFormatFlags[NUM_FORMATS] = {
     /* TYPE_TVFRAMES, from index 0 */
     0x0000,     /*  0: none: the display text */
     0x0400,     /*  1: suffix 1 */
@@ -146,7 +146,7 @@ const uint16_t awFormatFlags[NUM_FORMATS] = {
 };
 static_assert(sizeof awFormatFlags / sizeof awFormatFlags[0] == NUM_FORMATS);
 
-const char *const aszSuffix[NUM_TYPES][4] = {
+constexpr const char *aszSuffix[NUM_TYPES][4] = {
     {"", " N", " NDF", " Non-Drop Frame"},   /* TYPE_TVFRAMES */
     {"", " D", " DF", " Drop Frame"},        /* TYPE_TVDROPFRAME */
     {"", " HMS", NULL, NULL},                /* TYPE_FILM */
@@ -283,26 +283,58 @@ static void AppendBody(char *szBuf, const char *szDigits, int iType, uint16_t wF
     AppendBody(szBuf, szDigits, iType, wFlags);
 }
 
+/* The most formats a time type has. */
+static constexpr int MaxTimeFormats()
+{
+    int nMax = 0;
+    for (int iType = 0; iType < NUM_TIME_TYPES; iType++)
+        nMax = aiFormatCount[iType] > nMax ? aiFormatCount[iType] : nMax;
+    return nMax;
+}
+#define MAX_TIME_FORMATS MaxTimeFormats()
+
+/* Every format of every time type as CopyMaskedTime takes it, made from
+ * awFormatFlags and aszSuffix when the engine is compiled, so that Copy
+ * picks its format with one load and no check but the number's range.
+ * The rows past a type's list hold its format 0: a number outside the
+ * list reads as the display text.  The rows of FMT_NOMASK formats are
+ * never taken. */
+typedef struct tagCOPYFORMATS {
+    COPYFORMAT aFormat[NUM_TIME_TYPES][MAX_TIME_FORMATS];
+} COPYFORMATS;
+
+static constexpr COPYFORMATS MakeCopyFormats()
+{
+    COPYFORMATS formats = {};
+    for (int iType = 0; iType < NUM_TIME_TYPES; iType++)
+        for (int n = 0; n < MAX_TIME_FORMATS; n++) {
+            COPYFORMAT &format = formats.aFormat[iType][n];
+            format.wFlags = awFormatFlags[aiFormatStart[iType] + (n < aiFormatCount[iType] ? n : 0)];
+            unsigned iSuffix = (format.wFlags >> 10) & 7u;
+            const char *szSuffix = iSuffix < 4 ? aszSuffix[iType][iSuffix] : NULL;
+            for (int i = 0; szSuffix != NULL && szSuffix[i] != '\0'; i++) {
+                if (i + 1 >= (int)sizeof format.acSuffix)
+                    throw "a suffix and its NUL fit in 16 bytes";
+                format.acSuffix[i] = szSuffix[i];
+            }
+        }
+    return formats;
+}
+static constexpr COPYFORMATS copyFormats = MakeCopyFormats();
+
 char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
 {
     int iType = pReg->iType;
+    /* A masked time text, as good as every Copy, is made without a digit
+     * string, straight from the format's row. */
+    if ((unsigned)iType < NUM_TIME_TYPES) {
+        const COPYFORMAT *pFormat = &copyFormats.aFormat[iType][(unsigned)n < MAX_TIME_FORMATS ? n : 0];
+        if (!(pFormat->wFlags & FMT_NOMASK))
+            return CopyMaskedTime(pReg, szBuf, iType, pFormat);
+    }
     szBuf[0] = '\0';
     if (iType < 0 || iType >= NUM_TYPES)
         return szBuf;
-    uint16_t wFlags = FormatFlags(iType, n);
-    if (iType >= NUM_TIME_TYPES || (wFlags & FMT_NOMASK)) {
-        FormatDigits(pReg, szBuf, iType, wFlags);
-        return szBuf;
-    }
-    /* A masked time text is made without a digit string.  The longest, a
-     * count of -2^31 frames with its first place in hundreds, and the
-     * longest suffix fit: at most 17 + 15 characters. */
-    char *p = szBuf + CopyMaskedTime(pReg, szBuf, iType, wFlags);
-    const char *szSuffix = Suffix(iType, wFlags);
-    if (szSuffix != NULL) {
-        while (*szSuffix != '\0')
-            *p++ = *szSuffix++;
-        *p = '\0';
-    }
+    FormatDigits(pReg, szBuf, iType, FormatFlags(iType, n));
     return szBuf;
 }

@@ -363,34 +363,41 @@ static char *DisplayTime(int32_t lCount, char *szWork)
 }
 static constexpr auto apfnDisplayTime = TIME_TABLE(DisplayTime);
 
-/* CopyTime for a count with more digits than the mask has places: the
- * text in the work buffer, then at szBuf's start.  Out of line: only long
- * texts come here. */
+/* CopyFormatTime for a count with more digits than the mask has places:
+ * the text in the work buffer, then at szBuf's start, and the suffix.
+ * Out of line: only long texts come here. */
 template <int iStd, int iType>
-[[gnu::noinline]] static int CopyLongTime(int32_t lCount, uint16_t wFlags, char *szBuf)
+[[gnu::noinline]] static char *CopyLongTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
     char szWork[ENGINE_BUF];
+    uint16_t wFlags = pFormat->wFlags;
     char *pText = RenderTime<iStd, iType, 1>(lCount, wFlags, szWork);
     int nText = (int)(szWork + MASK_END + 1 - pText);
     int nPad = (wFlags & FMT_PAD) ? aiMaskLength[iType] - nText : 0;
     MoveToStart(szBuf, pText, nText, nPad);
-    return nText + (nPad > 0 ? nPad : 0);
+    memcpy(szBuf + nText + (nPad > 0 ? nPad : 0), pFormat->acSuffix, sizeof pFormat->acSuffix);
+    return szBuf;
 }
 
-/* The masked text of a copy format with flags wFlags (FMT_ZEROS,
- * FMT_COLON, FMT_PAD) of count lCount of time type iType under standard
- * iStd, at szBuf's start; returns its length.  The tail is laid in two
- * words and moved to the start in them: sign, blanks and all. */
-template <int iStd, int iType>
-static int CopyTime(int32_t lCount, uint16_t wFlags, char *szBuf)
+/* The text of copy format *pFormat (FMT_ZEROS, FMT_COLON, FMT_PAD and a
+ * suffix) of count lCount of time type iType under standard iStd, at
+ * szBuf's start; returns szBuf.  The tail is laid in two words and moved
+ * to the start in them: sign, blanks and all; the suffix's 16 bytes end
+ * the text, which is at most 17 characters (a count of -2^31 frames), in
+ * the buffer's 40.  With bPlain the format has neither FMT_ZEROS nor
+ * FMT_PAD (the display text, a suffix, colons: Copy's usual formats),
+ * and the code holds no branch and no register for them. */
+template <int iStd, int iType, int bPlain>
+static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
+    uint16_t wFlags = bPlain ? pFormat->wFlags & FMT_COLON : pFormat->wFlags;
     int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
     int bColon = (wFlags & FMT_COLON) != 0;
     constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
     constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
     if (u >= uLong)
-        return CopyLongTime<iStd, iType>(lCount, wFlags, szBuf);
+        return CopyLongTime<iStd, iType>(lCount, pFormat, szBuf);
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
     MASKTAIL tail =
         LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);
@@ -404,18 +411,33 @@ static int CopyTime(int32_t lCount, uint16_t wFlags, char *szBuf)
     iFrom -= nBlanks;
     unsigned __int128 v = ((unsigned __int128)tail.aqw[1] << 64 | tail.aqw[0]) >> (8 * iFrom);
     memcpy(szBuf, &v, MASK_TAIL);
-    szBuf[MASK_TAIL - iFrom] = '\0';
     for (int i = 0; i < nBlanks; i++)
         szBuf[i] = ' ';
     if (bNegative)
         szBuf[nBlanks] = '-';
-    return MASK_TAIL - iFrom;
+    memcpy(szBuf + MASK_TAIL - iFrom, pFormat->acSuffix, sizeof pFormat->acSuffix);
+    return szBuf;
 }
-static constexpr auto apfnCopyTime = TIME_TABLE(CopyTime);
 
-int CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, uint16_t wFlags)
+template <int iStd, int iType>
+[[gnu::noinline]] static char *CopyFilledTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    return apfnCopyTime[CurrentStd()][iType](pReg->lCount, wFlags, szBuf);
+    return CopyFormatTimeOf<iStd, iType, 0>(lCount, pFormat, szBuf);
+}
+
+/* The formats with leading zeros or blanks go apart from the plain ones. */
+template <int iStd, int iType>
+static char *CopyFormatTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+{
+    if (pFormat->wFlags & (FMT_ZEROS | FMT_PAD))
+        return CopyFilledTime<iStd, iType>(lCount, pFormat, szBuf);
+    return CopyFormatTimeOf<iStd, iType, 1>(lCount, pFormat, szBuf);
+}
+static constexpr auto apfnCopyTime = TIME_TABLE(CopyFormatTime);
+
+char *CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, const COPYFORMAT *pFormat)
+{
+    return apfnCopyTime[CurrentStd()][iType](pReg->lCount, pFormat, szBuf);
 }
 
 /* RenderMasked for a type that is not a time type: its digit string,
