@@ -285,17 +285,22 @@ char *RenderMasked(const CALCREG *pReg, char *szWork, int iType);
 /* A copy format of a time type as FormatForCopy writes its masked text:
  * the flag word, and the suffix with NULs behind it to 16 bytes, so that
  * the suffix and the text's end go behind the text in one move. */
-typedef struct tagCOPYFORMAT {
+typedef struct alignas(32) tagCOPYFORMAT {   /* a row is found by a shift */
     char acSuffix[16];
     uint16_t wFlags;    /* not FMT_NOMASK */
 } COPYFORMAT;
 
-/* For time type iType (0..4) only: the text masked copy format *pFormat
- * writes for pReg->lCount, suffix included, at the start of szBuf
- * (ENGINE_BUF bytes): the text RenderDigits, the 16mm rule of
- * FormatForCopy and MaskDigits give, in one call.  Returns szBuf, so
- * that FormatForCopy's call is its last. */
-char *CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, const COPYFORMAT *pFormat);
+/* The text masked copy format *pFormat writes for count lCount, suffix
+ * included, at the start of szBuf (ENGINE_BUF bytes): the text
+ * RenderDigits, the 16mm rule of FormatForCopy and MaskDigits give, in
+ * one call.  Returns szBuf, so that FormatForCopy's call is its last.
+ * One for each standard and time type, compiled for it: FormatForCopy
+ * calls through copyMaskedTimes.apfn[CurrentStd()][iType]. */
+typedef char *(*PFNCOPYMASKEDTIME)(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf);
+typedef struct tagCOPYMASKEDTIMES {
+    PFNCOPYMASKEDTIME apfn[NUM_STDS][NUM_TIME_TYPES];
+} COPYMASKEDTIMES;
+extern const COPYMASKEDTIMES copyMaskedTimes;
 
 /* ---- Parsing, wrapping and rate conversion --------------------------- */
 

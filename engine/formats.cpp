@@ -2,7 +2,7 @@
  * formats.cpp - the copy formats: the flag word of every format of every
  * type, the suffixes, the hexadecimal prefixes, the samples of the Copy
  * Formats dialog, the chosen format of each type, and FormatForCopy.
- * A masked format of a time type is written by CopyMaskedTime (mask.cpp)
+ * A masked format of a time type is written by copyMaskedTimes (mask.cpp)
  * without a digit string; the others by the digit string, as the steps
  * of the format say.
  */
@@ -271,9 +271,15 @@ static void AppendBody(char *szBuf, const char *szDigits, int iType, uint16_t wF
 }
 
 /* FormatForCopy by the digit string: the number types, and the formats
- * that write a time count's digits unmasked.  szBuf holds "". */
-[[gnu::noinline]] static void FormatDigits(const CALCREG *pReg, char *szBuf, int iType, uint16_t wFlags)
+ * that write a time count's digits unmasked; a type outside 0..7 writes
+ * "".  Returns szBuf. */
+[[gnu::noinline]] static char *FormatDigits(const CALCREG *pReg, char *szBuf, int n)
 {
+    int iType = pReg->iType;
+    szBuf[0] = '\0';
+    if (iType < 0 || iType >= NUM_TYPES)
+        return szBuf;
+    uint16_t wFlags = FormatFlags(iType, n);
     char szDigits[ENGINE_BUF] = "";
     RenderDigits(pReg, szDigits, iType, wFlags);
     AdjustDigits(szDigits, iType, wFlags);
@@ -281,6 +287,7 @@ static void AppendBody(char *szBuf, const char *szDigits, int iType, uint16_t wF
     if (iType == TYPE_HEX && uPrefix < 3)
         Append(szBuf, aszHexPrefix[uPrefix]);
     AppendBody(szBuf, szDigits, iType, wFlags);
+    return szBuf;
 }
 
 /* The most formats a time type has. */
@@ -293,7 +300,7 @@ static constexpr int MaxTimeFormats()
 }
 #define MAX_TIME_FORMATS MaxTimeFormats()
 
-/* Every format of every time type as CopyMaskedTime takes it, made from
+/* Every format of every time type as copyMaskedTimes take it, made from
  * awFormatFlags and aszSuffix when the engine is compiled, so that Copy
  * picks its format with one load and no check but the number's range.
  * The rows past a type's list hold its format 0: a number outside the
@@ -324,17 +331,15 @@ static constexpr COPYFORMATS copyFormats = MakeCopyFormats();
 
 char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
 {
-    int iType = pReg->iType;
+    unsigned iType = (unsigned)pReg->iType;
     /* A masked time text, as good as every Copy, is made without a digit
-     * string, straight from the format's row. */
-    if ((unsigned)iType < NUM_TIME_TYPES) {
-        const COPYFORMAT *pFormat = &copyFormats.aFormat[iType][(unsigned)n < MAX_TIME_FORMATS ? n : 0];
+     * string, straight from the format's row; both ways are the call
+     * this one ends in. */
+    if (iType < NUM_TIME_TYPES) {
+        unsigned iRow = (unsigned)n < MAX_TIME_FORMATS ? (unsigned)n : 0u;
+        const COPYFORMAT *pFormat = &copyFormats.aFormat[iType][iRow];
         if (!(pFormat->wFlags & FMT_NOMASK))
-            return CopyMaskedTime(pReg, szBuf, iType, pFormat);
+            return copyMaskedTimes.apfn[CurrentStd()][iType](pReg->lCount, pFormat, szBuf);
     }
-    szBuf[0] = '\0';
-    if (iType < 0 || iType >= NUM_TYPES)
-        return szBuf;
-    FormatDigits(pReg, szBuf, iType, FormatFlags(iType, n));
-    return szBuf;
+    return FormatDigits(pReg, szBuf, n);
 }

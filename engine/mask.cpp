@@ -27,7 +27,7 @@
  *   - the display and kavr-tc (RenderMasked) take a time count's places,
  *     made for each standard and type (RenderTime, timedigits.h), and
  *     write no digit string at all;
- *   - Copy's masked time formats (CopyMaskedTime, for FormatForCopy) take
+ *   - Copy's masked time formats (copyMaskedTimes, for FormatForCopy) take
  *     them so too, and move the tail, sign and blanks included, to the
  *     buffer's start in the two words;
  *   - MaskDigits (the number types' formats, typed and pasted digits)
@@ -384,13 +384,15 @@ template <int iStd, int iType>
  * szBuf's start; returns szBuf.  The tail is laid in two words and moved
  * to the start in them: sign, blanks and all; the suffix's 16 bytes end
  * the text, which is at most 17 characters (a count of -2^31 frames), in
- * the buffer's 40.  With bPlain the format has neither FMT_ZEROS nor
- * FMT_PAD (the display text, a suffix, colons: Copy's usual formats),
- * and the code holds no branch and no register for them. */
-template <int iStd, int iType, int bPlain>
+ * the buffer's 40.  With iPlain 0 or 1 the format has neither FMT_ZEROS
+ * nor FMT_PAD (the display text, a suffix, colons: Copy's usual formats)
+ * and iPlain is its FMT_COLON, so that the code holds no branch and no
+ * register for them and its mask's tail is two constants; with -1 the
+ * flags are read. */
+template <int iStd, int iType, int iPlain>
 static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    uint16_t wFlags = bPlain ? pFormat->wFlags & FMT_COLON : pFormat->wFlags;
+    uint16_t wFlags = iPlain >= 0 ? (uint16_t)(iPlain ? FMT_COLON : 0) : pFormat->wFlags;
     int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
     int bColon = (wFlags & FMT_COLON) != 0;
@@ -422,7 +424,7 @@ static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *s
 template <int iStd, int iType>
 [[gnu::noinline]] static char *CopyFilledTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    return CopyFormatTimeOf<iStd, iType, 0>(lCount, pFormat, szBuf);
+    return CopyFormatTimeOf<iStd, iType, -1>(lCount, pFormat, szBuf);
 }
 
 /* The formats with leading zeros or blanks go apart from the plain ones. */
@@ -431,14 +433,20 @@ static char *CopyFormatTime(int32_t lCount, const COPYFORMAT *pFormat, char *szB
 {
     if (pFormat->wFlags & (FMT_ZEROS | FMT_PAD))
         return CopyFilledTime<iStd, iType>(lCount, pFormat, szBuf);
-    return CopyFormatTimeOf<iStd, iType, 1>(lCount, pFormat, szBuf);
+    if (pFormat->wFlags & FMT_COLON)
+        return CopyFormatTimeOf<iStd, iType, 1>(lCount, pFormat, szBuf);
+    return CopyFormatTimeOf<iStd, iType, 0>(lCount, pFormat, szBuf);
 }
-static constexpr auto apfnCopyTime = TIME_TABLE(CopyFormatTime);
-
-char *CopyMaskedTime(const CALCREG *pReg, char *szBuf, int iType, const COPYFORMAT *pFormat)
+static constexpr COPYMASKEDTIMES MakeCopyMaskedTimes()
 {
-    return apfnCopyTime[CurrentStd()][iType](pReg->lCount, pFormat, szBuf);
+    constexpr auto apfn = TIME_TABLE(CopyFormatTime);
+    COPYMASKEDTIMES times = {};
+    for (int iStd = 0; iStd < NUM_STDS; iStd++)
+        for (int iType = 0; iType < NUM_TIME_TYPES; iType++)
+            times.apfn[iStd][iType] = apfn[iStd][iType];
+    return times;
 }
+constexpr COPYMASKEDTIMES copyMaskedTimes = MakeCopyMaskedTimes();
 
 /* RenderMasked for a type that is not a time type: its digit string,
  * masked.  Apart, so that a time count's way is a jump through the table. */
