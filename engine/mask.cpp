@@ -190,7 +190,7 @@ static char *(*const apfnLayMask[NUM_TYPES])(uint64_t, int, const char *, int, c
  * eight of them as LayTail wants them; returns how many it read.  Only
  * characters of the string are read: it stops at the NUL.  The string is
  * measured first, then read in at most two loads that may overlap. */
-static int GatherDigits(const char *s, int nMax, uint64_t *pqwDigits)
+[[gnu::always_inline]] inline static int GatherDigits(const char *s, int nMax, uint64_t *pqwDigits)
 {
     int n = 0;
     while (n < nMax && s[n] != '\0')
@@ -278,12 +278,11 @@ static char *MaskedText(const char *sDigits, int nDigits, uint64_t qwDigits, int
     return pText;
 }
 
-char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
+/* MaskDigits compiled for type iType, so that its mask is a constant and
+ * the way from the call to the laid tail is one jump. */
+template <int iType>
+static char *MaskDigitsOf(const char *szDigits, char *szWork, uint16_t wFlags)
 {
-    if (iType < 0 || iType >= NUM_TYPES) {
-        szWork[0] = '\0';
-        return szWork;
-    }
     /* A leading '-' is the sign of a negative count: it goes in front of
      * the masked digits instead of filling a place of its own. */
     int bNegative = szDigits[0] == '-';
@@ -294,7 +293,23 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
      * MASK_INPLACE digits when sDigits[MASK_INPLACE] is not its end */
     if (nDigits == 0 || sDigits[nDigits] != '\0' || (wFlags & FMT_PAD))
         return MaskAny(sDigits, bNegative, szWork, iType, wFlags);
-    return MaskedText(sDigits, nDigits, qwDigits, bNegative, iType, wFlags, szWork + MASK_END + 1);
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText = LayMask<iType>(WORDDIGITS{qwDigits}, nDigits, sDigits, (wFlags & FMT_COLON) != 0, pEnd);
+    return EndText(pText, pEnd, bNegative);
+}
+static_assert(NUM_TYPES == 8, "apfnMaskDigits lists every type");
+static char *(*const apfnMaskDigits[NUM_TYPES])(const char *, char *, uint16_t) = {
+    MaskDigitsOf<0>, MaskDigitsOf<1>, MaskDigitsOf<2>, MaskDigitsOf<3>,
+    MaskDigitsOf<4>, MaskDigitsOf<5>, MaskDigitsOf<6>, MaskDigitsOf<7>,
+};
+
+char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
+{
+    if (iType < 0 || iType >= NUM_TYPES) {
+        szWork[0] = '\0';
+        return szWork;
+    }
+    return apfnMaskDigits[iType](szDigits, szWork, wFlags);
 }
 
 /* Writes the decimal digits of d (nothing for 0) in front of p; returns

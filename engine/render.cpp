@@ -77,12 +77,18 @@ static int PutWordDigits(char *p, TIMEWORD word, int bShow)
     return 8 - nLead;
 }
 
-/* Writes the digits of magnitude u in time type iType under standard
- * iStd at p, NUL included, leading zeros only with bShow.  Below ten
- * first places, as good as every count, there are no hundreds to test. */
+/* Writes the digits of count lCount in time type iType under standard
+ * iStd at p, a negative count's '-' and the NUL included, leading zeros
+ * only with bShow.  Below ten first places, as good as every count,
+ * there are no hundreds to test. */
 template <int iStd, int iType>
-static void PutTimeDigits(uint32_t u, char *p, int bShow)
+static void PutTimeDigits(int32_t lCount, char *p, int bShow)
 {
+    uint32_t u = (uint32_t)lCount;
+    if (lCount < 0) {
+        *p++ = '-';
+        u = 0u - u;
+    }
     constexpr uint32_t uTenFirst = 10u * (uint32_t)alPlaceValue[aiStdRow[iStd][iType]][0];
     if (u >= uTenFirst) {
         PutWordDigits(p, TimeWord<iStd, iType>(u), bShow);
@@ -93,20 +99,12 @@ static void PutTimeDigits(uint32_t u, char *p, int bShow)
 }
 static constexpr auto apfnPutTimeDigits = TIME_TABLE(PutTimeDigits);
 
-/* TimeToDigits and OctalToDigits, static so that RenderDigits takes them
- * in: a position-independent library may not take in a call of an
- * exported function. */
+/* TimeToDigits for a time type iType (0..4) and OctalToDigits, static so
+ * that RenderDigits takes them in: a position-independent library may not
+ * take in a call of an exported function. */
 static void TimeDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
-    if (RateRow(iType) < 0)
-        return;
-    uint32_t u = (uint32_t)pReg->lCount;
-    char *p = szDigits;
-    if (pReg->lCount < 0) {
-        *p++ = '-';
-        u = 0u - u;
-    }
-    apfnPutTimeDigits[CurrentStd()][iType](u, p, (wFlags & FMT_ZEROS) != 0);
+    apfnPutTimeDigits[CurrentStd()][iType](pReg->lCount, szDigits, (wFlags & FMT_ZEROS) != 0);
 }
 
 /* Octal digits of the count as unsigned 32 bits, no leading zeros; with
@@ -171,7 +169,8 @@ static void HexToDigits(uint32_t u, char *p, uint16_t wFlags)
 
 void TimeToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
 {
-    TimeDigits(pReg, szDigits, iType, wFlags);
+    if (iType >= 0 && iType < NUM_TIME_TYPES)
+        TimeDigits(pReg, szDigits, iType, wFlags);
 }
 
 void OctalToDigits(const CALCREG *pReg, char *szDigits, int iType, uint16_t wFlags)
