@@ -70,22 +70,27 @@ static int DigitCount(const char *s, int nMax)
     return n;
 }
 
-/* Puts the nFront characters of sFront in front of the text at p, right
- * to left, behind the ',' that the mask's run leftwards gives them: nGroup
- * counts the digits since the last ',' (-1 in a mask that does not group).
- * Returns the text's first character.  Out of line: only long texts have
- * digits beyond the mask. */
+/* Puts c in front of the text at p, behind the ',' that the mask's run
+ * leftwards gives it: *pnGroup counts the digits since the last ',' (-1
+ * in a mask that does not group).  Returns the text's first character. */
+[[gnu::always_inline]] inline static char *PutFrontChar(char *p, char c, int *pnGroup)
+{
+    if (*pnGroup == 3) {
+        *--p = ',';
+        *pnGroup = 0;
+    }
+    *--p = c;
+    if (*pnGroup >= 0)
+        (*pnGroup)++;
+    return p;
+}
+
+/* The nFront characters of sFront so, right to left.  Out of line: only
+ * long texts have digits beyond the mask. */
 [[gnu::noinline]] static char *PutInFront(const char *sFront, int nFront, int nGroup, char *p)
 {
-    while (nFront > 0) {
-        if (nGroup == 3) {
-            *--p = ',';
-            nGroup = 0;
-        }
-        *--p = sFront[--nFront];
-        if (nGroup >= 0)
-            nGroup++;
-    }
+    while (nFront > 0)
+        p = PutFrontChar(p, sFront[--nFront], &nGroup);
     return p;
 }
 
@@ -331,15 +336,31 @@ template <int iStd, int iType>
 [[gnu::noinline]] static char *LayLongTime(uint32_t u, int bNegative, int bColon, char *szWork)
 {
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+    char *pEnd = szWork + MASK_END + 1;
+    PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
+    static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
+    /* As good as every long count has at most one hundreds digit (up to
+     * 999 hours, 9,999,999 feet): every place of the tail is shown, and
+     * the one or two characters in front of it (the hundreds digit, and
+     * place 0 of 16mm) go there with the ',' the walk gives them, each
+     * known when the engine is compiled. */
+    if (pairs.dHundreds < 10) {
+        MASKTAIL tail = LayTail<iType>(digits, bColon);
+        memcpy(pEnd - MASK_TAIL, tail.aqw, MASK_TAIL);
+        char *pText = pEnd - aiMaskLength[iType];
+        int nGroup = maskLayout.aiLeftGroup[iType];
+        if constexpr (aiDigits[iType] == 7)
+            pText = PutFrontChar(pText, (char)pairs.awPair[0], &nGroup);
+        if (aiDigits[iType] == 8 || pairs.dHundreds != 0)
+            pText = PutFrontChar(pText, (char)('0' + pairs.dHundreds), &nGroup);
+        return EndText(pText, pEnd, bNegative);
+    }
     char acFront[16];
     char *pFront = acFront + sizeof acFront;    /* written from the right */
-    static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
     if constexpr (aiDigits[iType] == 7)
         *--pFront = (char)pairs.awPair[0];
     pFront = PutHundreds(pFront, pairs.dHundreds);
-    char *pEnd = szWork + MASK_END + 1;
     int nFront = (int)(acFront + sizeof acFront - pFront);
-    PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
     return EndText(LayMask<iType>(digits, nFront + aiDigits[iType], pFront, bColon, pEnd), pEnd, bNegative);
 }
 
