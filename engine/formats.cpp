@@ -290,15 +290,17 @@ static void AppendBody(char *szBuf, const char *szDigits, int iType, uint16_t wF
     return szBuf;
 }
 
-/* The most formats a time type has. */
-static constexpr int MaxTimeFormats()
+/* The rows of a time type's formats: a power of two, so that a row is
+ * found by shifts, and no fewer than the formats of any time type. */
+#define MAX_TIME_FORMATS 32
+static constexpr bool FormatsFitTheRows()
 {
-    int nMax = 0;
     for (int iType = 0; iType < NUM_TIME_TYPES; iType++)
-        nMax = aiFormatCount[iType] > nMax ? aiFormatCount[iType] : nMax;
-    return nMax;
+        if (aiFormatCount[iType] > MAX_TIME_FORMATS)
+            return false;
+    return true;
 }
-#define MAX_TIME_FORMATS MaxTimeFormats()
+static_assert(FormatsFitTheRows(), "every time type's formats have a row");
 
 /* Every format of every time type as copyMaskedTimes take it, made from
  * awFormatFlags and aszSuffix when the engine is compiled, so that Copy

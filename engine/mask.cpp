@@ -326,6 +326,25 @@ static char *PutHundreds(char *p, uint32_t d)
     return p;
 }
 
+/* Puts in front of the text at p (the mask's first place) the places of
+ * pairs that lie beyond the mask of time type iType, when its hundreds
+ * are one digit at most (up to 999 hours, 9,999,999 feet), as good as
+ * every long count: the hundreds digit, and place 0 of 16mm, with the
+ * ',' the mask's run leftwards gives them.  All is known when the engine
+ * is compiled but the characters, so there is no walk.  Every place of
+ * the mask is shown behind them.  Returns the text's first character. */
+template <int iType>
+[[gnu::always_inline]] inline static char *PutShortFront(const TIMEPAIRS &pairs, char *p)
+{
+    int nGroup = maskLayout.aiLeftGroup[iType];
+    if constexpr (aiDigits[iType] == 7)
+        p = PutFrontChar(p, (char)pairs.awPair[0], &nGroup);
+    if (aiDigits[iType] == 8 || pairs.dHundreds != 0)
+        p = PutFrontChar(p, (char)('0' + pairs.dHundreds), &nGroup);
+    return p;
+}
+#define SHORT_FRONT_MAX 3       /* the most characters PutShortFront puts */
+
 /* The text of magnitude u of time type iType under standard iStd that
  * has more digits than the mask has places (a hundred hours and up,
  * 100,000 feet of 16mm): in front of the mask's places the hundreds of
@@ -339,21 +358,11 @@ template <int iStd, int iType>
     char *pEnd = szWork + MASK_END + 1;
     PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
     static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
-    /* As good as every long count has at most one hundreds digit (up to
-     * 999 hours, 9,999,999 feet): every place of the tail is shown, and
-     * the one or two characters in front of it (the hundreds digit, and
-     * place 0 of 16mm) go there with the ',' the walk gives them, each
-     * known when the engine is compiled. */
+    /* as good as every long count has at most one hundreds digit */
     if (pairs.dHundreds < 10) {
         MASKTAIL tail = LayTail<iType>(digits, bColon);
         memcpy(pEnd - MASK_TAIL, tail.aqw, MASK_TAIL);
-        char *pText = pEnd - aiMaskLength[iType];
-        int nGroup = maskLayout.aiLeftGroup[iType];
-        if constexpr (aiDigits[iType] == 7)
-            pText = PutFrontChar(pText, (char)pairs.awPair[0], &nGroup);
-        if (aiDigits[iType] == 8 || pairs.dHundreds != 0)
-            pText = PutFrontChar(pText, (char)('0' + pairs.dHundreds), &nGroup);
-        return EndText(pText, pEnd, bNegative);
+        return EndText(PutShortFront<iType>(pairs, pEnd - aiMaskLength[iType]), pEnd, bNegative);
     }
     char acFront[16];
     char *pFront = acFront + sizeof acFront;    /* written from the right */
@@ -399,19 +408,53 @@ static char *DisplayTime(int32_t lCount, char *szWork)
 }
 static constexpr auto apfnDisplayTime = TIME_TABLE(DisplayTime);
 
-/* CopyFormatTime for a count with more digits than the mask has places:
- * the text in the work buffer, then at szBuf's start, and the suffix.
- * Out of line: only long texts come here. */
+/* CopyLongTime for a count whose hundreds have more than one digit: the
+ * text in the work buffer, then at szBuf's start, and the suffix. */
 template <int iStd, int iType>
-[[gnu::noinline]] static char *CopyLongTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+[[gnu::noinline]] static char *CopyLongerTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
     char szWork[ENGINE_BUF];
     uint16_t wFlags = pFormat->wFlags;
     char *pText = RenderTime<iStd, iType, 1>(lCount, wFlags, szWork);
     int nText = (int)(szWork + MASK_END + 1 - pText);
-    int nPad = (wFlags & FMT_PAD) ? aiMaskLength[iType] - nText : 0;
-    MoveToStart(szBuf, pText, nText, nPad);
-    memcpy(szBuf + nText + (nPad > 0 ? nPad : 0), pFormat->acSuffix, sizeof pFormat->acSuffix);
+    int nPad = (wFlags & FMT_PAD) && aiMaskLength[iType] > nText ? aiMaskLength[iType] - nText : 0;
+    /* blanks, the text and the suffix in whole moves: the text, at most
+     * 17 characters, starts at index 16 of szWork at the latest, so its
+     * 24 bytes lie in szWork; fewer than 12 blanks and 24 bytes fit in
+     * szBuf's 40, and the suffix's 16 behind at most 17 + 11 do too */
+    static_assert(MASK_END + 24 <= ENGINE_BUF && 11 + 24 <= ENGINE_BUF, "the moves stay in the buffers");
+    memset(szBuf, ' ', 16);
+    memcpy(szBuf + nPad, pText, 24);
+    memcpy(szBuf + nPad + nText, pFormat->acSuffix, sizeof pFormat->acSuffix);
+    return szBuf;
+}
+
+/* CopyFormatTime for a count with more digits than the mask has places,
+ * magnitude u.  Such a text is longer than the mask, so it has no blanks
+ * and shows every place: the sign, the characters in front of the mask
+ * (made right-aligned in the middle of acFront and moved in one word),
+ * the whole mask and the suffix.  Out of line: only long texts come
+ * here. */
+template <int iStd, int iType>
+[[gnu::noinline]] static char *CopyLongTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+{
+    uint32_t u = lCount < 0 ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+    if (pairs.dHundreds >= 10)
+        return CopyLongerTime<iStd, iType>(lCount, pFormat, szBuf);
+    MASKTAIL tail = LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
+                                   (pFormat->wFlags & FMT_COLON) != 0);
+    char acFront[2 * SHORT_FRONT_MAX + 2];
+    char *pFront = PutShortFront<iType>(pairs, acFront + SHORT_FRONT_MAX + 1);
+    char *p = szBuf;
+    if (lCount < 0)
+        *p++ = '-';
+    memcpy(p, pFront, SHORT_FRONT_MAX + 1);
+    p += acFront + SHORT_FRONT_MAX + 1 - pFront;
+    constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
+    unsigned __int128 v = ((unsigned __int128)tail.aqw[1] << 64 | tail.aqw[0]) >> (8 * iMask);
+    memcpy(p, &v, MASK_TAIL);
+    memcpy(p + aiMaskLength[iType], pFormat->acSuffix, sizeof pFormat->acSuffix);
     return szBuf;
 }
 
