@@ -56,4 +56,6 @@ void DoArith(int op)
     RefreshDisplay();
     SetDisplayType(iType);
     ResetEntry(1);
+    char szOperand[ENGINE_BUF];          /* X as read, in the type it was read in */
+    TapeArith(op, RenderMasked(&regLastX, szOperand, regLastX.iType));
 }

@@ -13,6 +13,7 @@
 
 #include "engine.h"
 #include "keys.h"
+#include "tape.h"
 
 /* ---- State ----------------------------------------------------------- */
 
@@ -53,6 +54,11 @@ void ResetEntry(int bNewLift);
 void ClearStack(void);
 void RefreshDisplay(void);
 void ShowDigits(const char *szDigits);
+
+/* SetDisplayText, remembering the text (every text the calculator shows
+ * goes through it), and that text; ShownText serves Undo alone. */
+void SetShownText(const char *szText);
+const char *ShownText(void);
 int CheckDisplay(void);
 void ReadDisplay(void);
 int SkipZeros(const char *szText);
@@ -84,6 +90,11 @@ void SetDisplayType(int iNewType);
  * states for the current type, as they are: no check, no conversion. */
 void ShowTypeState(void);
 int SelectStandard(int iStd);
+
+/* The type and rate labels and the keys that follow the type, set for the
+ * current type without a display check (SetDisplayType's last steps, and
+ * Undo's). */
+void ShowTypeState(void);
 
 /* ---- Helpers shared by the operations and the front ends -------------- */
 

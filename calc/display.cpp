@@ -3,8 +3,26 @@
  * checking the text it shows.  The calculator keeps no copy of that text:
  * the display field holds it.
  */
+#include <string.h>
+
 #include "calc.h"
 #include "calcview.h"
+
+/* The last text the calculator set, kept only so that a step can be taken
+ * back with the text it showed; the operations read the display field. */
+static char szShown[ENGINE_BUF] = "0";
+
+void SetShownText(const char *szText)
+{
+    strncpy(szShown, szText, ENGINE_BUF - 2);   /* the field gives back 38 characters */
+    szShown[ENGINE_BUF - 2] = '\0';
+    SetDisplayText(szText);
+}
+
+const char *ShownText(void)
+{
+    return szShown;
+}
 
 void RefreshDisplay(void)
 {
@@ -13,7 +31,7 @@ void RefreshDisplay(void)
      * "0" in every type.  Where they agree, one call makes the text. */
     if (regX.iType == iType) {
         char szWork[ENGINE_BUF];
-        SetDisplayText(RenderMasked(&regX, szWork, iType));
+        SetShownText(RenderMasked(&regX, szWork, iType));
         return;
     }
     char szDigits[ENGINE_BUF] = "";
@@ -24,7 +42,7 @@ void RefreshDisplay(void)
 void ShowDigits(const char *szDigits)
 {
     char szWork[ENGINE_BUF];
-    SetDisplayText(MaskDigits(szDigits, szWork, iType, 0));
+    SetShownText(MaskDigits(szDigits, szWork, iType, 0));
 }
 
 int CheckDisplay(void)

@@ -257,7 +257,10 @@ int RunKey(int iId)
     if (!pKey)
         return 0;
     /* A key the current type greys cannot be pressed: nothing happens. */
-    if (KeyEnabled(pKey))
+    if (KeyEnabled(pKey)) {
+        BeginStep();
         RunOperation(pKey);
+        EndStep();
+    }
     return 1;
 }

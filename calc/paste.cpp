@@ -51,14 +51,14 @@ static void KeepLastDigits(void)
         memmove(szPaste, szPaste + nLen - nMax, nMax + 1);
 }
 
-void EnterPastedDigits(void)
+static void EnterPasteStep(void)
 {
     char szSaved[ENGINE_BUF];
     KeepLastDigits();
     GetDisplayText(szSaved);
     ShowDigits(szPaste);
     if (!CheckTime(szPaste, iType)) {
-        SetDisplayText(szSaved);         /* refused: nothing else has changed */
+        SetShownText(szSaved);         /* refused: nothing else has changed */
         return;
     }
     if (bLift == 1 || nKeys != 0)
@@ -68,6 +68,14 @@ void EnterPastedDigits(void)
     ParseDigits(szPaste, &regX, iType);
     RefreshDisplay();
     ResetEntry(1);
+    TapeResult("Paste");
+}
+
+void EnterPastedDigits(void)
+{
+    BeginStep();
+    EnterPasteStep();
+    EndStep();
 }
 
 void PasteText(const char *pText, size_t nSize)

@@ -39,10 +39,11 @@ static void BringTypeIntoRange(void)
 void ResetCalculator(void)
 {
     BringTypeIntoRange();
-    SetDisplayText("0");
+    SetShownText("0");
     ResetEntry(0);
     ClearStack();
     ClearLastXAndMemory();
+    ClearUndo();
 }
 
 /* Idle: nothing typed and the next digit overwrites X.  Result pending:

@@ -13,6 +13,13 @@ static void ShowNewX(void)
     SetDisplayType(iType);
 }
 
+/* The tape's line of a roll: the key's caption and the new X. */
+static void ShowRolledX(int iKeyId)
+{
+    ShowNewX();
+    TapeKey(iKeyId, 1);
+}
+
 void StackLift(int bRotate)
 {
     if (bRotate && !CheckDisplay())
@@ -24,7 +31,7 @@ void StackLift(int bRotate)
     if (!bRotate)
         return;                          /* X keeps its value: X and Y are now equal */
     regX = regOldT;
-    ShowNewX();
+    ShowRolledX(IDK_ROLLDOWN);
 }
 
 void StackDrop(int bRotate)
@@ -38,7 +45,7 @@ void StackDrop(int bRotate)
     if (!bRotate)
         return;                          /* T keeps its value; the caller shows X */
     regT = regOldX;
-    ShowNewX();
+    ShowRolledX(IDK_ROLLUP);
 }
 
 void DoEnter(void)
@@ -50,6 +57,7 @@ void DoEnter(void)
     StackLift(0);
     RefreshDisplay();
     ResetEntry(0);
+    TapeValue();
 }
 
 void SwapXY(void)
@@ -62,12 +70,13 @@ void SwapXY(void)
     regY = regOldX;
     ShowNewX();
     ResetEntry(1);
+    TapeKey(IDK_SWAP, 1);
 }
 
 /* Lst X and R&M: X is replaced by a copy of pReg, after a lift when a
  * result is pending or digits are being typed.  The display check inside
  * SetDisplayType judges the text still shown against the recalled type. */
-static void RecallRegister(const CALCREG *pReg)
+static void RecallRegister(const CALCREG *pReg, int iKeyId)
 {
     if (bLift == 1 || nKeys != 0) {
         if (!CheckDisplay())
@@ -80,16 +89,17 @@ static void RecallRegister(const CALCREG *pReg)
     SetDisplayType(iType);
     RefreshDisplay();
     ResetEntry(1);
+    TapeKey(iKeyId, 1);
 }
 
 void DoLastX(void)
 {
-    RecallRegister(&regLastX);
+    RecallRegister(&regLastX, IDK_LASTX);
 }
 
 void RecallMemory(void)
 {
-    RecallRegister(&regMem);
+    RecallRegister(&regMem, IDK_RM);
 }
 
 void StoreMemory(void)
@@ -100,6 +110,7 @@ void StoreMemory(void)
     StackLift(0);                        /* every time: T's old value is lost */
     regMem = regX;
     ResetEntry(1);                       /* the display keeps the text that was read */
+    TapeKey(IDK_SM, 1);
 }
 
 void ClearX(void)
@@ -107,4 +118,5 @@ void ClearX(void)
     ResetEntry(0);
     regX.lCount = 0;                     /* X's type stays as it was */
     RefreshDisplay();
+    TapeKey(IDK_CLR, 0);
 }

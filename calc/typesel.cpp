@@ -64,7 +64,9 @@ void ChooseDisplayType(int iNewType)
 {
     if (iNewType == TYPE_TVDROPFRAME && !StdDropsFrames())
         return;
+    BeginStep();
     SetDisplayType(iNewType);
+    EndStep();
 }
 
 /* The question's buffer holds it with the two longest names. */
@@ -82,21 +84,31 @@ static constexpr bool NamesFitTheQuestion()
 }
 static_assert(NamesFitTheQuestion(), "a standard's name is short enough for the question");
 
+static void ChangeStandard(int iStd);
+
 int SelectStandard(int iStd)
 {
+    BeginStep();
+    ChangeStandard(iStd);
+    EndStep();
+    return 0;
+}
+
+static void ChangeStandard(int iStd)
+{
     if (iStd < 0 || iStd >= NUM_STDS)
-        return 0;
+        return;
     if (iStd == iNtscPal)
-        return 0;
+        return;
     char szQuestion[QUESTION_LEN];
     snprintf(szQuestion, sizeof szQuestion, SZ_CHANGE_STANDARD, aStandard[CurrentStd()].szName, aStandard[iStd].szName);
     if (!AskOkCancel(szQuestion, SZ_STANDARD_CAPTION))
-        return 0;
+        return;
     ResetEntry(0);
     ClearStack();
     ClearLastXAndMemory();
     iNtscPal = (int16_t)iStd;
     RefreshDisplay();
     SetDisplayType(TYPE_TVFRAMES);
-    return 0;
+    return;
 }

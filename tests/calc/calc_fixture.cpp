@@ -61,6 +61,7 @@ void StartCalculator(int iStartType, int iStd)
     bTimeError = 0;
     bDivideError = 0;
     ResetCalculator();
+    ClearTape();
     EnableTypeKeys();
     SetDisplayType(iType);
 }
