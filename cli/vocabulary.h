@@ -85,6 +85,10 @@ inline constexpr KEYWORD aKeyWords[] = {
  * answers to a question. */
 #define WORD_TIMECHECK "timecheck"
 #define WORD_DIVCHECK  "divcheck"
+/* The steps and the tape: Undo, Redo, and the tape printed. */
+#define WORD_UNDO      "undo"
+#define WORD_REDO      "redo"
+#define WORD_TAPE      "tape"
 inline constexpr const char *aszAnswerWords[] = {"yes", "no", "ok", "cancel"};
 
 /* The button a key word names, or 0. */

@@ -89,6 +89,8 @@ TEST(Vocabulary, HelpListsEveryWord)
     EXPECT_NE(sKavrc.find(StandardWordList()), std::string::npos) << sKavrc;
     EXPECT_NE(sKavrc.find(KeyWordList()), std::string::npos) << sKavrc;
     EXPECT_NE(sKavrc.find(AnswerWordList()), std::string::npos) << sKavrc;
+    for (const char *szWord : {WORD_UNDO, WORD_REDO, WORD_TAPE})
+        EXPECT_NE(sKavrc.find(szWord), std::string::npos) << szWord;
 }
 
 TEST(Vocabulary, ManPagesListEveryWord)
@@ -108,6 +110,7 @@ TEST(Vocabulary, ManPagesListEveryWord)
     for (const char *szWord : aszAnswerWords)
         EXPECT_TRUE(kavrc.count(szWord)) << "kavrc(1) lacks " << szWord;
     EXPECT_TRUE(kavrc.count(WORD_TIMECHECK) && kavrc.count(WORD_DIVCHECK));
+    EXPECT_TRUE(kavrc.count(WORD_UNDO) && kavrc.count(WORD_REDO) && kavrc.count(WORD_TAPE));
     for (const REQUESTWORD &request : aRequestWords)
         EXPECT_TRUE(kavrTc.count(request.szWord)) << "kavr-tc(1) lacks " << request.szWord;
 }
@@ -126,4 +129,7 @@ TEST(Vocabulary, NoWordNamesTwoThings)
         add(szWord);
     add(WORD_TIMECHECK);
     add(WORD_DIVCHECK);
+    add(WORD_UNDO);
+    add(WORD_REDO);
+    add(WORD_TAPE);
 }

@@ -1,7 +1,9 @@
 /*
  * interactive.cpp - the full-screen calculator: the keys of the screen's
  * key table (screen_keys.cpp) and what they do.  The questions and the
- * warning take over the status line until they are answered.
+ * warning take over the status line until they are answered.  Ctrl+Z and
+ * Ctrl+Y take a step back and forward, as on the desktop; Ctrl+T shows the
+ * tape until a key.
  *
  * On a terminal that moves no cursor (TERM dumb, unset or unknown) the same
  * keys work in a plain line mode: a line after every key, as script mode's
@@ -93,6 +95,34 @@ void ScreenWarn(const char *szText)
     gsStatus = sOld;
 }
 
+/* The tape over the whole screen until a key comes; in the plain mode its
+ * lines. */
+void ShowTape()
+{
+    if (gbPlain) {
+        for (int i = 0; i < TapeCount(); i++)
+            PlainLine(TapeLine(i));
+        return;
+    }
+    int iKey;
+    do {
+        int nRows, nCols;
+        TerminalSize(nRows, nCols);
+        std::string sScreen = DrawTape(nRows, nCols);
+        WriteTerminal(sScreen.data(), sScreen.size());
+        iKey = ReadKey();
+    } while (iKey == KEY_RESIZE);
+    gbQuit = gbQuit || iKey == KEY_NONE;
+}
+
+/* The status line after Undo or Redo; what the plain mode prints ("" for
+ * the display line). */
+const char *StepShown(int bDone, const char *szDone, const char *szNone)
+{
+    gsStatus = bDone ? szDone : szNone;
+    return bDone ? "" : szNone;
+}
+
 /* One key of the full screen, by the screen's key table. */
 void HandleKey(int iKey)
 {
@@ -124,6 +154,15 @@ void HandleKey(int iKey)
         bDivideError = (int16_t)!bDivideError;
         szLine = bDivideError ? "divide reporting on" : "divide reporting off";
         break;
+    case SK_UNDO:
+        szLine = StepShown(Undo(), "undo", "nothing to undo");
+        break;
+    case SK_REDO:
+        szLine = StepShown(Redo(), "redo", "nothing to redo");
+        break;
+    case SK_TAPE:
+        ShowTape();
+        return;                          /* the screen is drawn again after it */
     case SK_QUIT:
         gbQuit = true;
         return;

@@ -20,7 +20,7 @@ static const char szProgram[] = "kavrc";
 /* The usage, with the words of the vocabulary. */
 static std::string Usage()
 {
-    return "usage: kavrc [--trace] [--stack] [-e WORDS] [FILE...]\n"
+    return "usage: kavrc [--trace] [--stack] [--tape] [-e WORDS] [FILE...]\n"
     "       kavrc --help | --version\n"
     "The KAVR calculator in a terminal.  Without FILE or -e, and with standard\n"
     "input and output on a terminal, it takes the whole terminal; otherwise it\n"
@@ -29,13 +29,15 @@ static std::string Usage()
     "  -e WORDS      run WORDS (repeatable; in order with the files)\n"
     "  --trace       a line after every word, with the type and rate labels\n"
     "  --stack       the registers as counts on every line\n"
+    "  --tape        the tape of the work after the script's output\n"
     "  --            the arguments after it are files\n"
     "  -h, --help    this text\n"
     "  --version     the version\n"
     "Script words: digits (0-9 a-f), time codes such as 01:00:00;00 (entered as\n"
     "a paste), " + KeyWordList() + ",\n" + TypeWordList() + ",\n" + StandardWordList() +
     ", " WORD_TIMECHECK " on|off, " WORD_DIVCHECK " on|off,\n"
-    "and the answers " + AnswerWordList() + ".  # starts a comment.\n"
+    WORD_UNDO " " WORD_REDO ", " WORD_TAPE " (prints the tape), and the answers " + AnswerWordList() + ".\n"
+    "# starts a comment.\n"
     "Exit status: 0 done, 1 a word was in error, 2 a refused option, a file\n"
     "that cannot be read or output that cannot be written.\n";
 }
@@ -45,6 +47,7 @@ int main(int argc, char **argv)
     static const struct option aLong[] = {
         {"trace", no_argument, nullptr, 't'},
         {"stack", no_argument, nullptr, 's'},
+        {"tape", no_argument, nullptr, 'T'},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -64,6 +67,7 @@ int main(int argc, char **argv)
         case 'e': sources.push_back({ScriptSource::WORDS, optarg}); break;
         case 't': options.bTrace = true; break;
         case 's': options.bStack = true; break;
+        case 'T': options.bTape = true; break;
         case 'h': return PrintAndExit(szProgram, Usage().c_str());
         case 'V': return PrintVersion(szProgram);
         default: return RefuseOption(szProgram, argv[iScanned], iOpt);
@@ -77,7 +81,8 @@ int main(int argc, char **argv)
             source.kind = ScriptSource::STDIN;
 
     if (sources.empty()) {
-        if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && !options.bTrace && !options.bStack)
+        if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) && !options.bTrace && !options.bStack &&
+            !options.bTape)
             return RunInteractive();
         sources.push_back({ScriptSource::STDIN, ""});
     }

@@ -203,17 +203,37 @@ void FitRows(std::vector<ScreenLine> &lines, int nRows)
 
 }  // namespace
 
-std::string DrawScreen(int nRows, int nCols, const std::string &sStatus)
+/* Lines drawn in place from the top left, each cut to the width. */
+static std::string DrawLines(const std::vector<std::string> &lines, int nRows, int nCols)
 {
-    std::vector<ScreenLine> lines = Layout(nCols, sStatus).Lines();
-    FitRows(lines, nRows);
     std::string sOut = "\x1b[H";
     for (int i = 0; i < nRows && i < (int)lines.size(); i++) {
-        sOut += lines[i].sText.substr(0, (size_t)nCols);
+        sOut += lines[i].substr(0, (size_t)nCols);
         sOut += "\x1b[K";
         if (i + 1 < nRows)
             sOut += "\r\n";
     }
     sOut += "\x1b[J";
     return sOut;
+}
+
+std::string DrawScreen(int nRows, int nCols, const std::string &sStatus)
+{
+    std::vector<ScreenLine> lines = Layout(nCols, sStatus).Lines();
+    FitRows(lines, nRows);
+    std::vector<std::string> texts;
+    for (const ScreenLine &line : lines)
+        texts.push_back(line.sText);
+    return DrawLines(texts, nRows, nCols);
+}
+
+std::string DrawTape(int nRows, int nCols)
+{
+    int nCount = TapeCount();
+    std::vector<std::string> lines = {" Tape, " + std::to_string(nCount) +
+                                      (nCount == 1 ? " line" : " lines") + " (a key returns)"};
+    int nShown = std::min(nCount, std::max(nRows - 1, 0));
+    for (int i = nCount - nShown; i < nCount; i++)
+        lines.push_back(std::string("  ") + TapeLine(i));
+    return DrawLines(lines, nRows, nCols);
 }

@@ -12,4 +12,7 @@
  * from the top left.  sStatus is the question, warning or last key. */
 std::string DrawScreen(int nRows, int nCols, const std::string &sStatus);
 
+/* The tape's newest lines that fit nRows - 1, under a title line. */
+std::string DrawTape(int nRows, int nCols);
+
 #endif

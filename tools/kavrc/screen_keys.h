@@ -16,6 +16,9 @@ enum {
     SK_STANDARD,        /* the standards' keys, from their rows: chooses that standard */
     SK_TIMECHECK,       /* time-error checking on or off */
     SK_DIVCHECK,        /* divide-by-zero reporting on or off */
+    SK_UNDO,            /* the last step back */
+    SK_REDO,            /* an undone step again */
+    SK_TAPE,            /* the tape over the screen until a key */
     SK_QUIT,
 };
 

@@ -250,6 +250,13 @@ void PrintLine(const std::string &sLine)
     gpScript->out.Line(sLine);
 }
 
+/* Every line of the tape, the oldest first. */
+void PrintTape()
+{
+    for (int i = 0; i < TapeCount(); i++)
+        gpScript->out.Line(TapeLine(i));
+}
+
 void PrintState()
 {
     Output &out = gpScript->out;
@@ -368,6 +375,12 @@ void RunWord(const Token &tok)
         RunTimeCode(tok);
     } else if ((iStd = StandardOfWord(sWord)) >= 0) {
         SelectStandard(iStd);
+    } else if (sWord == WORD_UNDO) {
+        Undo();                          /* nothing to take back: nothing happens */
+    } else if (sWord == WORD_REDO) {
+        Redo();
+    } else if (sWord == WORD_TAPE) {
+        PrintTape();
     } else if (sWord == WORD_TIMECHECK) {
         RunSwitch(tok, &bTimeError);
     } else if (sWord == WORD_DIVCHECK) {
@@ -396,6 +409,7 @@ void StartCalculator()
     bTimeError = 0;
     bDivideError = 0;
     ResetCalculator();
+    ClearTape();
     EnableTypeKeys();
     SetDisplayType(iType);
 }
@@ -423,6 +437,8 @@ int RunScript(const std::vector<ScriptSource> &sources, Output &out, Output &err
         FinishLines();
     }
     FinishLines();
+    if (options.bTape && !out.Failed())
+        PrintTape();
     gpScript = nullptr;
     bool bWritten = out.Flush();
     if (!script.reader.sFailure.empty()) {

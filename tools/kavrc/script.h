@@ -15,6 +15,7 @@ class Output;
 struct ScriptOptions {
     bool bTrace = false;                 /* a line after every word, with the labels */
     bool bStack = false;                 /* the registers as counts on every line */
+    bool bTape = false;                  /* the tape's lines after the script's output */
 };
 
 /* One place script words come from. */

@@ -265,3 +265,79 @@ TEST(KavrcScript, TimeCodeWordsThatDoNotFitAreRefused)
     EXPECT_EQ(result.sOut, "2 | x=2/tv y=1/tv z=0/tv t=0/tv lastx=0/tv mem=0/tv\n");
     EXPECT_EQ(result.iStatus, 1);
 }
+
+TEST(KavrcScript, UndoRedoAndTheTape)
+{
+    const std::vector<ScriptRow> aRows = {
+        {"each digit is a step", {}, "123 undo\n", "12\n", 0},
+        {"an operation", {}, "10000 enter 5 + undo\n", "5\n", 0},
+        {"redo takes the undo back", {}, "10000 enter 5 + undo redo\n", "1:00:05\n", 0},
+        {"a new step ends what was undone (the 5 is back in the entry)", {}, "10000 enter 5 + undo 6 + redo\n", "1:01:26\n", 0},
+        {"the stack keys", {}, "1 enter 2 enter 3 up undo\nswap undo\n7 sm undo rm\n", "3\n3\n0\n", 0},
+        {"a change of type", {}, "10000 film undo\n", "1:00:00\n", 0},
+        {"a change of standard, unasked", {}, "5 pal ok undo\n",
+         "? Changing from NTSC to PAL will clear KAVR, Ok?\n5\n", 0},
+        {"a paste", {}, "7 enter 01:00:00:00 undo\n", "7\n", 0},
+        {"clr", {}, "1234 clr undo\n", "12:34\n", 0},
+        {"after a refused check, the last digit", {}, "timecheck on 10030 enter no undo\n",
+         "? Invalid time.  Ok to use?\n10:03\n", 0},
+        {"redo of an invalid text asks nothing", {}, "timecheck on 75 undo redo\n", "75\n", 0},
+        {"nothing to undo or redo does nothing", {}, "undo redo 5\n", "5\n", 0},
+        {"tape prints the tape", {}, "10000 enter 5 + tape\n",
+         "1:00:00\n+ 5\n= 1:00:05\n1:00:05\n", 0},
+        {"undo takes its lines off the tape", {}, "10000 enter 5 + undo undo tape\n",
+         "1:00:00\n1:00:00\n", 0},
+        {"type and standard lines", {}, "10000 film pal ok tape\n",
+         "? Changing from NTSC to PAL will clear KAVR, Ok?\n[Film (HMS), 24 fps]\n[PAL]\n"
+         "[TV Frames, 25 fps]\n0\n", 0},
+        {"--tape after the output", {"--tape"}, "10000 enter\n5 +\n",
+         "1:00:00\n1:00:05\n1:00:00\n+ 5\n= 1:00:05\n", 0},
+    };
+    for (const ScriptRow &row : aRows) {
+        SCOPED_TRACE(row.szName);
+        ToolRun result = Kavrc(row.sInput, row.args);
+        EXPECT_EQ(result.sOut, row.sOut);
+        EXPECT_EQ(result.sErr, "");
+        EXPECT_EQ(result.iStatus, row.iStatus);
+    }
+}
+
+/* 122 steps: 1, Enter, then sixty times 1 and +.  A hundred back leaves
+ * ten of the sums (11 frames), a hundred forward 61 again, and there is
+ * nothing more to redo. */
+TEST(KavrcScript, AHundredStepsBackAndForwardAgain)
+{
+    std::string sScript = "1 enter";
+    for (int i = 0; i < 60; i++)
+        sScript += " 1 +";
+    sScript += "\n";
+    for (int i = 0; i < 100; i++)
+        sScript += "undo ";
+    sScript += "\n";
+    for (int i = 0; i < 100; i++)
+        sScript += "redo ";
+    sScript += "\nredo\n";
+    ToolRun result = Kavrc(sScript, {"--stack"});
+    EXPECT_EQ(result.sOut,
+              "2:01 | x=61/tv y=0/tv z=0/tv t=0/tv lastx=1/tv mem=0/tv\n"
+              "11 | x=11/tv y=0/tv z=0/tv t=0/tv lastx=1/tv mem=0/tv\n"
+              "2:01 | x=61/tv y=0/tv z=0/tv t=0/tv lastx=1/tv mem=0/tv\n"
+              "2:01 | x=61/tv y=0/tv z=0/tv t=0/tv lastx=1/tv mem=0/tv\n");
+    EXPECT_EQ(result.iStatus, 0);
+}
+
+TEST(KavrcScript, TheTapeKeepsItsNewestTenThousandLines)
+{
+    std::string sScript;
+    for (int i = 1; i <= 10005; i++)
+        sScript += std::to_string(i % 10) + " enter\n";
+    ToolRun result = Kavrc(sScript, {"--tape"});
+    ASSERT_EQ(result.iStatus, 0);
+    size_t nLines = 0, iTape = 0;
+    for (size_t i = 0; i < result.sOut.size(); i++)
+        if (result.sOut[i] == '\n' && ++nLines == 10005)
+            iTape = i + 1;               /* the tape follows the 10005 display lines */
+    EXPECT_EQ(nLines, 10005u + 10000u);
+    EXPECT_EQ(result.sOut.substr(iTape, 4), "6\n7\n");   /* lines 1 to 5 have gone */
+    EXPECT_EQ(result.sOut.substr(result.sOut.size() - 4), "4\n5\n");
+}

@@ -94,6 +94,27 @@ TEST_F(KavrcTerminal, QuestionsAreAnsweredWithKeys)
     ExpectRestored();
 }
 
+TEST_F(KavrcTerminal, CtrlZUndoesCtrlYRedoesAndCtrlTShowsTheTape)
+{
+    SendToTerminal(child, "10000\r59+");
+    EXPECT_TRUE(WaitForScreenText(child, "1:01:29"));
+    SendToTerminal(child, "\x1a");       /* Ctrl+Z: the + back */
+    EXPECT_TRUE(WaitForScreenText(child, "undo"));
+    SendToTerminal(child, "\x1a");       /* and the 9 */
+    SendToTerminal(child, "+");
+    EXPECT_TRUE(WaitForScreenText(child, "1:00:05"));
+    SendToTerminal(child, "\x19");       /* Ctrl+Y: nothing to redo after a new step */
+    EXPECT_TRUE(WaitForScreenText(child, "nothing to redo"));
+    SendToTerminal(child, "\x14");       /* Ctrl+T: the tape */
+    EXPECT_TRUE(WaitForScreenText(child, "Tape, 3 lines"));
+    EXPECT_TRUE(WaitForScreenText(child, "= 1:00:05"));
+    SendToTerminal(child, " ");          /* any key returns */
+    EXPECT_TRUE(WaitForScreenText(child, "TV Frames:"));
+    SendToTerminal(child, "q");
+    ASSERT_NE(WaitForExit(child), -1);
+    ExpectRestored();
+}
+
 TEST_F(KavrcTerminal, CtrlCRestoresTheTerminal)
 {
     SendToTerminal(child, "123");
