@@ -22,6 +22,19 @@ struct ScriptRow {
     int iStatus;
 };
 
+/* Each row's script prints its output, nothing on standard error, and
+ * ends with its status. */
+void ExpectRows(const std::vector<ScriptRow> &rows)
+{
+    for (const ScriptRow &row : rows) {
+        SCOPED_TRACE(row.szName);
+        ToolRun result = Kavrc(row.sInput, row.args);
+        EXPECT_EQ(result.sOut, row.sOut);
+        EXPECT_EQ(result.sErr, "");
+        EXPECT_EQ(result.iStatus, row.iStatus);
+    }
+}
+
 }  // namespace
 
 TEST(KavrcScript, ScenariosPrintWhatTheCalculatorShows)
@@ -83,13 +96,7 @@ TEST(KavrcScript, ScenariosPrintWhatTheCalculatorShows)
          "0 | Hexadecimal: | Base 16 | x=0/hex y=0/tv z=0/tv t=0/tv lastx=0/tv mem=0/tv\n"
          "A | Hexadecimal: | Base 16 | x=10/hex y=0/tv z=0/tv t=0/tv lastx=0/tv mem=0/tv\n", 0},
     };
-    for (const ScriptRow &row : aRows) {
-        SCOPED_TRACE(row.szName);
-        ToolRun result = Kavrc(row.sInput, row.args);
-        EXPECT_EQ(result.sOut, row.sOut);
-        EXPECT_EQ(result.sErr, "");
-        EXPECT_EQ(result.iStatus, row.iStatus);
-    }
+    ExpectRows(aRows);
 }
 
 TEST(KavrcScript, ErrorsNameTheWordAndLineAndSetTheStatus)
@@ -293,13 +300,7 @@ TEST(KavrcScript, UndoRedoAndTheTape)
         {"--tape after the output", {"--tape"}, "10000 enter\n5 +\n",
          "1:00:00\n1:00:05\n1:00:00\n+ 5\n= 1:00:05\n", 0},
     };
-    for (const ScriptRow &row : aRows) {
-        SCOPED_TRACE(row.szName);
-        ToolRun result = Kavrc(row.sInput, row.args);
-        EXPECT_EQ(result.sOut, row.sOut);
-        EXPECT_EQ(result.sErr, "");
-        EXPECT_EQ(result.iStatus, row.iStatus);
-    }
+    ExpectRows(aRows);
 }
 
 /* 122 steps: 1, Enter, then sixty times 1 and +.  A hundred back leaves
