@@ -1,5 +1,5 @@
 // user_classes.cpp - window classes: the program's and the layer's own
-// controls ("button", "static", "combobox"), the dialog class and the
+// controls ("button", "static", "combobox", "listbox"), the dialog class and the
 // popups of menus and combo lists.
 #include <cstring>
 
@@ -23,11 +23,12 @@ const SystemClassDef kSystemClasses[] = {
     {"button", ButtonProc},              // push buttons and check boxes
     {"static", StaticProc},              // texts, rectangles and frames
     {"combobox", ComboProc},             // drop-down lists
+    {"listbox", ListBoxProc},            // lists of lines
     {kComboListClass, ComboListProc},    // the dropped list of a combo box
     {kMenuClass, MenuPopupProc},         // an open popup menu
     {kDialogClass, DialogProc},          // dialogs and message boxes
 };
-static_assert(sizeof(kSystemClasses) / sizeof(kSystemClasses[0]) == 6, "one row per system class");
+static_assert(sizeof(kSystemClasses) / sizeof(kSystemClasses[0]) == 7, "one row per system class");
 
 std::string Key(const char* name) {
     std::string key = name;

@@ -7,10 +7,9 @@
 // End, PageUp and PageDown change the selection (also while dropped);
 // F4 or Alt+Down drops the list, Enter keeps the choice, Esc restores the
 // selection the list dropped with.  A list with more entries than fit has
-// a scroll bar (arrows, page clicks, a scroll box to drag).  A change of selection by the user
+// a scroll bar (user_scrollbar.cpp).  A change of selection by the user
 // sends CBN_SELCHANGE; CB_SETCURSEL sends nothing.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "user_state.h"
@@ -90,59 +89,18 @@ void DropList(Window* combo) {
     InvalidateWindow(combo, nullptr, true);
 }
 
-// A small triangle in the middle of a box, pointing up or down.
-void DrawArrow(HDC hdc, const RECT& box, bool up, COLORREF color) {
-    int cx = (box.left + box.right) / 2, top = (box.top + box.bottom - 6) / 2;
-    for (int i = 0; i < 4; ++i) {
-        int row = up ? top + 3 - i : top + i;
-        FillSolid(hdc, RECT{cx - 4 + i, row, cx + 3 - i, row + 1}, color);
-    }
-}
-
-// The dropped list's scroll bar, when not every entry fits: arrows at both
-// ends, and a scroll box whose place and size show what is in view.
-constexpr int kScrollWidth = 17;
+// The dropped list's scroll bar, when not every entry fits.
 constexpr int kOnScrollBar = -3;
 
-struct ScrollGeometry {
-    RECT up, down, track, thumb;
-};
+ListView ViewOf(const Window* combo) {
+    return ListView{static_cast<int>(combo->ctl.items.size()), VisibleRows(combo), combo->ctl.listTop};
+}
 
 bool HasScrollBar(const Window* combo) {
     return ListOf(combo) != nullptr && static_cast<int>(combo->ctl.items.size()) > VisibleRows(combo);
 }
 
-ScrollGeometry Scroll(const Window* combo) {
-    RECT rc = ClientRectOf(ListOf(combo));
-    int left = rc.right - kScrollWidth;
-    ScrollGeometry g;
-    g.up = RECT{left, 0, rc.right, kScrollWidth};
-    g.down = RECT{left, rc.bottom - kScrollWidth, rc.right, rc.bottom};
-    g.track = RECT{left, kScrollWidth, rc.right, std::max(kScrollWidth, static_cast<int>(rc.bottom) - kScrollWidth)};
-    int count = static_cast<int>(combo->ctl.items.size()), rows = VisibleRows(combo);
-    int trackHeight = g.track.bottom - g.track.top;
-    int thumb = std::min(trackHeight, std::max(8, trackHeight * rows / std::max(1, count)));
-    int range = count - rows;
-    int pos = range > 0 ? (trackHeight - thumb) * combo->ctl.listTop / range : 0;
-    g.thumb = RECT{left, g.track.top + pos, rc.right, g.track.top + pos + thumb};
-    return g;
-}
-
-void DrawScrollBox(HDC hdc, const RECT& r) {
-    FillSolid(hdc, r, SysColor(COLOR_BTNFACE));
-    Draw3dRect(hdc, r, SysColor(COLOR_BTNHIGHLIGHT), SysColor(COLOR_BTNSHADOW));
-}
-
-void PaintScrollBar(Window* combo, HDC hdc) {
-    ScrollGeometry g = Scroll(combo);
-    FillSolid(hdc, g.track, SysColor(COLOR_SCROLLBAR));
-    FillSolid(hdc, RECT{g.up.left - 1, g.up.top, g.up.left, g.down.bottom}, SysColor(COLOR_WINDOWFRAME));
-    DrawScrollBox(hdc, g.up);
-    DrawArrow(hdc, g.up, true, SysColor(COLOR_BTNTEXT));
-    DrawScrollBox(hdc, g.down);
-    DrawArrow(hdc, g.down, false, SysColor(COLOR_BTNTEXT));
-    DrawScrollBox(hdc, g.thumb);
-}
+ScrollGeometry Scroll(const Window* combo) { return ListScrollBar(ClientRectOf(ListOf(combo)), ViewOf(combo)); }
 
 void SetListTop(Window* combo, int top) {
     int maxTop = std::max(0, static_cast<int>(combo->ctl.items.size()) - VisibleRows(combo));
@@ -152,28 +110,15 @@ void SetListTop(Window* combo, int top) {
     if (Window* list = ListOf(combo)) InvalidateWindow(list, nullptr, true);
 }
 
-// A press on the scroll bar: a line at the arrows, a page beside the
-// scroll box, and on the box itself the start of a drag.
 void ScrollPress(Window* combo, int y) {
-    ScrollGeometry g = Scroll(combo);
-    int rows = VisibleRows(combo);
-    if (y < g.up.bottom) SetListTop(combo, combo->ctl.listTop - 1);
-    else if (y >= g.down.top) SetListTop(combo, combo->ctl.listTop + 1);
-    else if (y < g.thumb.top) SetListTop(combo, combo->ctl.listTop - rows);
-    else if (y >= g.thumb.bottom) SetListTop(combo, combo->ctl.listTop + rows);
-    else {
-        combo->ctl.dragThumb = true;
-        combo->ctl.dragOffset = y - g.thumb.top;
-    }
+    int top = ScrollBarPress(Scroll(combo), ViewOf(combo), y, &combo->ctl.dragOffset);
+    if (top == -1) combo->ctl.dragThumb = true;
+    else SetListTop(combo, top);
 }
 
 void ScrollDrag(Window* combo, int y) {
-    ScrollGeometry g = Scroll(combo);
-    int free = (g.track.bottom - g.track.top) - (g.thumb.bottom - g.thumb.top);
-    int range = static_cast<int>(combo->ctl.items.size()) - VisibleRows(combo);
-    if (free <= 0 || range <= 0) return;
-    int offset = y - combo->ctl.dragOffset - g.track.top;
-    SetListTop(combo, (offset * range + free / 2) / free);
+    int top = 0;
+    if (ScrollBarDragTop(Scroll(combo), ViewOf(combo), y, combo->ctl.dragOffset, &top)) SetListTop(combo, top);
 }
 
 void PaintFace(Window* w, HDC hdc) {
@@ -218,7 +163,7 @@ void PaintList(Window* list, HDC hdc) {
     int right = scroll ? rc.right - kScrollWidth - 1 : rc.right;
     SelectObject(hdc, FontOf(combo));
     SetBkMode(hdc, TRANSPARENT);
-    if (scroll) PaintScrollBar(combo, hdc);
+    if (scroll) PaintListScrollBar(hdc, Scroll(combo));
     for (int i = combo->ctl.listTop, y = 0; i < static_cast<int>(combo->ctl.items.size()) && y < rc.bottom; ++i, y += h) {
         RECT item{0, y, right, y + h};
         bool hot = i == combo->ctl.hot;
@@ -337,34 +282,15 @@ LRESULT KeyDown(Window* w, WPARAM vk) {
 
 // A typed letter selects the next entry that starts with it.
 LRESULT Char(Window* w, WPARAM ch) {
-    int count = static_cast<int>(w->ctl.items.size());
-    int want = std::toupper(static_cast<int>(ch & 0xFF));
-    for (int step = 1; step <= count; ++step) {
-        int i = (std::max(0, w->ctl.curSel) + step) % count;
-        const std::string& s = w->ctl.items[static_cast<size_t>(i)];
-        if (!s.empty() && std::toupper(static_cast<unsigned char>(s[0])) == want) {
-            UserSelect(w, i);
-            break;
-        }
-    }
+    int i = NextItemStartingWith(w->ctl.items, w->ctl.curSel, ch);
+    if (i >= 0) UserSelect(w, i);
     return 0;
 }
 
 LRESULT Insert(Window* w, int index, LPARAM lp) {
-    const char* text = reinterpret_cast<const char*>(lp);
-    int count = static_cast<int>(w->ctl.items.size());
-    if (index < 0 || index > count) index = count;
-    w->ctl.items.insert(w->ctl.items.begin() + index, text != nullptr ? text : "");
-    if (w->ctl.curSel >= index) w->ctl.curSel++;
+    index = InsertItem(&w->ctl, index, lp);
     Redraw(w);
     return index;
-}
-
-LRESULT GetText(Window* w, WPARAM index, LPARAM lp, bool lengthOnly) {
-    if (index >= w->ctl.items.size()) return CB_ERR;
-    const std::string& s = w->ctl.items[index];
-    if (!lengthOnly && lp != 0) std::memcpy(reinterpret_cast<char*>(lp), s.c_str(), s.size() + 1);
-    return static_cast<LRESULT>(s.size());
 }
 
 LRESULT ComboMessage(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -393,8 +319,8 @@ LRESULT ComboMessage(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             return w->ctl.curSel >= 0 ? w->ctl.curSel : CB_ERR;
         case CB_GETCURSEL: return w->ctl.curSel >= 0 ? w->ctl.curSel : CB_ERR;
         case CB_GETCOUNT: return static_cast<LRESULT>(w->ctl.items.size());
-        case CB_GETLBTEXT: return GetText(w, wp, lp, false);
-        case CB_GETLBTEXTLEN: return GetText(w, wp, lp, true);
+        case CB_GETLBTEXT: return ItemText(w->ctl, wp, lp, false);
+        case CB_GETLBTEXTLEN: return ItemText(w->ctl, wp, lp, true);
         case CB_SHOWDROPDOWN:
             if (wp) DropList(w);
             else CloseComboList(w, true);

@@ -54,16 +54,16 @@ struct ControlData {
     int check = 0;              // BM_GETCHECK / BM_SETCHECK
     bool tracking = false;      // mouse went down inside, capture held
     bool spaceDown = false;     // Space held on a focused button
-    // "combobox"
+    // "combobox" and "listbox"
     std::vector<std::string> items;
     int curSel = -1;
     int droppedHeight = 0;      // height of face and list, from CreateWindow
     HWND list = nullptr;        // the dropped list's popup window, 0 when closed
-    int listTop = 0;            // first item shown in the list
+    int listTop = 0;            // first item shown in the list (a list box's too)
     int selAtDrop = -1;         // selection when the list dropped (Esc restores it)
     int hot = -1;               // list item under the pointer
     int combo = 0;              // the dropped list: its combo box
-    bool dragThumb = false;     // the list's scroll box is being dragged
+    bool dragThumb = false;     // the list's scroll box is being dragged (a list box's too)
     int dragOffset = 0;         // where in the scroll box the pointer holds it
 };
 
@@ -198,6 +198,7 @@ LRESULT CALLBACK ButtonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK MenuPopupProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
 extern const char kDialogClass[];
@@ -310,6 +311,41 @@ void CloseAfterModals();
 
 // ---- Combo box ----------------------------------------------------------------
 void CloseComboList(Window* combo, bool keep);
+
+// ---- A list's vertical scroll bar (user_scrollbar.cpp) -------------------
+// Shared by a combo box's dropped list and the list box.
+constexpr int kScrollWidth = 17;
+struct ScrollGeometry {
+    RECT up, down, track, thumb;
+};
+// What a list shows: its number of lines, how many fit, the first shown.
+struct ListView {
+    int count;
+    int rows;
+    int top;
+};
+// The entries of a combo box or a list box (user_listbox.cpp): a text put
+// in before index (at the end when index is -1 or past it), its place
+// returned and the selection kept on its entry; an entry's text copied
+// to lp (or only measured), -1 (CB_ERR, LB_ERR) for no entry.
+int InsertItem(ControlData* ctl, int index, LPARAM lp);
+LRESULT ItemText(const ControlData& ctl, WPARAM index, LPARAM lp, bool lengthOnly);
+// The entry after from (round the end) whose text starts with the typed
+// character ch, in either case; -1 when none does.  Combo boxes and list
+// boxes select it.
+int NextItemStartingWith(const std::vector<std::string>& items, int from, WPARAM ch);
+// A small triangle in the middle of a box, pointing up or down.
+void DrawArrow(HDC hdc, const RECT& box, bool up, COLORREF color);
+// The bar along the right edge of rc.
+ScrollGeometry ListScrollBar(const RECT& rc, const ListView& v);
+void PaintListScrollBar(HDC hdc, const ScrollGeometry& g);
+// A press at y on the bar: the new first line (not yet brought into
+// range), or -1 when the press holds the scroll box (*dragOffset is then
+// where in the box).
+int ScrollBarPress(const ScrollGeometry& g, const ListView& v, int y, int* dragOffset);
+// The first line for the scroll box dragged to y (not yet brought into
+// range); false when it cannot move.
+bool ScrollBarDragTop(const ScrollGeometry& g, const ListView& v, int y, int dragOffset, int* top);
 bool ComboDropped(const Window* combo);
 
 // ---- Clipboard --------------------------------------------------------------

@@ -119,6 +119,24 @@ typedef struct tagWNDCLASS {
 #define BM_SETSTYLE   (WM_USER + 4)
 #define BN_CLICKED    0
 
+/* List box messages, notifications, results and styles. */
+#define LB_ADDSTRING       (WM_USER + 1)
+#define LB_INSERTSTRING    (WM_USER + 2)
+#define LB_DELETESTRING    (WM_USER + 3)
+#define LB_RESETCONTENT    (WM_USER + 5)
+#define LB_SETCURSEL       (WM_USER + 7)
+#define LB_GETCURSEL       (WM_USER + 9)
+#define LB_GETTEXT         (WM_USER + 10)
+#define LB_GETTEXTLEN      (WM_USER + 11)
+#define LB_GETCOUNT        (WM_USER + 12)
+#define LB_GETTOPINDEX     (WM_USER + 15)
+#define LB_SETTOPINDEX     (WM_USER + 24)
+#define LB_OKAY       0
+#define LB_ERR        (-1)
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK    2
+#define LBS_NOTIFY    0x0001L
+
 /* Combo box messages, notifications and results. */
 #define CB_ADDSTRING       (WM_USER + 3)
 #define CB_DELETESTRING    (WM_USER + 4)
