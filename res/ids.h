@@ -22,6 +22,9 @@
 /* &Edit */
 #define IDM_COPY        2050             /* Copy */
 #define IDM_PASTE       2100             /* Paste */
+#define IDM_UNDO        2150             /* Undo: the last step back */
+#define IDM_REDO        2200             /* Redo: an undone step again */
+#define IDM_TAPE        2250             /* Tape...: the tape window */
 /* &Option */
 #define IDM_FORMATON    3050             /* Copy formatted */
 #define IDM_ONTOP       3100             /* Always on top */
@@ -53,6 +56,12 @@
 #define ID_TIMEBOX      102              /* check box of bTimeError */
 #define ID_DIVIDELABEL  103              /* "Divide by Zero Errors" */
 #define ID_TIMELABEL    104              /* "Report Time Errors" */
+
+/* ---- The tape window (KAVTAPE) ---------------------------------------------- */
+
+#define ID_TAPELIST     401              /* the list of the tape's lines */
+#define ID_COPYTAPE     402              /* "&Copy Tape" */
+#define ID_CLEARTAPE    403              /* "C&lear Tape" */
 
 /* ---- The display panel's statics (KAVKBD3DLG) ------------------------------ */
 

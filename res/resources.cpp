@@ -32,7 +32,12 @@ static constexpr MENUITEMDEF aMenuBeforeStandards[] = {
     {MF_END, IDM_EXIT, "E&xit"},                          /* Exit */
     {MF_POPUP, 0, "&Edit"},                               /* the clipboard */
     {0, IDM_COPY, "&Copy"},                               /* Copy */
-    {MF_END, IDM_PASTE, "&Paste"},                        /* Paste */
+    {0, IDM_PASTE, "&Paste"},                             /* Paste */
+    SEPARATOR,                                            /* before the steps */
+    {0, IDM_UNDO, "&Undo"},                               /* the last step back */
+    {0, IDM_REDO, "&Redo"},                               /* an undone step again */
+    SEPARATOR,                                            /* before the tape */
+    {MF_END, IDM_TAPE, "&Tape..."},                       /* the tape window */
     {MF_POPUP, 0, "&Option"},                             /* options and standards */
     {0, IDM_FORMATON, "&Copy formatted"},                 /* Copy in the chosen formats */
     {0, IDM_ONTOP, "&Always on top"},                     /* topmost window */
@@ -67,7 +72,7 @@ static constexpr std::array<MENUITEMDEF, nBefore + NUM_STDS + nAfter> MenuWithSt
 }
 
 static constexpr auto aMenuItem = MenuWithStandards(aMenuBeforeStandards, aMenuAfterStandards);
-static_assert(aMenuItem.size() == 28 + NUM_STDS, "4 popups, 19 items and the standards, 5 separators");
+static_assert(aMenuItem.size() == 33 + NUM_STDS, "4 popups, 22 items and the standards, 7 separators");
 
 /* A standard's command is no other item's: each command does one thing. */
 static constexpr bool MenuCommandsDiffer()
@@ -102,8 +107,13 @@ static const ACCELDEF aAccel[] = {
      * states of Copy and Paste. */
     {FVIRTKEY | FCONTROL, VK_INSERT, IDM_COPY},  /* Ctrl+Insert: Copy */
     {FVIRTKEY | FSHIFT, VK_INSERT, IDM_PASTE},   /* Shift+Insert: Paste */
+    /* The keys of the tape and the steps, none of which the first ten use. */
+    {0, 26, IDM_UNDO},                       /* Ctrl+Z: Undo */
+    {0, 25, IDM_REDO},                       /* Ctrl+Y: Redo */
+    {0, 20, IDM_TAPE},                       /* Ctrl+T: Tape... */
 };
-static_assert(sizeof aAccel / sizeof aAccel[0] == 12, "the ten menu accelerators and the two Insert keys");
+static_assert(sizeof aAccel / sizeof aAccel[0] == 15,
+              "the ten menu accelerators, the two Insert keys, Undo, Redo and Tape");
 
 static const ACCELTABLEDEF aAccelDef[] = {
     {"KAVR", aAccel, (int)(sizeof aAccel / sizeof aAccel[0])},  /* the main window's */

@@ -1,7 +1,8 @@
 /*
  * clipboard.cpp - Copy puts X on the clipboard as text, plainly or in the
- * chosen copy format of the current type; Paste takes the first run of
- * digits out of the clipboard's text and makes it the new X.
+ * chosen copy format of the current type (and the tape window its whole
+ * tape); Paste takes the first run of digits out of the clipboard's text
+ * and makes it the new X.
  */
 #include <string.h>
 
@@ -34,12 +35,17 @@ static HGLOBAL TextBlock(const char *szText)
 void CopyToClipboard(HWND hwnd)
 {
     char szText[ENGINE_BUF];
+    int iFormat = iFormatOn ? ValidFormat(iType, aiFormatSel[iType]) : 0;
+    FormatForCopy(&regX, szText, iFormat);
+    CopyTextToClipboard(hwnd, szText);
+}
+
+void CopyTextToClipboard(HWND hwnd, const char *szText)
+{
     if (!OpenClipboard(hwnd)) {
         ClipboardUnavailable(hwnd);
         return;
     }
-    int iFormat = iFormatOn ? ValidFormat(iType, aiFormatSel[iType]) : 0;
-    FormatForCopy(&regX, szText, iFormat);
     HGLOBAL hText = TextBlock(szText);
     int bDone = 0;
     if (hText) {

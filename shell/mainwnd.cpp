@@ -35,6 +35,26 @@ static void CmdPaste(HWND hwnd, int iUnused)
     PasteFromClipboard(hwnd);
 }
 
+static void CmdUndo(HWND hwnd, int iUnused)
+{
+    (void)hwnd;
+    (void)iUnused;
+    Undo();                              /* asks nothing: the state comes back as it was */
+}
+
+static void CmdRedo(HWND hwnd, int iUnused)
+{
+    (void)hwnd;
+    (void)iUnused;
+    Redo();
+}
+
+static void CmdTape(HWND hwnd, int iUnused)
+{
+    (void)iUnused;
+    OpenTapeWindow(hwnd);
+}
+
 static void CmdToggleFormat(HWND hwnd, int iUnused)
 {
     (void)hwnd;
@@ -105,6 +125,9 @@ static const struct {
     {IDM_EXIT, CmdExit, 0},                            /* "E&xit" */
     {IDM_COPY, CmdCopy, 0},                            /* "&Copy", Ctrl+C */
     {IDM_PASTE, CmdPaste, 0},                          /* "&Paste", Ctrl+V */
+    {IDM_UNDO, CmdUndo, 0},                            /* "&Undo", Ctrl+Z */
+    {IDM_REDO, CmdRedo, 0},                            /* "&Redo", Ctrl+Y */
+    {IDM_TAPE, CmdTape, 0},                            /* "&Tape...", Ctrl+T */
     {IDM_FORMATON, CmdToggleFormat, 0},                /* "&Copy formatted" */
     {IDM_ONTOP, CmdToggleOnTop, 0},                    /* "&Always on top" */
     {IDM_FORMATS, CmdDialog, DLG_FORMATS},             /* "&Formatting..." */
@@ -114,7 +137,7 @@ static const struct {
     {IDM_HELPONHELP, CmdHelp, HELP_HELPONHELP},        /* "&How To Use Help" */
     {IDM_ABOUT, CmdDialog, DLG_ABOUT},                 /* "&About KAVR..." */
 };
-static_assert(sizeof aCommand / sizeof aCommand[0] == 19, "19 menu commands and the standards'");
+static_assert(sizeof aCommand / sizeof aCommand[0] == 22, "22 menu commands and the standards'");
 
 /* Runs command wId; 0 when the id is not a command of the menu.  The
  * standards' commands are the idMenu of their rows. */
@@ -153,6 +176,8 @@ void UpdateMenu(HMENU hMenu)
     EnableItem(hMenu, IDM_DROPFRAME, StdDropsFrames());
     EnableItem(hMenu, IDM_COPY, regX.lCount != 0);   /* the whole 32-bit count */
     EnableItem(hMenu, IDM_PASTE, IsClipboardFormatAvailable(CF_TEXT));
+    EnableItem(hMenu, IDM_UNDO, CanUndo());
+    EnableItem(hMenu, IDM_REDO, CanRedo());
     CheckItem(hMenu, IDM_FORMATON, iFormatOn != 0);
     CheckItem(hMenu, IDM_ONTOP, iOnTop != 0);
     for (const STANDARDDEF &standard : aStandard)   /* the current standard's item is checked */

@@ -84,7 +84,20 @@ void DelayMs(LONG lMs);
 
 #define SZ_CLIPBOARD_BUSY "Clipboard not available"
 void CopyToClipboard(HWND hwnd);
+/* szText on the clipboard as CF_TEXT; a box says so when it cannot be. */
+void CopyTextToClipboard(HWND hwnd, const char *szText);
 void PasteFromClipboard(HWND hwnd);
+
+/* ---- The tape window (tapewnd.cpp) -------------------------------------- */
+
+#define SZ_TAPE_CLASS   "KAVTAPE"
+#define SZ_TAPE_CAPTION "KAVR Tape"
+
+extern HWND hTapeWnd;                    /* the tape window, 0 while it is closed */
+
+/* Opens the tape window beside the main window, or brings it forward. */
+void OpenTapeWindow(HWND hwndOwner);
+LRESULT CALLBACK KAVTAPEWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
 /* ---- Where the files are (filepaths.cpp) ------------------------------- */
 

@@ -11,7 +11,8 @@ HACCEL hAccel;
 HBITMAP hbmPattern;
 HBRUSH hbrPattern;
 
-/* The three panel classes; the main class is registered from szClassName. */
+/* The three panel classes and the tape window's; the main class is
+ * registered from szClassName. */
 static const struct {
     LPCSTR szClass;
     WNDPROCPTR pfnProc;
@@ -19,8 +20,9 @@ static const struct {
     {"KAVKBD1DLG", KAVKBD1DLGWNDPROC},   /* keypad 1: digits, operations, stack keys */
     {"KAVKBD2DLG", KAVKBD2DLGWNDPROC},   /* keypad 2: A..F and the memory keys */
     {"KAVKBD3DLG", KAVKBD3DLGWNDPROC},   /* the display panel */
+    {SZ_TAPE_CLASS, KAVTAPEWNDPROC},     /* the tape window */
 };
-static_assert(sizeof aPanelClass / sizeof aPanelClass[0] == 3, "three panel classes");
+static_assert(sizeof aPanelClass / sizeof aPanelClass[0] == 4, "three panel classes and the tape's");
 
 /* The main window's rectangle in dialog units of the system font. */
 #define MAIN_X  90
@@ -91,17 +93,21 @@ static HWND CreateMainWindow(void)
 }
 
 /* The calculator as a fresh start leaves it: display "0", Idle entry, X Y
- * Z T Lst X and memory 0 in TV Frames, the focus on the "0" key. */
+ * Z T Lst X and memory 0 in TV Frames, no steps and an empty tape, the
+ * focus on the "0" key. */
 static void StartCalculator(void)
 {
     ResetCalculator();
+    ClearTape();                         /* each run starts its own tape */
     SetFocus(ahKey[1]);
     EnableTypeKeys();
 }
 
-/* Accelerators first; then key-down, key-up and character messages go to
- * the main window whichever key button has the focus, so that typing never
- * presses a focused button. */
+/* Accelerators first (Ctrl+Z and the others work in the tape window too);
+ * the tape window's keys then move about its list and buttons; other
+ * key-down, key-up and character messages go to the main window whichever
+ * key button has the focus, so that typing never presses a focused
+ * button. */
 static WPARAM RunMessageLoop(void)
 {
     MSG msg;
@@ -109,6 +115,8 @@ static WPARAM RunMessageLoop(void)
     while (GetMessage(&msg, 0, 0, 0)) {
         if (TranslateAccelerator(hMainWnd, hAccel, &msg))
             continue;
+        if (hTapeWnd && IsDialogMessage(hTapeWnd, &msg))
+            continue;                    /* translated and dispatched there */
         TranslateMessage(&msg);
         if (msg.message >= WM_KEYDOWN && msg.message <= WM_CHAR)
             msg.hwnd = hMainWnd;
