@@ -45,6 +45,13 @@ class Kavr:
         cy = KEYPAD1[1] + ky * 2 + 11
         self.x.click(self.window, CLIENT_X + cx, CLIENT_Y + cy)
 
+    def exit_by_menu(self):
+        """KAVR > Exit by its keys: kavr ends with status 0."""
+        self.x.keys("alt+k", "x")
+        status = exit_status(self.process)
+        output = self.process.stdout.read()
+        check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
+
     def menu_by_mouse(self, title, item_row):
         """Opens a menu bar popup with a click and, once it is up, clicks its
         item_row-th item (items are 20 rows high, from just below the bar)."""
@@ -127,10 +134,7 @@ def scenario(x, program, artifacts):
     check(wait_for(lambda: x.focus() == app.window, 3), f"the keyboard is back with kavr ({x.focus()}, kavr is {app.window})")
 
     # Exit through the menu.
-    x.keys("alt+k", "x")
-    status = exit_status(app.process)
-    output = app.process.stdout.read()
-    check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
+    app.exit_by_menu()
 
     # No settings file stood beside the program: the user's own was written.
     check(not os.path.exists(os.path.join(folder, "kavr.INI")), "nothing is written beside the program")

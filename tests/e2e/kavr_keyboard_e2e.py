@@ -13,7 +13,7 @@ import shutil
 import sys
 
 from kavr_desktop_e2e import Kavr
-from xsession import check, exit_status, fresh_folder, run_scenario, wait_for
+from xsession import check, fresh_folder, run_scenario, wait_for
 
 EXTRA_TOOLS = ("xwininfo",)
 
@@ -74,10 +74,7 @@ def scenario(x, program, artifacts):
     got = x.copied("10")
     check(got == "10", f"after a click on 1, typed 0 arrives (10; {got!r})")
 
-    x.keys("alt+k", "x")
-    status = exit_status(app.process)
-    output = app.process.stdout.read()
-    check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
+    app.exit_by_menu()
     shutil.rmtree(folder, ignore_errors=True)
 
 

@@ -12,7 +12,7 @@ import shutil
 import sys
 
 from kavr_desktop_e2e import Kavr
-from xsession import check, exit_status, fresh_folder, run_scenario, wait_for
+from xsession import check, fresh_folder, run_scenario, wait_for
 
 TAPE = "^KAVR Tape$"
 
@@ -59,10 +59,7 @@ def scenario(x, program, artifacts):
     check(x.gone(TAPE), "Esc closes the tape window")
     check(x.copied("1:00:10") == "1:00:10", "X still holds 1:00:10")
 
-    x.keys("alt+k", "x")
-    status = exit_status(app.process)
-    output = app.process.stdout.read()
-    check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
+    app.exit_by_menu()
     shutil.rmtree(folder, ignore_errors=True)
 
 

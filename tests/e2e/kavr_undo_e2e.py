@@ -12,7 +12,7 @@ import shutil
 import sys
 
 from kavr_desktop_e2e import Kavr
-from xsession import check, exit_status, fresh_folder, run_scenario, wait_for
+from xsession import check, fresh_folder, run_scenario, wait_for
 
 # TV Frames under NTSC: the ten durations as typed (1:00:00 is 10000).
 DURATIONS = ["10000", "215", "1000", "4510", "10203", "29", "30000", "1212", "505", "2000"]
@@ -49,10 +49,7 @@ def scenario(x, program, artifacts):
     got = x.copied(SUM)
     check(got == SUM, f"Ctrl+Y does it again ({got!r})")
 
-    x.keys("alt+k", "x")
-    status = exit_status(app.process)
-    output = app.process.stdout.read()
-    check(status == 0, f"Exit ends kavr with status 0 ({status}; {output.strip()!r})")
+    app.exit_by_menu()
     shutil.rmtree(folder, ignore_errors=True)
 
 
