@@ -8,6 +8,10 @@
  * variable is unset, empty or not an absolute path), whose folder is made
  * on the first save.
  *
+ * The kept tape: $XDG_STATE_HOME/kavr/tape.txt (~/.local/state/kavr/
+ * when the variable is unset, empty or not an absolute path), its folder
+ * made on the first save.
+ *
  * The help file: beside the program, else ../share/kavr/kavr.HLP from the
  * folder of the program's real path (an installed tree that was moved),
  * else the one in the folder kavr was installed to.
@@ -25,6 +29,7 @@
 
 char szIniPath[PATH_LEN];
 char szHelpPath[PATH_LEN];
+char szTapePath[PATH_LEN];
 
 /* Set when szIniPath is the user's own file, whose folder may not exist. */
 static BOOL fUserSettings;
@@ -33,6 +38,7 @@ const char *pszInstalledHelp;
 
 #define SHARED_HELP "/share/kavr/kavr.HLP"
 #define USER_SETTINGS "/kavr/kavr.INI"
+#define USER_TAPE "/kavr/tape.txt"
 
 /* Overwrites szPath's extension with szExt.  The extension starts at the
  * first '.' of the file name, not of the whole path: on Linux directories
@@ -84,15 +90,16 @@ static BOOL JoinPath(char *szOut, const char *szDir, const char *szTail)
     return TRUE;
 }
 
-/* The user's settings file into szOut; FALSE when there is no home folder
- * to put it in.  A relative $XDG_CONFIG_HOME is ignored, as the base
- * directory rules ask: it would name a different file in every working
- * folder. */
-static BOOL UserSettingsPath(char *szOut)
+/* A user's file into szOut: szTail in the folder $szVariable names, or
+ * in szHomeDir under the home folder; FALSE when there is no home folder
+ * to put it in.  A relative $XDG_CONFIG_HOME or $XDG_STATE_HOME is
+ * ignored, as the base directory rules ask: it would name a different file
+ * in every working folder. */
+static BOOL UserFilePath(char *szOut, const char *szVariable, const char *szHomeDir, const char *szTail)
 {
-    const char *szConfig = getenv("XDG_CONFIG_HOME");
-    if (szConfig != NULL && szConfig[0] == '/')
-        return JoinPath(szOut, szConfig, USER_SETTINGS);
+    const char *szBase = getenv(szVariable);
+    if (szBase != NULL && szBase[0] == '/')
+        return JoinPath(szOut, szBase, szTail);
     const char *szHome = getenv("HOME");
     if (szHome == NULL || szHome[0] != '/') {
         struct passwd *pw = getpwuid(getuid());
@@ -101,7 +108,12 @@ static BOOL UserSettingsPath(char *szOut)
     if (szHome == NULL || szHome[0] != '/')
         return FALSE;
     char szDir[PATH_LEN];
-    return JoinPath(szDir, szHome, "/.config") && JoinPath(szOut, szDir, USER_SETTINGS);
+    return JoinPath(szDir, szHome, szHomeDir) && JoinPath(szOut, szDir, szTail);
+}
+
+static BOOL UserSettingsPath(char *szOut)
+{
+    return UserFilePath(szOut, "XDG_CONFIG_HOME", "/.config", USER_SETTINGS);
 }
 
 /* ../share/kavr/kavr.HLP from the folder of szModule's real path (the
@@ -128,6 +140,9 @@ void BuildFilePaths(HINSTANCE hInstance)
     GetModuleFileName(hInstance, szModule, PATH_LEN);
     szModule[PATH_LEN - 1] = '\0';
 
+    if (!UserFilePath(szTapePath, "XDG_STATE_HOME", "/.local/state", USER_TAPE))
+        szTapePath[0] = '\0';          /* no home folder: the tape is not kept */
+
     lstrcpy(szIniPath, szModule);
     ReplaceExtension(szIniPath, ".INI");
     fUserSettings = FALSE;
@@ -149,18 +164,21 @@ void BuildFilePaths(HINSTANCE hInstance)
         lstrcpy(szHelpPath, pszInstalledHelp);
 }
 
-/* Makes every missing folder above the user's settings file, each
- * readable by its owner alone (settings are nobody else's business).  A
- * component that cannot be made is named with the real reason: mkdir says
- * only "File exists" for a regular file or a link loop in the folder's
- * place, so what stands there is asked (stat: "Not a directory", "Too many
- * levels of symbolic links"). */
+/* Makes every missing folder above the user's settings file, or above
+ * szPath, each readable by its owner alone (settings and the work are
+ * nobody else's business).  A component that cannot be made is named with
+ * the real reason: mkdir says only "File exists" for a regular file or a
+ * link loop in the folder's place, so what stands there is asked (stat:
+ * "Not a directory", "Too many levels of symbolic links"). */
 BOOL MakeSettingsFolder(char *szReason, int cbReason)
 {
-    if (!fUserSettings)
-        return TRUE;
+    return fUserSettings ? MakeFolderFor(szIniPath, szReason, cbReason) : TRUE;
+}
+
+BOOL MakeFolderFor(const char *szPath, char *szReason, int cbReason)
+{
     char szDir[PATH_LEN];
-    lstrcpy(szDir, szIniPath);
+    lstrcpy(szDir, szPath);
     char *pSlash = strrchr(szDir, '/');
     if (pSlash == NULL)
         return TRUE;

@@ -190,6 +190,7 @@ void UpdateMenu(HMENU hMenu)
 static void OnDestroy(HWND hwnd)
 {
     SaveSettings(hwnd);
+    SaveTape();
     WinHelp(hwnd, szHelpPath, HELP_QUIT, 0);
     DeletePattern();
 }

@@ -149,6 +149,7 @@ void LoadSettings(HWND hwnd)
     HoldPrivateProfile(szIniPath);
     ReadPosition(&x, &y);
     ReadIntegerSettings();
+    bKeepTape = GetPrivateProfileInt("Tape", "bKeep", 0, szIniPath) == 1;
     /* Ends the hold; nothing to write, so FALSE says the read failed. */
     fSettingsUnread = !WritePrivateProfileString(NULL, NULL, NULL, szIniPath);
     fSettingsSaved = FALSE;
@@ -173,7 +174,7 @@ void LoadSettings(HWND hwnd)
  * after it, with the exit status 1.  szWhy is why the settings folder
  * could not be made or the file read, empty when the file's own write
  * says why. */
-static void ReportSaveFailure(const char *szWhy)
+void ReportSaveFailure(const char *szFormat, const char *szPath, const char *szWhy)
 {
     char szReason[PATH_LEN + 64];
     char szText[PATH_LEN + sizeof szReason + 40];
@@ -183,7 +184,7 @@ static void ReportSaveFailure(const char *szWhy)
         snprintf(szReason, sizeof szReason, "%s", szWhy);
     else
         GetPrivateProfileError(szReason, sizeof szReason);
-    wsprintf(szText, SZ_SAVE_FAILED, (LPCSTR)szIniPath, (LPCSTR)szReason);
+    wsprintf(szText, szFormat, szPath, (LPCSTR)szReason);
     fprintf(stderr, "kavr: %s\n", szText);
     if (fSessionEnded) {
         PostQuitMessage(1);
@@ -207,7 +208,7 @@ void SaveSettings(HWND hwnd)
         return;
     fSettingsSaved = TRUE;
     if (fSettingsUnread) {               /* the file is left as it is, and this said */
-        ReportSaveFailure(szUnreadReason);
+        ReportSaveFailure(SZ_SAVE_FAILED, szIniPath, szUnreadReason);
         return;
     }
     GetWindowRect(hwnd, &rc);
@@ -227,7 +228,7 @@ void SaveSettings(HWND hwnd)
         WritePrivateProfileString(setting.szSection, setting.szKey, szValue, szIniPath);
     }
     if (!WritePrivateProfileString(NULL, NULL, NULL, szIniPath))
-        ReportSaveFailure(szFolderError);
+        ReportSaveFailure(SZ_SAVE_FAILED, szIniPath, szFolderError);
 }
 
 void SaveSettingsAtSessionEnd(HWND hwnd)

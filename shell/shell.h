@@ -103,15 +103,17 @@ LRESULT CALLBACK KAVTAPEWNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lPar
 
 extern char szIniPath[PATH_LEN];
 extern char szHelpPath[PATH_LEN];
+extern char szTapePath[PATH_LEN];         /* where a kept tape lives; "" for nowhere */
 /* The help file in the folder kavr was installed to, its last place to
  * look; set by the kavr executable (NULL: none). */
 extern const char *pszInstalledHelp;
 
 void BuildFilePaths(HINSTANCE hInstance);
-/* Makes the folders above the user's settings file; FALSE with the reason
- * ("PATH: Not a directory", naming the component) in szReason when one
- * cannot be made. */
+/* Makes the folders above the user's settings file, or above szPath;
+ * FALSE with the reason ("PATH: Not a directory", naming the component)
+ * in szReason when one cannot be made. */
 BOOL MakeSettingsFolder(char *szReason, int cbReason);
+BOOL MakeFolderFor(const char *szPath, char *szReason, int cbReason);
 
 /* ---- Settings (settings.cpp) ------------------------------------------- */
 
@@ -131,6 +133,26 @@ void SaveSettings(HWND hwnd);
  * saved as the exit saves them, a failure said on standard error alone
  * and the exit status 1 asked for; the program then ends. */
 void SaveSettingsAtSessionEnd(HWND hwnd);
+
+/* A file that could not be saved at exit: szFormat (with the path and the
+ * reason) on standard error and in a box, and exit status 1.  szWhy is
+ * why a folder could not be made or the file read, empty when the write
+ * itself says why (GetPrivateProfileError). */
+void ReportSaveFailure(const char *szFormat, const char *szPath, const char *szWhy);
+
+/* ---- The kept tape (tapefile.cpp) --------------------------------------- */
+
+/* [Tape] bKeep: 1 keeps the tape across runs in szTapePath; off unless the
+ * settings file says exactly 1.  Read with the settings, never written:
+ * the program offers no switch for it, and a file keeps the user's line. */
+extern int16_t bKeepTape;
+#define SZ_TAPE_SAVE_FAILED "Cannot keep the tape in %s: %s"
+/* At start, with bKeepTape: the kept lines (its newest TAPE_LINES) become
+ * the tape.  A missing or unreadable file leaves the tape empty. */
+void LoadTape(void);
+/* At exit, with bKeepTape: the tape written to szTapePath as safely as
+ * the settings file. */
+void SaveTape(void);
 
 /* iFormat when it names a copy format of iFormatType, else 0: a damaged
  * settings file or a list without a selection never indexes past a list. */

@@ -98,7 +98,9 @@ static HWND CreateMainWindow(void)
 static void StartCalculator(void)
 {
     ResetCalculator();
-    ClearTape();                         /* each run starts its own tape */
+    ClearTape();                         /* each run starts its own tape, */
+    if (bKeepTape)
+        LoadTape();                      /* or goes on with the one it kept */
     SetFocus(ahKey[1]);
     EnableTypeKeys();
 }

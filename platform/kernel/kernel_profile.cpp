@@ -383,6 +383,30 @@ void HoldPrivateProfile(LPCSTR lpszFilename) {
     profile::gHeld.back().path = lpszFilename;
 }
 
+// The whole file under its lock, as a flush writes a profile (a file
+// another program made meanwhile is locked and written again).
+BOOL WritePrivateFile(LPCSTR lpszFilename, LPCSTR lpData, DWORD cbData) {
+    if (lpszFilename == nullptr || (lpData == nullptr && cbData != 0)) return FALSE;
+    std::string bytes(lpData != nullptr ? lpData : "", cbData);
+    std::lock_guard<std::mutex> guard(profile::gLock);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        profile::Locked locked;
+        std::string reason;
+        if (!profile::OpenLocked(lpszFilename, true, &locked, &reason)) {
+            profile::gLastError = reason;
+            return FALSE;
+        }
+        profile::SweepNewFile(locked);
+        switch (profile::Save(&locked, bytes, &reason)) {
+            case profile::SaveResult::Done: return TRUE;
+            case profile::SaveResult::Raced: continue;
+            case profile::SaveResult::Failed: profile::gLastError = reason; return FALSE;
+        }
+    }
+    profile::gLastError = "Another program keeps replacing the file";
+    return FALSE;
+}
+
 int GetPrivateProfileError(LPSTR lpszBuffer, int cbBuffer) {
     if (lpszBuffer == nullptr || cbBuffer <= 0) return 0;
     std::lock_guard<std::mutex> guard(profile::gLock);

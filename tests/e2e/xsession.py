@@ -52,7 +52,8 @@ class XServer:
         # the real ones (XDG_CONFIG_HOME/kavr/kavr.INI).
         self.home = tempfile.mkdtemp(prefix="kavr-e2e-home-")
         self.env = dict(os.environ, DISPLAY=self.display, HOME=self.home,
-                        XDG_CONFIG_HOME=os.path.join(self.home, "config"))
+                        XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                        XDG_STATE_HOME=os.path.join(self.home, "state"))
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("SDL_VIDEODRIVER", None)
         self.wm = None

@@ -60,6 +60,7 @@ std::string ReadFile(const std::string& path) {
 KavrApp::KavrApp(const KavrStart& start) : folder_(MakeFolder()) {
     setenv("HOME", (folder_ + "/home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder_ + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
     bool besideIni = !start.ini.empty() || start.withIni;
     if (besideIni) WriteFile(folder_ + "/kavr.INI", start.ini);
     std::filesystem::copy_file(KAVR_HELP_SOURCE, folder_ + "/kavr.HLP");

@@ -107,6 +107,11 @@ BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpsz
  * buffer and returns its length. */
 void HoldPrivateProfile(LPCSTR lpszFilename);
 int GetPrivateProfileError(LPSTR lpszBuffer, int cbBuffer);
+/* Writes cbData bytes as the whole file, as the profile routines write
+ * theirs: the file holds its old or its new bytes, never half of them,
+ * and keeps its owner, mode and links.  FALSE when it fails, with the
+ * reason for GetPrivateProfileError. */
+BOOL WritePrivateFile(LPCSTR lpszFilename, LPCSTR lpData, DWORD cbData);
 
 HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
 void *GlobalLock(HGLOBAL hglb);

@@ -226,6 +226,25 @@ TEST_F(Profile, ValuesRoundTripAndNamesThatWouldCorruptTheFileAreRefused) {
     EXPECT_EQ(Contents(), kept);
 }
 
+TEST_F(Profile, AWholeFileIsWrittenAsAProfileIsAndItsModeKept) {
+    EXPECT_TRUE(WritePrivateFile(path.c_str(), "a\nb\n", 4));
+    EXPECT_EQ(Contents(), "a\nb\n");
+    chmod(path.c_str(), 0600);
+    std::string bytes("one\0two", 7);   // any bytes, a NUL among them
+    EXPECT_TRUE(WritePrivateFile(path.c_str(), bytes.data(), static_cast<DWORD>(bytes.size())));
+    EXPECT_EQ(Contents(), bytes);
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Files(), std::vector<std::string>{"KAVR.INI"});   // no new file left behind
+    EXPECT_TRUE(WritePrivateFile(path.c_str(), nullptr, 0));
+    EXPECT_EQ(Contents(), "");
+    EXPECT_FALSE(WritePrivateFile(nullptr, "x", 1));
+    EXPECT_FALSE(WritePrivateFile((dir + "/no/such/folder").c_str(), "x", 1));
+    char reason[64];
+    EXPECT_GT(GetPrivateProfileError(reason, sizeof reason), 0);
+}
+
 TEST_F(Profile, TheModeOfAnExistingFileIsKept) {
     Put("[S]\nk=1\n");
     chmod(path.c_str(), 0640);

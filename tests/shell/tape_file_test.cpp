@@ -1,0 +1,92 @@
+// tape_file_test.cpp - the tape kept across runs with [Tape] bKeep=1 in
+// $XDG_STATE_HOME/kavr/tape.txt: written at exit, read at start, bounded
+// as the tape is, and nothing written while the setting is off.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "kavr_app.h"
+#include "shell.h"
+
+namespace {
+
+const char kKeep[] = "[Tape]\nbKeep=1\n";
+
+std::string TapeFileOf(const std::string& folder) { return folder + "/state/kavr/tape.txt"; }
+
+// A start with the settings given and, when text is not empty, a kept tape.
+KavrStart WithTape(const std::string& ini, const std::string& text) {
+    KavrStart start;
+    start.ini = ini;
+    start.withIni = true;
+    start.prepare = [text](const std::string& folder) {
+        if (text.empty()) return;
+        mkdir((folder + "/state").c_str(), 0700);
+        mkdir((folder + "/state/kavr").c_str(), 0700);
+        WriteFile(TapeFileOf(folder), text);
+    };
+    return start;
+}
+
+std::string TapeNow() {
+    std::string text(TapeText(nullptr, 0), '\0');
+    TapeText(text.data(), text.size());
+    text.pop_back();                     // the NUL
+    return text;
+}
+
+TEST(TapeFile, KeptAtExitAndReadAtTheNextStart) {
+    std::string folder;
+    {
+        KavrApp app(WithTape(kKeep, ""));
+        app.Session().Type("10000\n5+");
+        app.Quit();
+        folder = app.Folder();
+        EXPECT_EQ(ReadFile(TapeFileOf(folder)), "1:00:00\n+ 5\n= 1:00:05\n");
+        struct stat info {};
+        ASSERT_EQ(stat((folder + "/state/kavr").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);   // nobody else's business
+        EXPECT_NE(app.IniText().find("[Tape]\nbKeep=1\n"), std::string::npos) << app.IniText();   // kept as written
+    }
+    KavrApp again(WithTape(kKeep, "1:00:00\n+ 5\n= 1:00:05\n"));
+    EXPECT_EQ(TapeNow(), "1:00:00\n+ 5\n= 1:00:05\n");
+    EXPECT_FALSE(CanUndo());             // a kept tape is no step
+    again.Session().Type("7\n");        // the tape goes on; the stack starts afresh
+    again.Quit();
+    EXPECT_EQ(ReadFile(TapeFileOf(again.Folder())), "1:00:00\n+ 5\n= 1:00:05\n7\n");
+}
+
+TEST(TapeFile, OffByDefaultNothingIsReadOrWritten) {
+    KavrApp app(WithTape("", "an old line\n"));
+    EXPECT_EQ(TapeCount(), 0);
+    app.Session().Type("10000\n");
+    app.Quit();
+    EXPECT_EQ(ReadFile(TapeFileOf(app.Folder())), "an old line\n");   // left as it was
+    KavrApp fresh;
+    fresh.Session().Type("5\n");
+    fresh.Quit();
+    struct stat info {};
+    EXPECT_NE(stat((fresh.Folder() + "/state").c_str(), &info), 0);
+}
+
+TEST(TapeFile, AKeptFileIsReadAsTheTapeHoldsIt) {
+    std::string text;
+    for (int i = 0; i < TAPE_LINES + 50; i++) text += std::to_string(i) + "\n";
+    text += std::string(200, 'x') + "\r\nlast\tone";   // a long CRLF line, a tab, no line end
+    KavrApp app(WithTape(kKeep, text));
+    ASSERT_EQ(TapeCount(), TAPE_LINES);
+    EXPECT_STREQ(TapeLine(0), "52");     // the oldest lines have gone
+    EXPECT_EQ(std::string(TapeLine(TAPE_LINES - 2)), std::string(TAPE_LINE_LEN - 1, 'x'));
+    EXPECT_STREQ(TapeLine(TAPE_LINES - 1), "last one");
+}
+
+TEST(TapeFile, OfAHugeFileOnlyItsEndIsRead) {
+    std::string text(8 << 20, 'y');      // 8 MiB in one line
+    text += "\nend\n";
+    KavrApp app(WithTape(kKeep, text));
+    ASSERT_GE(TapeCount(), 1);
+    EXPECT_STREQ(TapeLine(TapeCount() - 1), "end");
+    EXPECT_LE(TapeCount(), 2);
+}
+
+}  // namespace
