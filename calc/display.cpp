@@ -1,7 +1,8 @@
 /*
  * display.cpp - keeping the display field in step with X, and reading and
- * checking the text it shows.  The calculator keeps no copy of that text:
- * the display field holds it.
+ * checking the text it shows.  The operations keep no copy of that text:
+ * they read the display field, which holds it (the one copy kept here
+ * serves Undo, which must show again what a step found).
  */
 #include <string.h>
 

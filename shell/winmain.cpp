@@ -1,5 +1,5 @@
 /*
- * winmain.cpp - start-up: the four window classes, the main window, the
+ * winmain.cpp - start-up: the five window classes, the main window, the
  * calculator's initial state and the message loop.
  */
 #include "shell.h"

@@ -90,3 +90,29 @@ TEST(TapeFile, OfAHugeFileOnlyItsEndIsRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tape that cannot be kept (a file stands where its folder would be) is
+// said in a box at exit, with the path and the reason, and the exit status
+// is 1; the settings are saved all the same.
+TEST(TapeFile, ATapeThatCannotBeKeptIsSaidAndTheStatusIsOne) {
+    KavrStart start = WithTape(kKeep, "");
+    start.prepare = [](const std::string& folder) { WriteFile(folder + "/state", "not a folder"); };
+    KavrApp app(start);
+    app.Session().Type("5\n");
+    ASSERT_TRUE(app.Menu("KAVR", "Exit"));
+    app.Session().WaitIdle();
+    HWND box = app.Modal();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(app.Session().MessageText(box),
+              "Cannot keep the tape in " + TapeFileOf(app.Folder()) + ": " + app.Folder() +
+                  "/state: Not a directory");
+    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
+    app.Session().WaitIdle();
+    ASSERT_TRUE(app.Session().Ended());
+    EXPECT_EQ(app.Session().ExitCode(), 1);
+    EXPECT_NE(app.IniText().find("iType=0"), std::string::npos);
+}
+
+}  // namespace
