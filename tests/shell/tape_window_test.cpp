@@ -54,6 +54,10 @@ TEST_F(TapeWindowTest, CtrlZAndCtrlYTakeStepsBackAndForward) {
     app.Session().Type("+");
     EXPECT_EQ(app.Display(), "1:00:05");
     EXPECT_TRUE(Grey(IDM_REDO));         /* a new step ends what was undone */
+    app.Session().Key('E', plat::ModAlt);   /* the Edit menu, Redo grey */
+    app.Session().Png(app.Session().TopLevelWindows().front(), ArtifactPath("kavr-edit-menu.png"));
+    app.Session().Key(VK_ESCAPE);
+    app.Session().Key(VK_ESCAPE);
 }
 
 TEST_F(TapeWindowTest, UndoPutsBackATypeChangeWithItsLabels) {
