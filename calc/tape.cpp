@@ -69,6 +69,30 @@ void TakeTapeLines(long lEnd, int nLines)
     TapeChanged();
 }
 
+/* One line of a text, as AddTapeText takes it. */
+static void AddTextLine(const char *pLine, size_t nLen)
+{
+    char szLine[TAPE_LINE_LEN];
+    size_t n = nLen < TAPE_LINE_LEN - 1 ? nLen : TAPE_LINE_LEN - 1;
+    for (size_t i = 0; i < n; i++)
+        szLine[i] = (unsigned char)pLine[i] < 0x20 ? ' ' : pLine[i];
+    while (n > 0 && szLine[n - 1] == ' ')
+        n--;
+    szLine[n] = '\0';
+    AddTapeLine(szLine);
+}
+
+void AddTapeText(const char *pText, size_t nSize)
+{
+    size_t i = 0;
+    while (i < nSize) {
+        const char *pEnd = (const char *)memchr(pText + i, '\n', nSize - i);
+        size_t nEnd = pEnd ? (size_t)(pEnd - pText) : nSize;
+        AddTextLine(pText + i, nEnd - i);
+        i = nEnd + 1;
+    }
+}
+
 size_t TapeText(char *pBuf, size_t nSize)
 {
     size_t nAt = 0;

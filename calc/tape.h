@@ -36,6 +36,12 @@ void AddTapeLine(const char *szText);
 /* Removes every line. */
 void ClearTape(void);
 
+/* Appends the lines of a text as TapeText writes it (any bytes, nSize at
+ * most): each line up to a '\n', the last one also without it; control
+ * characters (a NUL, the CR of a CRLF) become blanks, trailing blanks go,
+ * and a line too long is cut.  The tape keeps the newest TAPE_LINES. */
+void AddTapeText(const char *pText, size_t nSize);
+
 /* The whole tape as text: each line followed by "\n".  Returns the bytes
  * the text needs with its NUL; writes at most nSize of them into pBuf (NUL
  * terminated when nSize > 0), so a first call with nSize 0 sizes the

@@ -4,10 +4,12 @@
  * layer's safe whole-file write.  The file is plain text, one tape line a
  * line, the oldest first, so that it can be read, printed or edited.
  */
-#include <stdio.h>
+#include <errno.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell.h"
 
@@ -17,51 +19,50 @@ int16_t bKeepTape;
  * longest lines.  Of a larger file only its end is read, from the first
  * line that starts there, so that a huge or endless file costs no more
  * than a full tape and keeps its newest lines. */
-#define TAPE_FILE_MAX ((long)TAPE_LINES * TAPE_LINE_LEN)
+#define TAPE_FILE_MAX ((off_t)TAPE_LINES * TAPE_LINE_LEN)
 
-/* One line of the file: control characters (a NUL, a stray CR) become
- * blanks, and a line too long for the tape is cut. */
-static void AddFileLine(const char *pLine, size_t nLen)
+/* Up to nSize bytes from fd into pData; the number read. */
+static size_t ReadUpTo(int fd, char *pData, size_t nSize)
 {
-    char szLine[TAPE_LINE_LEN];
-    size_t n = nLen < TAPE_LINE_LEN - 1 ? nLen : TAPE_LINE_LEN - 1;
-    for (size_t i = 0; i < n; i++)
-        szLine[i] = (unsigned char)pLine[i] < 0x20 ? ' ' : pLine[i];
-    while (n > 0 && szLine[n - 1] == ' ')
-        n--;                             /* a CR of a CRLF line end, trailing blanks */
-    szLine[n] = '\0';
-    AddTapeLine(szLine);
+    size_t nRead = 0;
+    while (nRead < nSize) {
+        ssize_t n = read(fd, pData + nRead, nSize - nRead);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        nRead += (size_t)n;
+    }
+    return nRead;
 }
 
 void LoadTape(void)
 {
     if (szTapePath[0] == '\0')
         return;
-    FILE *pFile = fopen(szTapePath, "rb");
-    if (!pFile)
+    /* Only a plain file is read: a pipe or a device put there would wait
+     * or never end (O_NONBLOCK keeps the open itself from waiting). */
+    int fd = open(szTapePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return;                          /* none kept yet */
     struct stat st;
-    long lStart = 0;
-    if (fstat(fileno(pFile), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > TAPE_FILE_MAX)
-        lStart = (long)(st.st_size - TAPE_FILE_MAX);
-    char *pData = (char *)malloc(TAPE_FILE_MAX + 1);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return;
+    }
+    off_t lStart = st.st_size > TAPE_FILE_MAX ? st.st_size - TAPE_FILE_MAX : 0;
+    char *pData = (char *)malloc(TAPE_FILE_MAX);
     size_t nData = 0;
-    if (pData && (lStart == 0 || fseek(pFile, lStart, SEEK_SET) == 0))
-        nData = fread(pData, 1, TAPE_FILE_MAX, pFile);
-    fclose(pFile);
+    if (pData && lseek(fd, lStart, SEEK_SET) == lStart)
+        nData = ReadUpTo(fd, pData, TAPE_FILE_MAX);
+    close(fd);
     size_t i = 0;
     if (lStart > 0) {                    /* read from the middle of a line: from the next one */
-        while (i < nData && pData[i] != '\n')
-            i++;
-        i++;
+        const char *pNewline = (const char *)memchr(pData, '\n', nData);
+        i = pNewline ? (size_t)(pNewline - pData) + 1 : nData;
     }
-    while (i < nData) {
-        size_t nEnd = i;
-        while (nEnd < nData && pData[nEnd] != '\n')
-            nEnd++;
-        AddFileLine(pData + i, nEnd - i);
-        i = nEnd + 1;
-    }
+    if (i < nData)
+        AddTapeText(pData + i, nData - i);
     free(pData);
     ClearUndo();                         /* nothing to take back yet */
 }

@@ -116,3 +116,29 @@ TEST(TapeFile, ATapeThatCannotBeKeptIsSaidAndTheStatusIsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pipe where the tape is kept is neither waited on at start nor at exit.
+TEST(TapeFile, APipeInItsPlaceIsNotWaitedOn) {
+    KavrStart start = WithTape(kKeep, "");
+    start.prepare = [](const std::string& folder) {
+        mkdir((folder + "/state").c_str(), 0700);
+        mkdir((folder + "/state/kavr").c_str(), 0700);
+        ASSERT_EQ(mkfifo(TapeFileOf(folder).c_str(), 0600), 0);
+    };
+    KavrApp app(start);
+    EXPECT_EQ(TapeCount(), 0);
+    app.Session().Type("5\n");
+    ASSERT_TRUE(app.Menu("KAVR", "Exit"));
+    app.Session().WaitIdle();
+    HWND box = app.Modal();              // a pipe is no file to keep a tape in
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(app.Session().MessageText(box),
+              "Cannot keep the tape in " + TapeFileOf(app.Folder()) + ": Not a regular file");
+    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
+    app.Session().WaitIdle();
+    EXPECT_TRUE(app.Session().Ended());
+}
+
+}  // namespace
