@@ -8,22 +8,9 @@
  */
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 
 #include "calc.h"
-#include "calcview.h"
-
-/* A screen that keeps the display text and asks nothing. */
-static char szShown[ENGINE_BUF] = "0";
-void GetDisplayText(char *szBuf) { std::memcpy(szBuf, szShown, sizeof szShown); }
-void SetDisplayText(const char *szText) { std::strncpy(szShown, szText, ENGINE_BUF - 2); }
-void SetTypeLabel(const char *) {}
-void SetRateLabel(const char *) {}
-void EnableKey(int, int) {}
-int AskYesNo(const char *) { return 1; }
-void Warn(const char *) {}
-int AskOkCancel(const char *, const char *) { return 1; }
 
 namespace {
 
@@ -31,7 +18,7 @@ void Start()
 {
     iType = TYPE_TVFRAMES;
     iNtscPal = STD_NTSC;
-    bTimeError = 1;                      /* every check parses and validates */
+    bTimeError = 1;                      /* every check parses and validates (and passes) */
     ResetCalculator();
     ClearTape();
     SetDisplayType(iType);

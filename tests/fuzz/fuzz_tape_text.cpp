@@ -6,17 +6,6 @@
 #include <string>
 
 #include "calc.h"
-#include "calcview.h"
-
-// The calculator's screen, which reading a tape never uses.
-void GetDisplayText(char *szBuf) { szBuf[0] = '\0'; }
-void SetDisplayText(const char *) {}
-void SetTypeLabel(const char *) {}
-void SetRateLabel(const char *) {}
-void EnableKey(int, int) {}
-int AskYesNo(const char *) { return 0; }
-void Warn(const char *) {}
-int AskOkCancel(const char *, const char *) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     ClearTape();

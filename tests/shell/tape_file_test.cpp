@@ -28,6 +28,18 @@ KavrStart WithTape(const std::string& ini, const std::string& text) {
     return start;
 }
 
+// Exit, which cannot keep the tape: the box says szWhy, OK ends kavr.
+void ExitSaying(KavrApp& app, const std::string& why) {
+    ASSERT_TRUE(app.Menu("KAVR", "Exit"));
+    app.Session().WaitIdle();
+    HWND box = app.Modal();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(app.Session().MessageText(box), "Cannot keep the tape in " + TapeFileOf(app.Folder()) + ": " + why);
+    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
+    app.Session().WaitIdle();
+    ASSERT_TRUE(app.Session().Ended());
+}
+
 std::string TapeNow() {
     std::string text(TapeText(nullptr, 0), '\0');
     TapeText(text.data(), text.size());
@@ -101,16 +113,7 @@ TEST(TapeFile, ATapeThatCannotBeKeptIsSaidAndTheStatusIsOne) {
     start.prepare = [](const std::string& folder) { WriteFile(folder + "/state", "not a folder"); };
     KavrApp app(start);
     app.Session().Type("5\n");
-    ASSERT_TRUE(app.Menu("KAVR", "Exit"));
-    app.Session().WaitIdle();
-    HWND box = app.Modal();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(app.Session().MessageText(box),
-              "Cannot keep the tape in " + TapeFileOf(app.Folder()) + ": " + app.Folder() +
-                  "/state: Not a directory");
-    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
-    app.Session().WaitIdle();
-    ASSERT_TRUE(app.Session().Ended());
+    ExitSaying(app, app.Folder() + "/state: Not a directory");
     EXPECT_EQ(app.Session().ExitCode(), 1);
     EXPECT_NE(app.IniText().find("iType=0"), std::string::npos);
 }
@@ -130,15 +133,7 @@ TEST(TapeFile, APipeInItsPlaceIsNotWaitedOn) {
     KavrApp app(start);
     EXPECT_EQ(TapeCount(), 0);
     app.Session().Type("5\n");
-    ASSERT_TRUE(app.Menu("KAVR", "Exit"));
-    app.Session().WaitIdle();
-    HWND box = app.Modal();              // a pipe is no file to keep a tape in
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(app.Session().MessageText(box),
-              "Cannot keep the tape in " + TapeFileOf(app.Folder()) + ": Not a regular file");
-    ASSERT_TRUE(app.Session().PressButton(box, "OK"));
-    app.Session().WaitIdle();
-    EXPECT_TRUE(app.Session().Ended());
+    ExitSaying(app, "Not a regular file");   // a pipe is no file to keep a tape in
 }
 
 }  // namespace
