@@ -8,14 +8,25 @@
  */
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include <string>
 
 #include "calc.h"
+#include "calcview.h"
 
 namespace {
 
+/* A screen that keeps the display text, as the operations read it back,
+ * and shows nothing else. */
+char szShown[ENGINE_BUF] = "0";
+void KeepText(const char *szText) { std::strncpy(szShown, szText, ENGINE_BUF - 2); }
+void GiveText(char *szBuf) { std::memcpy(szBuf, szShown, sizeof szShown); }
+const CALCVIEW viewKept = {GiveText, KeepText, nullptr, nullptr, nullptr, nullptr, nullptr};
+
 void Start()
 {
+    SetCalcView(&viewKept);
     iType = TYPE_TVFRAMES;
     iNtscPal = STD_NTSC;
     bTimeError = 1;                      /* every check parses and validates (and passes) */
