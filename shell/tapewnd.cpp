@@ -43,6 +43,10 @@ static void FollowTape(void)
             SendMessage(hTapeList, LB_DELETESTRING, 0, 0);
         AddTapeLines(posShown.lEnd);
     }
+    /* An empty tape has nothing to copy or clear: both buttons grey. */
+    HWND hwnd = GetParent(hTapeList);
+    EnableWindow(GetDlgItem(hwnd, ID_COPYTAPE), TapeCount() > 0);
+    EnableWindow(GetDlgItem(hwnd, ID_CLEARTAPE), TapeCount() > 0);
     if (pos.lEnd != posShown.lEnd || pos.lRevision != posShown.lRevision) {
         LRESULT nCount = SendMessage(hTapeList, LB_GETCOUNT, 0, 0);
         if (nCount > 0)
@@ -55,10 +59,8 @@ static void CopyTape(HWND hwnd)
 {
     size_t nSize = TapeText(0, 0);
     char *pText = (char *)malloc(nSize);
-    if (!pText) {
-        CopyTextToClipboard(hwnd, "");   /* no memory: the box says the copy failed */
-        return;
-    }
+    if (!pText)
+        return;                          /* no memory: the clipboard keeps what it held */
     TapeText(pText, nSize);
     CopyTextToClipboard(hwnd, pText);
     free(pText);

@@ -2,7 +2,7 @@
 """kavr on an X server of its own: Edit > Tape... (Ctrl+T) opens the tape
 window beside kavr; it follows the work as it goes on; Copy Tape puts the
 whole tape on the clipboard and Clear Tape empties it, both clicked with
-the mouse; Esc closes the window.
+the mouse, after which both are grey; Esc closes the window.
 
 Usage: kavr_tape_e2e.py KAVR_PROGRAM ARTIFACTS_DIR
 Exit status 0: passed; 1: failed; 77: the X tools are not installed.
@@ -10,6 +10,7 @@ Exit status 0: passed; 1: failed; 77: the X tools are not installed.
 import os
 import shutil
 import sys
+import time
 
 from kavr_desktop_e2e import Kavr
 from xsession import check, fresh_folder, run_scenario, wait_for
@@ -49,9 +50,9 @@ def scenario(x, program, artifacts):
 
     x.click(tape, width * 3 // 4, button_y)    # Clear Tape
     x.set_clipboard("-")
-    x.click(tape, width // 4, button_y)
-    got = wait_for(lambda: x.clipboard() == "", 3)
-    check(got is not None, f"after Clear Tape, Copy Tape copies an empty tape ({x.clipboard()!r})")
+    x.click(tape, width // 4, button_y)        # now grey: nothing to copy
+    time.sleep(0.5)
+    check(x.clipboard() == "-", f"after Clear Tape, Copy Tape is grey and copies nothing ({x.clipboard()!r})")
 
     # The sum itself is untouched, and Esc closes the window.
     x.run("xdotool", "windowfocus", str(tape))

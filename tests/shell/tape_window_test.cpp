@@ -91,6 +91,9 @@ TEST_F(TapeWindowTest, TheWindowFollowsTheTapeCopiesAndClearsIt) {
     EXPECT_EQ(app.Session().Clipboard(), "1:00:00\n+ 5\n= 1:00:05\n");
     ASSERT_TRUE(app.Session().PressButton(TapeWindow(), "C&lear Tape"));
     EXPECT_TRUE(Lines().empty());
+    /* nothing left to copy or clear: both buttons grey */
+    EXPECT_FALSE(IsWindowEnabled(app.Session().FindChild(TapeWindow(), ID_COPYTAPE)));
+    EXPECT_FALSE(IsWindowEnabled(app.Session().FindChild(TapeWindow(), ID_CLEARTAPE)));
     app.Session().Key(VK_ESCAPE);        /* Esc closes it */
     EXPECT_EQ(TapeWindow(), nullptr);
     CtrlKey('T');                        /* and it opens again, empty */
