@@ -1,9 +1,9 @@
 /*
  * interactive.cpp - the full-screen calculator: the keys of the screen's
  * key table (screen_keys.cpp) and what they do.  The questions and the
- * warning take over the status line until they are answered.  Ctrl+Z and
- * Ctrl+Y take a step back and forward, as on the desktop; Ctrl+T shows the
- * tape until a key.
+ * warning take over the status line until they are answered.  u takes a
+ * step back, Ctrl+R (or the desktop's Ctrl+Y) a step forward; Ctrl+T shows
+ * the tape until a key.
  *
  * On a terminal that moves no cursor (TERM dumb, unset or unknown) the same
  * keys work in a plain line mode: a line after every key, as script mode's

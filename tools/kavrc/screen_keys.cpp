@@ -36,8 +36,10 @@ const SCREENKEY aScreenKeys[] = {
     {"\x05", {0, 0}, SK_TYPE, TYPE_DECIMAL, "^E Dec", "Ctrl+E"},
     {"t", {0, 0}, SK_TIMECHECK, 0, "t=time checking on/off", "t"},
     {"z", {0, 0}, SK_DIVCHECK, 0, "z=divide-by-zero reporting on/off", "z"},
-    {"\x1a", {0, 0}, SK_UNDO, 0, "^Z undo", "Ctrl+Z"},
-    {"\x19", {0, 0}, SK_REDO, 0, "^Y redo", "Ctrl+Y"},
+    /* Ctrl+Z stops kavrc, as in every terminal program: u takes a step
+     * back (as in vi), Ctrl+R or the desktop's Ctrl+Y does it again. */
+    {"u", {0, 0}, SK_UNDO, 0, "u undo", "u"},
+    {"\x12\x19", {0, 0}, SK_REDO, 0, "^R redo", "Ctrl+R Ctrl+Y"},
     {"\x14", {0, 0}, SK_TAPE, 0, "^T tape", "Ctrl+T"},
 };
 const int nScreenKeys = (int)(sizeof aScreenKeys / sizeof aScreenKeys[0]);

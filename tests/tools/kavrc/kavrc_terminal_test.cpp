@@ -94,16 +94,16 @@ TEST_F(KavrcTerminal, QuestionsAreAnsweredWithKeys)
     ExpectRestored();
 }
 
-TEST_F(KavrcTerminal, CtrlZUndoesCtrlYRedoesAndCtrlTShowsTheTape)
+TEST_F(KavrcTerminal, UUndoesCtrlRRedoesAndCtrlTShowsTheTape)
 {
     SendToTerminal(child, "10000\r59+");
     EXPECT_TRUE(WaitForScreenText(child, "1:01:29"));
-    SendToTerminal(child, "\x1a");       /* Ctrl+Z: the + back */
+    SendToTerminal(child, "u");          /* u: the + back */
     EXPECT_TRUE(WaitForScreenText(child, "undo"));
-    SendToTerminal(child, "\x1a");       /* and the 9 */
+    SendToTerminal(child, "u");          /* and the 9 */
     SendToTerminal(child, "+");
     EXPECT_TRUE(WaitForScreenText(child, "1:00:05"));
-    SendToTerminal(child, "\x19");       /* Ctrl+Y: nothing to redo after a new step */
+    SendToTerminal(child, "\x12");       /* Ctrl+R: nothing to redo after a new step */
     EXPECT_TRUE(WaitForScreenText(child, "nothing to redo"));
     SendToTerminal(child, "\x14");       /* Ctrl+T: the tape */
     EXPECT_TRUE(WaitForScreenText(child, "Tape, 3 lines"));
