@@ -230,8 +230,10 @@ LRESULT CALLBACK WNDPROC(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
         OnClose(hwnd);
         return 0;
     case WM_ENDSESSION:
-        if (wParam)
+        if (wParam) {
             SaveSettingsAtSessionEnd(hwnd);
+            SaveTape();                  /* a kept tape is kept at a session's end too */
+        }
         return 0;
     case WM_KEYDOWN:
         if (HandleKeyDown(hwnd, wParam, lParam))
