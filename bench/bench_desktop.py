@@ -6,6 +6,12 @@ changed display on the screen, and from Ctrl+V to the pasted digits shown,
 for a short clipboard text (the floor) and for one of 2 MiB.  Timings come from the program's own trace
 (KAVR_TRACE, written by the SDL backend with the monotonic clock).
 
+Peak memory moves by up to 0.4 MB from run to run: the kernel maps in each
+shared library's pages in 64 KiB blocks around those used, and where the
+blocks fall depends on the library's random load address.  To compare the
+memory of two builds, run both under `setarch -R` too (addresses fixed:
+each build's figure is then the same in every run).
+
 Usage: bench_desktop.py KAVR_PROGRAM [RUNS]
 """
 import os
