@@ -6,6 +6,8 @@
 #error "gdi_internal.h is GDI's own header: a program includes win16.h"
 #endif
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +48,15 @@ struct Surface {
     }
     void Set(int x, int y, uint32_t pixel) {
         ForEachDevicePixel(x, y, [pixel](uint32_t& p) { p = pixel; });
+    }
+    // Sets every device pixel of the layer pixels r (inside the surface), a
+    // device row at a time: a window's background and its buttons' faces
+    // are most of what a paint draws.
+    void Fill(const RECT& r, uint32_t pixel) {
+        size_t count = static_cast<size_t>(r.right - r.left) * scale;
+        for (int y = r.top * scale; y < r.bottom * scale; ++y)
+            std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * Stride() + static_cast<size_t>(r.left) * scale),
+                        count, pixel);
     }
 };
 

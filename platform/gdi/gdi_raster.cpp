@@ -9,14 +9,24 @@ namespace {
 
 bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-// Pattern pixel for a surface point: the pattern's (0,0) sits on the DC's
-// origin, so a window's background stays put whatever part is repainted.
-uint32_t PatternAt(const DeviceContext& dc, const GdiObject& brush, int sx, int sy) {
-    int px = (sx - dc.originX) % brush.cx;
-    int py = (sy - dc.originY) % brush.cy;
-    if (px < 0) px += brush.cx;
-    if (py < 0) py += brush.cy;
-    return brush.pixels[static_cast<size_t>(py) * brush.cx + px] & 0x00FFFFFFu;
+// Where a surface coordinate falls in a pattern of n pixels whose 0 sits
+// on the DC's origin, so a window's background stays put whatever part is
+// repainted.
+int PatternIndex(int surface, int origin, int n) {
+    int i = (surface - origin) % n;
+    return i < 0 ? i + n : i;
+}
+
+// A pattern brush, a row at a time: the pattern's column steps along with x.
+void FillWithPattern(const DeviceContext& dc, const RECT& r, const GdiObject& brush) {
+    for (int y = r.top; y < r.bottom; ++y) {
+        const uint32_t* row = &brush.pixels[static_cast<size_t>(PatternIndex(y, dc.originY, brush.cy)) * brush.cx];
+        int px = PatternIndex(r.left, dc.originX, brush.cx);
+        for (int x = r.left; x < r.right; ++x) {
+            dc.surface->Set(x, y, row[px] & 0x00FFFFFFu);
+            if (++px == brush.cx) px = 0;
+        }
+    }
 }
 
 }  // namespace
@@ -57,8 +67,11 @@ void FillWithBrush(const DeviceContext& dc, const RECT& surfaceRect, const GdiOb
     RECT r = Clipped(dc, surfaceRect);
     if (IsEmpty(r) || brush.hollow) return;
     bool pattern = brush.cx > 0 && brush.cy > 0 && !brush.pixels.empty();
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) dc.surface->Set(x, y, pattern ? PatternAt(dc, brush, x, y) : brush.pixel);
+    if (pattern) {
+        FillWithPattern(dc, r, brush);
+    } else {
+        dc.surface->Fill(r, brush.pixel);
+    }
     Touch(dc, r);
 }
 

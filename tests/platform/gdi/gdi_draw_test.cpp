@@ -126,6 +126,28 @@ TEST_F(GdiDraw, PatternBrushesAreAlignedToTheDcOrigin) {
     DeleteObject(bitmap);
 }
 
+// A pattern that is neither square nor symmetric, each of its pixels a
+// colour of its own (and a top byte that is not drawn): every filled pixel
+// takes the pattern's pixel at its place from the DC's origin, whatever
+// column and row the fill starts on.
+TEST_F(GdiDraw, PatternBrushesTakeEachPixelFromItsPlaceInThePattern) {
+    const uint32_t pattern[6] = {0xFF000001, 0xFF000002, 0xFF000003, 0xFF000101, 0xFF000102, 0xFF000103};
+    HBITMAP bitmap = plat::CreateBitmapFromPixels(3, 2, pattern);
+    HBRUSH brush = CreatePatternBrush(bitmap);
+    RECT area = {2, 1, 13, 8};
+    FillRect(hdc, &area, brush);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+            EXPECT_EQ(At(x, y), pattern[(y % 2) * 3 + x % 3] & 0x00FFFFFFu);
+        }
+    }
+    EXPECT_EQ(At(1, 1), kWhite);
+    EXPECT_EQ(At(13, 7), kWhite);
+    DeleteObject(brush);
+    DeleteObject(bitmap);
+}
+
 TEST_F(GdiDraw, NothingIsDrawnOutsideTheClip) {
     HDC clipped = plat::CreateSurfaceDC(&surface, kOriginX, kOriginY, RECT{10, 10, 20, 20});
     RECT all = {-100, -100, 100, 100};
