@@ -1,6 +1,8 @@
 // a11y_status.cpp - org.a11y.Status read through libdbus, loaded with dlopen.
 #include "a11y_status.h"
 
+#include "a11y.h"
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -13,19 +15,6 @@
 namespace plat::a11y {
 
 namespace {
-
-// The session bus's address when one runs, "" otherwise.
-std::string SessionAddress() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address != nullptr && address[0] != '\0')
-        return std::strncmp(address, "autolaunch:", 11) == 0 ? std::string() : std::string(address);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr || runtime[0] == '\0') return std::string();
-    std::string socket = std::string(runtime) + "/bus";
-    struct stat st {};
-    if (stat(socket.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return std::string();
-    return "unix:path=" + socket;
-}
 
 // The libdbus calls used, found with dlsym.
 struct Dbus {
@@ -111,8 +100,20 @@ bool Property(Dbus& d, DBusConnection* c, const char* name) {
 
 }  // namespace
 
+std::string SessionBusAddress() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address != nullptr && address[0] != '\0')
+        return std::strncmp(address, "autolaunch:", 11) == 0 ? std::string() : std::string(address);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || runtime[0] == '\0') return std::string();
+    std::string socket = std::string(runtime) + "/bus";
+    struct stat st {};
+    if (stat(socket.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return std::string();
+    return "unix:path=" + socket;
+}
+
 bool SessionBusWantsAccessibility() {
-    std::string address = SessionAddress();
+    std::string address = SessionBusAddress();
     if (address.empty()) return false;
     Dbus d;
     if (!d.Load()) return false;

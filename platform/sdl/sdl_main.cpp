@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
 
+#include "a11y.h"
 #include "layer.h"
 #include "sdl_backend.h"
 #include "sdl_session.h"
@@ -40,27 +42,55 @@ int NoDisplay(const std::string& program, const std::string& what) {
     return 1;
 }
 
+// An environment setting that holds only while SDL starts, then is taken
+// back at once (to its old value, or unset), so that the programs started
+// later (the browser for help) see the user's own.
+class SettingWhileStarting {
+public:
+    SettingWhileStarting(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~SettingWhileStarting() {
+        if (had_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    SettingWhileStarting(const SettingWhileStarting&) = delete;
+    SettingWhileStarting& operator=(const SettingWhileStarting&) = delete;
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
 // The input method SDL opens as it starts (XOpenIM) parses the locale's
 // whole Compose table, about a third of the program's start-up CPU, for
 // compose sequences that no key of the program needs (digits, A to F, the
 // operators and the control keys all come straight from the keyboard
 // map).  While SDL starts, the table named is an empty one, unless the
-// user named one; afterwards the setting is taken back at once, so that
-// the programs started later (the browser for help) read the user's own.
-class EmptyComposeTableWhileStarting {
-public:
-    EmptyComposeTableWhileStarting() : set_(!Set("XCOMPOSEFILE")) {
-        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 1);
-    }
-    ~EmptyComposeTableWhileStarting() {
-        if (set_) unsetenv("XCOMPOSEFILE");
-    }
-    EmptyComposeTableWhileStarting(const EmptyComposeTableWhileStarting&) = delete;
-    EmptyComposeTableWhileStarting& operator=(const EmptyComposeTableWhileStarting&) = delete;
+// user named one.
+void EmptyComposeTableWhileStarting(std::optional<SettingWhileStarting>* setting) {
+    if (!Set("XCOMPOSEFILE")) setting->emplace("XCOMPOSEFILE", "/dev/null");
+}
 
-private:
-    bool set_;
-};
+// SDL connects to the session bus as it starts (for the screen saver and
+// input methods).  Where none runs, libdbus would autolaunch one: fork and
+// look for dbus-launch along PATH (about a twelfth of the start-up CPU on
+// a bare X server), and where dbus-launch is installed, start a bus daemon
+// that outlives the program.  The program starts no bus, as its
+// accessibility part starts none to ask: while SDL starts, the session
+// bus is then one that cannot be reached (/dev/null is no folder), so
+// SDL's D-Bus use is off from the start, as it is where no bus can be had.
+void NoSessionBusAutolaunchWhileStarting(std::optional<SettingWhileStarting>* setting) {
+    if (plat::a11y::SessionBusAddress().empty())
+        setting->emplace("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus");
+}
 
 // SDL's video on a real driver; false (with the reason) otherwise.
 bool StartVideo(std::string* why) {
@@ -80,7 +110,9 @@ bool StartVideo(std::string* why) {
     // XDG_RUNTIME_DIR) and to its offscreen driver, which shows nothing.
     bool xAlone = Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
     if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    EmptyComposeTableWhileStarting composeTable;
+    std::optional<SettingWhileStarting> composeTable, sessionBus;
+    EmptyComposeTableWhileStarting(&composeTable);
+    NoSessionBusAutolaunchWhileStarting(&sessionBus);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         *why = xAlone ? std::string("cannot open display ") + std::getenv("DISPLAY")
                       : std::string("no display found (the display cannot be opened: ") + SDL_GetError() + ")";

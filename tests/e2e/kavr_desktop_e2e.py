@@ -2,8 +2,9 @@
 """kavr on a real X server of its own: keys clicked with the mouse and
 typed, results read from the system clipboard, text pasted from it, menus,
 the Copy Formats and Error Checking dialogs, a time-check question, a change
-of standard, Exit from the menu, the settings file it leaves, and a clean
-end after another client destroyed its window.
+of standard, Exit from the menu, the settings file it leaves, a clean end
+after another client destroyed its window, and no session bus started
+where none runs.
 
 Usage: kavr_desktop_e2e.py KAVR_PROGRAM ARTIFACTS_DIR
 Exit status 0: passed; 1: failed; 77: the X tools are not installed.
@@ -155,6 +156,29 @@ def scenario(x, program, artifacts):
     output = app.process.stdout.read()
     check(status == 0 and "X Error" not in output,
           f"kavr ends with status 0 after its window was destroyed ({status}; {output.strip()!r})")
+
+    # Where no session bus runs, kavr starts none: the dbus-launch first on
+    # PATH (which would start one) is never run, and kavr works as ever.
+    tools = os.path.join(folder, "tools")
+    os.mkdir(tools)
+    launched = os.path.join(folder, "dbus-launch-was-run")
+    with open(os.path.join(tools, "dbus-launch"), "w") as script:
+        script.write(f"#!/bin/sh\ntouch '{launched}'\nexit 1\n")
+    os.chmod(os.path.join(tools, "dbus-launch"), 0o755)
+    kept = dict(x.env)
+    for name in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+        x.env.pop(name, None)
+    x.env["PATH"] = tools + os.pathsep + x.env.get("PATH", "")
+    try:
+        app = Kavr(x, program, folder)
+        x.keys("ctrl+x")
+        x.type("1f")
+        check(x.copied("1F") == "1F", "without a session bus kavr takes Hexadecimal and 1 f, and Copy gives 1F")
+        app.exit_by_menu()
+    finally:
+        x.env.clear()
+        x.env.update(kept)
+    check(not os.path.exists(launched), "without a session bus kavr runs no dbus-launch")
     shutil.rmtree(folder, ignore_errors=True)
 
 

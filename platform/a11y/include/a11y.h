@@ -25,6 +25,11 @@ class Bridge;
 // as none.  No bus is ever started to ask.
 bool Wanted(const std::string& rootBusAddress);
 
+// The address of the session bus when one already runs (named by
+// DBUS_SESSION_BUS_ADDRESS, or the socket bus in XDG_RUNTIME_DIR); "" when
+// none does.  An autolaunch address counts as none: it would start one.
+std::string SessionBusAddress();
+
 class Link {
 public:
     // Loads the bridge and shows the layer's windows on the bus under
