@@ -5,7 +5,5 @@
 # Usage: bench/bench_desktop.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build desktop test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target kavr >/dev/null
+. bench/build_kavr.sh
 exec python3 bench/bench_desktop.py build/shell/kavr "${1:-5}"
