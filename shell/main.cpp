@@ -9,7 +9,7 @@
 
 #include "cli.h"
 #include "resources.h"
-#include "sdl_main.h"
+#include "desktop_main.h"
 #include "shell.h"
 
 static const char szUsage[] =

@@ -9,8 +9,8 @@
 
 namespace plat::gdi {
 
-// a / b rounded down (b > 0), also for a below 0.
-inline int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// a / b rounded down (b > 0), also for a below 0 (backend.h).
+using plat::FloorDiv;
 // A client rectangle of the DC in surface pixels.
 RECT ToSurface(const DeviceContext& dc, const RECT& client);
 // rect clipped to the DC's clip; empty (right <= left) when nothing is left.

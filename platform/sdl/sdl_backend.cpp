@@ -8,36 +8,20 @@
 #include <ctime>
 
 #include "a11y.h"
-#include "sdl_text.h"
+#include "desktop_start.h"
+#include "desktop_text.h"
 #include "sdl_x11_input.h"
 
 namespace plat {
 
-int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
 namespace {
 
-int ScaleOfDpi(float dpi) { return std::clamp(static_cast<int>(std::lround(dpi / 96.0f)), 1, 8); }
-
-// A whole scale set in the environment, 0 when unset or out of range.
-int ScaleFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    int s = value != nullptr ? std::atoi(value) : 0;
-    return s >= 1 && s <= 8 ? s : 0;
-}
-
-// An integer scale, 96 dpi per step, from what the user set for the
-// desktop before what the monitor reports.  The environment comes before
-// the X resources: GDK_SCALE is set for one session or one program, while
-// Xft.dpi holds for everything on the server (GTK too lets GDK_SCALE
-// override the desktop's own setting).
+// The scale from the desktop's settings (desktop_start.h), the primary
+// display's density as SDL reports it last.
 int ScaleFromDesktop(const X11Desktop* x11) {
-    if (int s = ScaleFromEnvironment("KAVR_SCALE")) return s;
-    if (int s = ScaleFromEnvironment("GDK_SCALE")) return s;
-    if (int dpi = x11 != nullptr ? x11->ResourceDpi() : 0; dpi > 0) return ScaleOfDpi(static_cast<float>(dpi));
     float ddpi = 0, hdpi = 0, vdpi = 0;
-    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) return 1;
-    return ScaleOfDpi(hdpi);
+    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) != 0 || !(hdpi > 0)) hdpi = 0;
+    return DesktopScale(x11 != nullptr ? x11->ResourceDpi() : 0, hdpi);
 }
 
 // The icon given to the OS for the task bar and the window manager.
@@ -61,12 +45,11 @@ Uint32 WindowFlags(const SurfaceDesc& desc) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(int scale) : x11_(X11Desktop::Open()) {
+SdlBackend::SdlBackend(int scale) : x11_(OnX11() ? X11Desktop::Open() : nullptr) {
     scale_ = scale > 0 ? scale : ScaleFromDesktop(x11_.get());
     osFrames_ = x11_ != nullptr && x11_->HasWindowManager();
     wakeEvent_ = SDL_RegisterEvents(1);
     x11Events_ = WatchX11Events();
-    if (const char* trace = std::getenv("KAVR_TRACE")) trace_ = std::fopen(trace, "w");
 }
 
 // How long the program waits at exit for a clipboard manager to take the
@@ -78,16 +61,6 @@ SdlBackend::~SdlBackend() {
     if (owner_ != nullptr) owner_->HandOver(kHandOverMs);
     owner_.reset();
     for (auto& entry : windows_) SDL_DestroyWindow(entry.second.window);
-    if (trace_ != nullptr) std::fclose(trace_);
-}
-
-void SdlBackend::Trace(const char* what, int a, int b, int c, int d, int e) {
-    if (trace_ == nullptr) return;
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(trace_, "%s %lld %d %d %d %d %d\n", what,
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, a, b, c, d, e);
-    std::fflush(trace_);
 }
 
 SdlBackend::Window* SdlBackend::Find(int id) {
@@ -166,10 +139,10 @@ int SdlBackend::CreateSurface(const SurfaceDesc& desc) {
     if (w.window == nullptr) return 0;
     w.xwindow = X11WindowOf(w.window);
     if (desc.kind == SurfaceKind::Dialog) {
-        if (x11_ != nullptr) x11_->MakeDialog(w.window);
+        if (x11_ != nullptr) x11_->MakeDialog(X11DisplayOf(w.window), w.xwindow);
         if (const Window* owner = Find(desc.owner)) SDL_SetWindowModalFor(w.window, owner->window);
     } else if (desc.kind == SurfaceKind::Normal && x11_ != nullptr) {
-        x11_->SetFrameBoxes(w.window, desc.minimizeBox, desc.maximizeBox);
+        X11Desktop::SetFrameBoxes(X11DisplayOf(w.window), w.xwindow, desc.minimizeBox, desc.maximizeBox);
     }
     SetIcon(w.window, desc);
     int id = ++lastId_;
@@ -308,5 +281,9 @@ std::vector<ScreenRect> SdlBackend::Screens() {
 uint32_t SdlBackend::Milliseconds() { return SDL_GetTicks(); }
 
 void SdlBackend::SleepMs(int ms) { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); }
+
+bool SdlBackend::Help(const std::string& helpFile, unsigned command, const std::string&) {
+    return OpenHelpInBrowser(helpFile, command);
+}
 
 }  // namespace plat

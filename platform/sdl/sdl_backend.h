@@ -36,9 +36,10 @@
 #include <SDL.h>
 
 #include "backend.h"
-#include "sdl_x11.h"
+#include "desktop_trace.h"
 #include "sdl_x11_input.h"
-#include "sdl_x11_owner.h"
+#include "x11_desktop.h"
+#include "x11_owner.h"
 
 namespace plat {
 
@@ -128,10 +129,7 @@ private:
     // then the X connection and the bus together.
     int WaitWithBus(SDL_Event* e, int timeoutMs);
     static int SDLCALL WakeBusOnPush(void* self, SDL_Event* e);
-    // With KAVR_TRACE=FILE in the environment, each key down taken and each
-    // present shown is written there with its monotonic time, for
-    // bench/bench_desktop.sh to measure reaction times from outside.
-    void Trace(const char* what, int a, int b, int c, int d, int e);
+    void Trace(const char* what, int a, int b, int c, int d, int e) { trace_.Write(what, a, b, c, d, e); }
 
     std::map<int, Window> windows_;
     int lastId_ = 0;
@@ -150,7 +148,7 @@ private:
     bool x11ButtonWaiting_ = false;
     X11Raw x11Button_;
     std::deque<Event> pending_;
-    std::FILE* trace_ = nullptr;
+    ReactionTrace trace_;                 // KAVR_TRACE (desktop_trace.h)
     std::unique_ptr<X11Desktop> x11_;   // the X desktop beside SDL, when SDL runs on X11
     bool osFrames_ = false;             // a window manager frames the windows
     std::string ownText_;               // what this program's Copy put on the clipboard
@@ -160,9 +158,5 @@ private:
     int xfd_ = -1;                      // SDL's X connection, for the bus's wait
     SDL_threadID waitThread_ = 0;       // the thread that waits (the program's)
 };
-
-// a / b rounded down (b > 0): a point of the shown pixels in layer
-// pixels, also left of or above a window.
-int FloorDiv(int a, int b);
 
 }  // namespace plat

@@ -2,19 +2,19 @@
 // layer, UTF-8 for every other program.
 //
 // On X the clipboard of another program is read on the X desktop's own
-// connection (sdl_x11_selection.cpp): any size, any bytes, through a
-// PasteScan; Copy's text is served by our own window (sdl_x11_owner.cpp).
+// connection (x11_desktop.h): any size, any bytes, through a PasteScan;
+// Copy's text is served by our own window (x11_owner.h).
 // Elsewhere SDL's calls serve.
 #include "sdl_backend.h"
-#include "sdl_text.h"
+#include "desktop_text.h"
 
 namespace plat {
 
 bool SdlBackend::SetClipboardText(const std::string& text) {
     // On X our own window owns the selections and answers for them
-    // (sdl_x11_owner.h); it lives on SDL's connection, so it needs a window.
+    // (x11_owner.h); it lives on SDL's connection, so it needs a window.
     if (x11_ != nullptr && owner_ == nullptr && !windows_.empty())
-        owner_ = X11SelectionOwner::Create(windows_.begin()->second.window);
+        owner_ = X11SelectionOwner::Create(X11DisplayOf(windows_.begin()->second.window));
     if (owner_ != nullptr) {
         if (!owner_->Own(text)) return false;
         ownText_ = text;
@@ -28,7 +28,7 @@ bool SdlBackend::SetClipboardText(const std::string& text) {
     // a selection of their own keep SDL's copy of it to the end.)
     if (x11_ != nullptr && !text.empty()) SDL_SetPrimarySelectionText(Latin1ToUtf8(text).c_str());
     ownText_ = text;
-    ownClipboard_ = x11_ != nullptr && !windows_.empty() ? X11Desktop::ClipboardOwnerOf(windows_.begin()->second.window)
+    ownClipboard_ = x11_ != nullptr && !windows_.empty() ? X11ClipboardOwner(windows_.begin()->second.window)
                                                         : 0;
     return true;
 }

@@ -7,7 +7,7 @@
 #include "a11y.h"
 #include "sdl_keymap.h"
 #include "sdl_session.h"
-#include "sdl_text.h"
+#include "desktop_text.h"
 #include "sdl_x11_input.h"
 #include "win16.h"
 
@@ -19,16 +19,6 @@ bool IsModifierKey(int vk) { return vk == VK_SHIFT || vk == VK_CONTROL || vk == 
 
 // How long after a focus change SDL may still be reconciling its key state.
 constexpr Uint32 kReconcileMs = 30;
-
-// A modifier key's own press or release counts in the modifiers it
-// reports (the X server gives the state from before the key).
-unsigned WithOwnModifier(unsigned mods, int vk, bool down) {
-    unsigned own = 0;
-    if (vk == VK_SHIFT) own = ModShift;
-    if (vk == VK_CONTROL) own = ModCtrl;
-    if (vk == VK_MENU) own = ModAlt;
-    return down ? (mods | own) : (mods & ~own);
-}
 
 unsigned ModsOf(Uint16 mod) { return ModsOfBits(mod, KMOD_SHIFT, KMOD_CTRL, KMOD_ALT); }
 
@@ -78,7 +68,7 @@ void SdlBackend::TranslateKey(const SDL_KeyboardEvent& key) {
 // event that follows it; an uncovered part of a window becomes an Expose
 // of that part.
 void SdlBackend::TranslateX11(const SDL_Event& e) {
-    if (owner_ != nullptr && owner_->Handle(e)) return;   // a request for the text we copied
+    if (const _XEvent* x = X11EventOf(e); owner_ != nullptr && x != nullptr && owner_->Handle(*x)) return;   // a request for the text we copied
     X11Raw raw = ReadX11Event(e);
     x11KeyWaiting_ = raw.kind == X11Raw::Key;
     x11ButtonWaiting_ = raw.kind == X11Raw::Button;
@@ -251,7 +241,7 @@ bool SdlBackend::WaitEvent(Event* ev, int timeoutMs) {
 // context driven from here, never polled on a timer): 1 with an SDL
 // event, -1 when the bus put input in pending_, 0 when the time ran out.
 int SdlBackend::WaitWithBus(SDL_Event* e, int timeoutMs) {
-    if (xfd_ < 0 && !windows_.empty()) xfd_ = X11Desktop::ConnectionFd(windows_.begin()->second.window);
+    if (xfd_ < 0 && !windows_.empty()) xfd_ = X11ConnectionFd(windows_.begin()->second.window);
     Uint32 start = SDL_GetTicks();
     for (;;) {
         SDL_PumpEvents();

@@ -2,6 +2,7 @@
 #include "sdl_keymap.h"
 
 #include "backend.h"
+#include "desktop_keys.h"
 #include "win16.h"
 
 namespace plat {
@@ -13,13 +14,13 @@ struct KeyRow {
     int vk;
 };
 
-// Keys other than letters, digits, F-keys and the keypad.
+// Keys other than those that type a printable character (desktop_keys.h),
+// the F-keys and the keypad.
 constexpr KeyRow kKeys[] = {
     {SDLK_BACKSPACE, VK_BACK},      // Backspace
     {SDLK_TAB, VK_TAB},             // Tab
     {SDLK_RETURN, VK_RETURN},       // Return
     {SDLK_ESCAPE, VK_ESCAPE},       // Esc
-    {SDLK_SPACE, VK_SPACE},         // space bar
     {SDLK_PAGEUP, VK_PRIOR},        // Page Up
     {SDLK_PAGEDOWN, VK_NEXT},       // Page Down
     {SDLK_END, VK_END},             // End
@@ -39,19 +40,8 @@ constexpr KeyRow kKeys[] = {
     {SDLK_PAUSE, VK_PAUSE},         // Pause
     {SDLK_CAPSLOCK, VK_CAPITAL},    // Caps Lock
     {SDLK_NUMLOCKCLEAR, VK_NUMLOCK},  // Num Lock
-    {SDLK_SEMICOLON, 0xBA},         // ; : (VK_OEM_1)
-    {SDLK_EQUALS, 0xBB},            // = + (VK_OEM_PLUS)
-    {SDLK_COMMA, 0xBC},             // , < (VK_OEM_COMMA)
-    {SDLK_MINUS, 0xBD},             // - _ (VK_OEM_MINUS)
-    {SDLK_PERIOD, 0xBE},            // . > (VK_OEM_PERIOD)
-    {SDLK_SLASH, 0xBF},             // / ? (VK_OEM_2)
-    {SDLK_BACKQUOTE, 0xC0},         // ` ~ (VK_OEM_3)
-    {SDLK_LEFTBRACKET, 0xDB},       // [ { (VK_OEM_4)
-    {SDLK_BACKSLASH, 0xDC},         // \ | (VK_OEM_5)
-    {SDLK_RIGHTBRACKET, 0xDD},      // ] } (VK_OEM_6)
-    {SDLK_QUOTE, 0xDE},             // ' " (VK_OEM_7)
 };
-static_assert(sizeof(kKeys) / sizeof(kKeys[0]) == 35, "every mapped key has its row");
+static_assert(sizeof(kKeys) / sizeof(kKeys[0]) == 23, "every mapped key has its row");
 
 struct KeypadRow {
     SDL_Keycode key;
@@ -83,22 +73,14 @@ static_assert(sizeof(kKeypad) / sizeof(kKeypad[0]) == 16, "ten digits, the point
 }  // namespace
 
 int VirtualKeyOf(SDL_Keycode key, Uint16 mod) {
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    // SDL's code of a key that types a printable ASCII character is the character.
+    if (key >= 0x20 && key < 0x7F) return VirtualKeyOfCharacter(static_cast<unsigned>(key));
     if (key >= SDLK_F1 && key <= SDLK_F12) return VK_F1 + (key - SDLK_F1);
     for (const KeypadRow& row : kKeypad)
         if (row.key == key) return (mod & KMOD_NUM) ? row.withNumLock : row.withoutNumLock;
     for (const KeyRow& row : kKeys)
         if (row.key == key) return row.vk;
     return 0;
-}
-
-unsigned ModsOfBits(unsigned bits, unsigned shift, unsigned ctrl, unsigned alt) {
-    unsigned mods = 0;
-    if (bits & shift) mods |= ModShift;
-    if (bits & ctrl) mods |= ModCtrl;
-    if (bits & alt) mods |= ModAlt;
-    return mods;
 }
 
 }  // namespace plat

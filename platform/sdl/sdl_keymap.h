@@ -6,15 +6,13 @@
 
 #include <SDL.h>
 
+#include "desktop_keys.h"
+
 namespace plat {
 
 // The virtual key of an SDL key, 0 for keys the layer does not know.  The
 // numeric keypad gives VK_NUMPAD0.. and VK_DECIMAL with Num Lock on (mod
 // holds KMOD_NUM) and the cursor keys it is marked with when off.
 int VirtualKeyOf(SDL_Keycode key, Uint16 mod);
-
-// The layer's ModShift | ModCtrl | ModAlt of a modifier bit set (SDL's or
-// the X server's), given the bits that stand for Shift, Ctrl and Alt.
-unsigned ModsOfBits(unsigned bits, unsigned shift, unsigned ctrl, unsigned alt);
 
 }  // namespace plat

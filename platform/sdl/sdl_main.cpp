@@ -1,5 +1,6 @@
-// sdl_main.cpp - RunWin16Program: display check, layer, program, clean-up.
-#include "sdl_main.h"
+// sdl_main.cpp - RunWin16Program over SDL: display check, layer,
+// program, clean-up.
+#include "desktop_main.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,40 +8,16 @@
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 #include "a11y.h"
+#include "desktop_start.h"
 #include "layer.h"
 #include "sdl_backend.h"
 #include "sdl_session.h"
-#include "sdl_x11_errors.h"
+#include "x11_errors.h"
 
 namespace {
 
-std::string ProgramName(int argc, char** argv) {
-    if (argc < 1 || argv == nullptr || argv[0] == nullptr || argv[0][0] == '\0') return "program";
-    const char* slash = std::strrchr(argv[0], '/');
-    return slash != nullptr ? slash + 1 : argv[0];
-}
-
-std::string ExecutablePath() {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return std::string();
-    path[n] = '\0';
-    return path;
-}
-
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-}
-
-// One line on stderr saying why the program cannot show itself.
-int NoDisplay(const std::string& program, const std::string& what) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), what.c_str());
-    return 1;
-}
+using plat::EnvironmentSet;
 
 // An environment setting that holds only while SDL starts, then is taken
 // back at once (to its old value, or unset), so that the programs started
@@ -76,7 +53,7 @@ private:
 // map).  While SDL starts, the table named is an empty one, unless the
 // user named one.
 void EmptyComposeTableWhileStarting(std::optional<SettingWhileStarting>* setting) {
-    if (!Set("XCOMPOSEFILE")) setting->emplace("XCOMPOSEFILE", "/dev/null");
+    if (!EnvironmentSet("XCOMPOSEFILE")) setting->emplace("XCOMPOSEFILE", "/dev/null");
 }
 
 // SDL connects to the session bus as it starts (for the screen saver and
@@ -103,12 +80,18 @@ bool StartVideo(std::string* why) {
     // never chosen.  The X server already keeps a press's events with the
     // window it began in until the release.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
-    plat::TolerateX11ErrorsThroughQuit();
+    // SDL's X11 driver keeps the error handler it finds here and puts it
+    // back when it shuts down, just before it closes the display, whose
+    // last round trip still brings the errors of the program's last
+    // requests (a window another client destroyed first): left to Xlib's
+    // default, such an error would end the program with status 1 after it
+    // had ended well.
+    plat::TolerateX11Errors();
     // Where DISPLAY names an X display and no driver is asked for, SDL tries
     // X alone: a display that cannot be opened is then said to be so, by
     // its name, where SDL would go on to Wayland (whose library writes of
     // XDG_RUNTIME_DIR) and to its offscreen driver, which shows nothing.
-    bool xAlone = Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER");
+    bool xAlone = EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY") && !EnvironmentSet("SDL_VIDEODRIVER");
     if (xAlone) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     std::optional<SettingWhileStarting> composeTable, sessionBus;
     EmptyComposeTableWhileStarting(&composeTable);
@@ -125,51 +108,26 @@ bool StartVideo(std::string* why) {
         SDL_Quit();
         return false;
     }
-    plat::TolerateX11Errors();
+    if (plat::OnX11()) plat::TolerateX11Errors();
     plat::WatchSessionEnd();
     return true;
 }
 
 }  // namespace
 
-// Under LeakSanitizer (sanitizer builds only): SDL's video start-up opens
-// a D-Bus connection (screen saver, input methods) whose buffers libdbus
-// keeps to the end of the process, and SDL 2.26 cannot shut it down.
-// The accessibility bridge's GLib types and ATK objects live, as GLib's
-// do, to the end of the process too.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libatk-1.0.so\n"
-           "leak:libatk-bridge-2.0.so\nleak:libatspi.so\nleak:libwin16_a11y_atk.so\n";
-}
-
-// A Win16 module is named by its file name in capitals ("KAVR" for
-// kavr): the name the program has on the accessibility bus.
-static std::string ModuleName(const std::string& program) {
-    std::string name = program.substr(0, program.find('.'));
-    for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return name;
-}
-
 int RunWin16Program(int argc, char** argv, const RESOURCEDIR* resources,
                     int (*winMain)(HINSTANCE, HINSTANCE, LPSTR, int), plat::HelpViewerFactory helpViewer) {
-    std::string program = ProgramName(argc, argv);
-    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return NoDisplay(program, "no display found (DISPLAY is not set)");
+    using plat::NoDisplay;
+    std::string program = plat::ProgramName(argc, argv);
+    if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY"))
+        return NoDisplay(program, "no display found (DISPLAY is not set)");
     std::string why;
     if (winMain == nullptr) return NoDisplay(program, "no display found (no program)");
     if (!StartVideo(&why)) return NoDisplay(program, why);
     int result = 0;
     {
         plat::SdlBackend backend;
-        plat::LayerOptions options;
-        options.resources = resources;
-        options.modulePath = ExecutablePath();
-        options.helpViewer = helpViewer;
-        plat::CreateLayer(&backend, options);
-        backend.StartAccessibility(ModuleName(program));
-        static char commandLine[1] = "";
-        result = winMain(reinterpret_cast<HINSTANCE>(static_cast<uintptr_t>(1)), nullptr, commandLine, SW_SHOWNORMAL);
-        backend.StopAccessibility();
-        plat::DestroyLayer();
+        result = plat::RunProgramOn(backend, program, resources, winMain, helpViewer);
     }
     SDL_Quit();
     return result;

@@ -13,9 +13,8 @@
 
 #include <SDL.h>
 
-#include "layer.h"   // before Xlib, whose None would clash with EventKind's
-
-#include <X11/Xlib.h>
+#include "sdl_x11_input.h"
+#include "x11_errors.h"
 
 namespace plat {
 
@@ -54,20 +53,6 @@ void WakeOnSignals() {
     }
 }
 
-// Xlib calls it when the connection is gone, and ends the process when it
-// returns: the program saves and ends here, never touching X again.
-int OnDisplayLost(Display*) {
-    static bool ended = false;   // a second loss while the program saves: no second save
-    if (!ended) {
-        ended = true;
-        int status = EndSession();
-        std::fflush(stdout);
-        std::fflush(stderr);
-        _exit(status < 0 ? 1 : status);
-    }
-    _exit(1);
-}
-
 }  // namespace
 
 void WatchSessionEnd() {
@@ -85,8 +70,7 @@ void WatchSessionEnd() {
         sigaction(SIGTERM, &action, nullptr);
         sigaction(SIGHUP, &action, nullptr);
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(OnDisplayLost);
+    if (OnX11()) EndSessionOnDisplayLoss();
 }
 
 bool HungUp() { return gHungUp != 0; }

@@ -10,12 +10,12 @@
 
 namespace plat {
 
-namespace {
-
 bool OnX11() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && std::strcmp(driver, "x11") == 0;
 }
+
+namespace {
 
 bool InfoOf(SDL_Window* window, SDL_SysWMinfo* info) {
     if (window == nullptr) return false;
@@ -86,6 +86,26 @@ bool X11HoldsFocus(SDL_Window* window, bool* known) {
 void X11Sync(SDL_Window* window) {
     SDL_SysWMinfo info;
     if (InfoOf(window, &info)) XSync(info.info.x11.display, False);
+}
+
+Display* X11DisplayOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    return InfoOf(window, &info) ? info.info.x11.display : nullptr;
+}
+
+int X11ConnectionFd(SDL_Window* window) {
+    Display* display = X11DisplayOf(window);
+    return display != nullptr ? ConnectionNumber(display) : -1;
+}
+
+unsigned long X11ClipboardOwner(SDL_Window* window) {
+    Display* display = X11DisplayOf(window);
+    return display != nullptr ? XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False)) : 0;
+}
+
+const XEvent* X11EventOf(const SDL_Event& e) {
+    if (e.type != SDL_SYSWMEVENT || e.syswm.msg == nullptr || e.syswm.msg->subsystem != SDL_SYSWM_X11) return nullptr;
+    return &e.syswm.msg->msg.x11.event;
 }
 
 }  // namespace plat

@@ -24,7 +24,13 @@
 
 #include <SDL.h>
 
+struct _XDisplay;   // Xlib's Display and XEvent
+union _XEvent;
+
 namespace plat {
+
+// Whether SDL's video runs on its X11 driver.
+bool OnX11();
 
 struct X11Raw {
     // (Named apart from Xlib's macros None and Expose.)
@@ -50,5 +56,14 @@ bool X11HoldsFocus(SDL_Window* window, bool* known);
 // Waits until the X server has handled every request sent so far (a focus
 // change, say), so that the events it sent before are in hand.
 void X11Sync(SDL_Window* window);
+// SDL's own X connection (the one a window is on); nullptr off X11.
+_XDisplay* X11DisplayOf(SDL_Window* window);
+// Its socket, -1 off X11: what a wait beside SDL's must watch.
+int X11ConnectionFd(SDL_Window* window);
+// The window that owns CLIPBOARD now, asked on SDL's own connection (so
+// that a Copy SDL has not flushed yet is seen); 0 for none.
+unsigned long X11ClipboardOwner(SDL_Window* window);
+// The X event an SDL_SYSWMEVENT carries; nullptr for any other event.
+const _XEvent* X11EventOf(const SDL_Event& e);
 
 }  // namespace plat

@@ -81,6 +81,10 @@ struct Event {
 
 struct ScreenRect { int x, y, width, height; };
 
+// a / b rounded down (b > 0): a point of a backend's shown pixels in layer
+// pixels (divided by the scale), also left of or above a window.
+inline int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 // The one UTF-8 decoder of the layer and its backends, strict: the code
 // point of the sequence at bytes (count bytes there), its length in
 // *length; kUtf8Malformed (length 1) for a byte that begins no well-formed

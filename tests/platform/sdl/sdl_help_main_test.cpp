@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "sdl_fixture.h"
-#include "sdl_main.h"
+#include "desktop_main.h"
 #include "win16.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sdl_keymap.h"
-#include "sdl_text.h"
+#include "desktop_text.h"
 #include "win16.h"
 
 namespace {

@@ -1,34 +1,25 @@
-// sdl_x11.cpp - the X desktop beside SDL: the connection, the density
-// setting, the window manager, dialog hints and the owner of CLIPBOARD.
-// Reading the clipboard's text is in sdl_x11_selection.cpp.
-#include "sdl_x11.h"
+// x11_desktop.cpp - the X desktop: the connection, the density setting,
+// the window manager, dialog hints and the owner of CLIPBOARD.  Reading
+// the clipboard's text is in x11_selection.cpp.
+#include "x11_desktop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "sdl_x11_connection.h"
+#include "x11_connection.h"
 
 namespace plat {
 
-namespace {
-
-// SDL's own display connection of a window; nullptr off X11.
-Display* SdlDisplayOf(SDL_Window* window, Window* xid) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
-    if (xid != nullptr) *xid = info.info.x11.window;
-    return info.info.x11.display;
-}
-
-}  // namespace
-
 std::unique_ptr<X11Desktop> X11Desktop::Open() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return nullptr;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return nullptr;
+    std::unique_ptr<X11Desktop> desktop = Lend(display);
+    desktop->x_->owned = true;
+    return desktop;
+}
+
+std::unique_ptr<X11Desktop> X11Desktop::Lend(Display* display) {
     auto x = std::make_unique<Connection>();
     x->display = display;
     Window root = DefaultRootWindow(display);
@@ -36,14 +27,17 @@ std::unique_ptr<X11Desktop> X11Desktop::Open() {
     attributes.event_mask = PropertyChangeMask;
     x->window = XCreateWindow(display, root, -10, -10, 1, 1, 0, CopyFromParent, InputOnly, CopyFromParent,
                               CWEventMask, &attributes);
-    x->clipboard = XInternAtom(display, "CLIPBOARD", False);
-    x->targets = XInternAtom(display, "TARGETS", False);
-    x->utf8 = XInternAtom(display, "UTF8_STRING", False);
-    x->incr = XInternAtom(display, "INCR", False);
-    x->property = XInternAtom(display, "KAVR_SELECTION", False);
-    x->textTargets = {x->utf8, XA_STRING, XInternAtom(display, "TEXT", False),
-                      XInternAtom(display, "text/plain;charset=utf-8", False),
-                      XInternAtom(display, "text/plain", False)};
+    // The atoms in one round trip.
+    const char* names[] = {"CLIPBOARD", "TARGETS", "UTF8_STRING", "INCR", "KAVR_SELECTION", "TEXT",
+                           "text/plain;charset=utf-8", "text/plain"};
+    Atom atoms[8] = {};
+    XInternAtoms(display, const_cast<char**>(names), 8, False, atoms);
+    x->clipboard = atoms[0];
+    x->targets = atoms[1];
+    x->utf8 = atoms[2];
+    x->incr = atoms[3];
+    x->property = atoms[4];
+    x->textTargets = {x->utf8, XA_STRING, atoms[5], atoms[6], atoms[7]};
     return std::unique_ptr<X11Desktop>(new X11Desktop(std::move(x)));
 }
 
@@ -51,14 +45,11 @@ X11Desktop::X11Desktop(std::unique_ptr<Connection> connection) : x_(std::move(co
 
 X11Desktop::~X11Desktop() {
     if (x_->window != 0) XDestroyWindow(x_->display, x_->window);
-    XCloseDisplay(x_->display);
-}
-
-// The resources as the server holds them (xrdb), read without Xrm: the
-// line "Xft.dpi:" and its number.
-int X11Desktop::ConnectionFd(SDL_Window* window) {
-    Display* display = SdlDisplayOf(window, nullptr);
-    return display != nullptr ? ConnectionNumber(display) : -1;
+    if (x_->owned) {
+        XCloseDisplay(x_->display);
+    } else {
+        XFlush(x_->display);
+    }
 }
 
 std::string X11Desktop::RootProperty(const char* name) const {
@@ -69,6 +60,8 @@ std::string X11Desktop::RootProperty(const char* name) const {
     return value;
 }
 
+// The resources as the server holds them (xrdb), read without Xrm: the
+// line "Xft.dpi:" and its number.
 int X11Desktop::ResourceDpi() const {
     const char* resources = XResourceManagerString(x_->display);
     for (const char* line = resources; line != nullptr && *line != '\0';) {
@@ -103,12 +96,6 @@ X11Desktop::Holder X11Desktop::ClipboardHolder(unsigned long owned) {
     return owner == owned ? Holder::Ourselves : Holder::Other;
 }
 
-unsigned long X11Desktop::ClipboardOwnerOf(SDL_Window* window) {
-    Display* display = SdlDisplayOf(window, nullptr);
-    if (display == nullptr) return 0;
-    return XGetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False));
-}
-
 namespace {
 
 // The Motif hints (_MOTIF_WM_HINTS), which window managers read for what
@@ -137,10 +124,8 @@ void SetMotifHints(Display* display, Window xid, bool minimize, bool maximize) {
 // Openbox keeps minimise for dialogs whatever the hints say and drops it
 // only for its helper types, so there a dialog is typed as a toolbar
 // (which it still frames, focuses and keeps above its owner).
-void X11Desktop::MakeDialog(SDL_Window* window) const {
-    Window xid = 0;
-    Display* display = SdlDisplayOf(window, &xid);
-    if (display == nullptr) return;
+void X11Desktop::MakeDialog(Display* display, unsigned long xid) const {
+    if (display == nullptr || xid == 0) return;
     Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     bool openbox = wmName_.compare(0, 7, "Openbox") == 0;
     Atom dialog = XInternAtom(display, openbox ? "_NET_WM_WINDOW_TYPE_TOOLBAR" : "_NET_WM_WINDOW_TYPE_DIALOG", False);
@@ -149,13 +134,12 @@ void X11Desktop::MakeDialog(SDL_Window* window) const {
     XFlush(display);
 }
 
-// A program's own window: SDL asks for every decoration, so the frame
-// would show a maximise box even where the window has none (Openbox draws
+// A program's own window: without the hints (and SDL asks for every
+// decoration) the frame would show a maximise box even where the window
+// has none (Openbox draws
 // it, though it then does not maximise).
-void X11Desktop::SetFrameBoxes(SDL_Window* window, bool minimize, bool maximize) const {
-    Window xid = 0;
-    Display* display = SdlDisplayOf(window, &xid);
-    if (display == nullptr) return;
+void X11Desktop::SetFrameBoxes(Display* display, unsigned long xid, bool minimize, bool maximize) {
+    if (display == nullptr || xid == 0) return;
     SetMotifHints(display, xid, minimize, maximize);
     XFlush(display);
 }

@@ -1,17 +1,18 @@
-// sdl_x11_owner.cpp - our own window as the owner of CLIPBOARD and
-// PRIMARY on SDL's X connection; its requests answered; the hand-over to
+// x11_owner.cpp - our own window as the owner of CLIPBOARD and PRIMARY
+// on the backend's X connection; its requests answered; the hand-over to
 // a clipboard manager at exit.
-#include "sdl_x11_owner.h"
+#include "x11_owner.h"
 
 #include <poll.h>
 
 #include <vector>
 
-#include <SDL_syswm.h>
+// The layer's headers before Xlib, whose None would clash with EventKind's.
+#include "desktop_start.h"
+#include "desktop_text.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-#include "sdl_text.h"
 
 namespace plat {
 
@@ -151,13 +152,10 @@ struct X11SelectionOwner::State {
     }
 };
 
-std::unique_ptr<X11SelectionOwner> X11SelectionOwner::Create(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
-        return nullptr;
+std::unique_ptr<X11SelectionOwner> X11SelectionOwner::Create(Display* display) {
+    if (display == nullptr) return nullptr;
     auto s = std::make_unique<State>();
-    s->display = info.info.x11.display;
+    s->display = display;
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
     s->window = XCreateWindow(s->display, DefaultRootWindow(s->display), -10, -10, 1, 1, 0, CopyFromParent,
@@ -206,15 +204,12 @@ bool X11SelectionOwner::Own(const std::string& latin1) {
     return s.clipboardOwned;
 }
 
-bool X11SelectionOwner::Handle(const SDL_Event& e) {
-    if (e.type != SDL_SYSWMEVENT || e.syswm.msg == nullptr || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
-    return s_->Take(e.syswm.msg->msg.x11.event);
-}
+bool X11SelectionOwner::Handle(const XEvent& e) { return s_->Take(e); }
 
 // The clipboard-manager convention: SAVE_TARGETS is asked of the
 // manager's selection with the list of targets to save; the manager then
 // reads them from us and answers the SAVE_TARGETS request when it is done.
-bool X11SelectionOwner::HandOver(Uint32 timeoutMs) {
+bool X11SelectionOwner::HandOver(uint32_t timeoutMs) {
     State& s = *s_;
     if (!s.clipboardOwned || XGetSelectionOwner(s.display, s.manager) == None) return false;
     std::vector<Atom> save = s.TextTargets();
@@ -222,17 +217,17 @@ bool X11SelectionOwner::HandOver(Uint32 timeoutMs) {
                     reinterpret_cast<const unsigned char*>(save.data()), static_cast<int>(save.size()));
     XConvertSelection(s.display, s.manager, s.saveTargets, s.saveProperty, s.window, CurrentTime);
     XFlush(s.display);
-    Uint32 deadline = SDL_GetTicks() + timeoutMs;
+    uint32_t deadline = MonotonicMs() + timeoutMs;
     for (;;) {
         while (XPending(s.display) > 0) {
             XEvent event;
-            XNextEvent(s.display, &event);   // at exit: SDL's own windows want nothing more
+            XNextEvent(s.display, &event);   // at exit: the program's windows want nothing more
             if (event.type == SelectionNotify && event.xselection.requestor == s.window &&
                 event.xselection.selection == s.manager && event.xselection.target == s.saveTargets)
                 return event.xselection.property != None;
             s.Take(event);
         }
-        Sint32 left = static_cast<Sint32>(deadline - SDL_GetTicks());
+        int32_t left = static_cast<int32_t>(deadline - MonotonicMs());
         if (left <= 0) return false;
         pollfd p{ConnectionNumber(s.display), POLLIN, 0};
         poll(&p, 1, left);

@@ -1,24 +1,23 @@
-// sdl_x11_connection.h - the X connection of an X11Desktop (sdl_x11.cpp
-// and sdl_x11_selection.cpp only: Xlib's names stay out of the rest).
+// x11_connection.h - the X connection of an X11Desktop (x11_desktop.cpp
+// and x11_selection.cpp only: Xlib's names stay out of the rest).
 #pragma once
-#ifndef KAVR_INSIDE_SDL
-#error "sdl_x11_connection.h is the SDL backend's own header: a program includes win16.h"
-#endif
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <SDL_syswm.h>
+// The layer's headers before Xlib, whose None would clash with EventKind's.
+#include "desktop_start.h"
+#include "x11_desktop.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
-#include "sdl_x11.h"
 
 namespace plat {
 
 struct X11Desktop::Connection {
     Display* display = nullptr;
+    bool owned = false;          // the connection is ours to close
     Window window = 0;           // an unmapped window that receives selections
     Atom clipboard = 0, targets = 0, utf8 = 0, incr = 0, property = 0;
     std::vector<Atom> textTargets;   // the targets that are text, best first
@@ -43,17 +42,24 @@ struct X11Desktop::Connection {
         return actualType != 0;
     }
 
+    // Takes the next event of our own window off the connection, if one
+    // has come; the events of other windows stay queued as they were.
+    bool NextOfOurs(XEvent* event) {
+        auto ours = [](Display*, XEvent* e, XPointer arg) -> Bool {
+            return e->xany.window == *reinterpret_cast<Window*>(arg);
+        };
+        return XCheckIfEvent(display, event, ours, reinterpret_cast<XPointer>(&window)) == True;
+    }
+
     // Waits (never spinning) for an event of this kind on our window until
-    // the deadline in SDL ticks; the events of our window that are not
+    // the deadline (MonotonicMs); the events of our window that are not
     // awaited mean nothing once passed.
     template <typename Wanted>
-    bool WaitFor(Wanted wanted, Uint32 deadline, XEvent* event) {
+    bool WaitFor(Wanted wanted, uint32_t deadline, XEvent* event) {
         for (;;) {
-            while (XPending(display) > 0) {
-                XNextEvent(display, event);
+            while (NextOfOurs(event))
                 if (wanted(*event)) return true;
-            }
-            Sint32 left = static_cast<Sint32>(deadline - SDL_GetTicks());
+            int32_t left = static_cast<int32_t>(deadline - MonotonicMs());
             if (left <= 0) return false;
             WaitReadable(ConnectionNumber(display), left);
         }

@@ -1,5 +1,5 @@
-// sdl_text.cpp - Latin-1 <-> UTF-8.
-#include "sdl_text.h"
+// desktop_text.cpp - Latin-1 <-> UTF-8.
+#include "desktop_text.h"
 
 #include "backend.h"
 

@@ -1,8 +1,6 @@
-// sdl_text.h - the layer's Latin-1 text and the desktop's UTF-8.
+// desktop_text.h - the layer's Latin-1 text and the desktop's UTF-8, for
+// the desktop backends.
 #pragma once
-#ifndef KAVR_INSIDE_SDL
-#error "sdl_text.h is the SDL backend's own header: a program includes win16.h"
-#endif
 
 #include <string>
 #include <vector>

@@ -1,23 +1,23 @@
-// sdl_x11_selection.cpp - the CLIPBOARD selection of another program,
-// asked for on our own connection.
+// x11_selection.cpp - the CLIPBOARD selection of another program, asked
+// for through a window of our own.
 //
-// SDL 2.26 reads the whole text for every question (even "is there
-// text?", which each opening of the Edit menu and each Ctrl+V asks), and
-// gives an empty text when the owner sends it in pieces (INCR, the way
+// SDL 2.26 on its own reads the whole text for every question (even "is
+// there text?", which each opening of the Edit menu and each Ctrl+V asks),
+// and gives an empty text when the owner sends it in pieces (INCR, the way
 // every large text comes), when its first byte is a NUL, and after a
 // second without an answer.  Here "is there text?" asks only for the
 // owner's list of targets, and a read goes through the whole text, however
 // it comes and however long, a chunk at a time into a PasteScan, until the
 // scan has what a paste can use; the pieces after that are acknowledged
 // unread.
-#include "sdl_x11.h"
+#include "x11_desktop.h"
 
 #include <poll.h>
 
 #include <algorithm>
 
 #include "backend.h"
-#include "sdl_x11_connection.h"
+#include "x11_connection.h"
 
 namespace plat {
 
@@ -25,8 +25,8 @@ namespace {
 
 // How long another program may take to answer, and to hand over all the
 // pieces of a long text.
-constexpr Uint32 kAnswerMs = 1000;
-constexpr Uint32 kWholeTextMs = 3000;
+constexpr uint32_t kAnswerMs = 1000;
+constexpr uint32_t kWholeTextMs = 3000;
 
 }  // namespace
 
@@ -43,7 +43,8 @@ using Connection = X11Desktop::Connection;
 // false when it refuses or does not answer in time.
 bool Convert(Connection& x, Atom target) {
     XEvent event;
-    while (XPending(x.display) > 0) XNextEvent(x.display, &event);   // left over from an earlier question
+    while (x.NextOfOurs(&event)) {
+    }   // left over from an earlier question
     XDeleteProperty(x.display, x.window, x.property);
     XConvertSelection(x.display, x.clipboard, target, x.property, x.window, CurrentTime);
     XFlush(x.display);
@@ -52,12 +53,12 @@ bool Convert(Connection& x, Atom target) {
         return e.type == SelectionNotify && e.xselection.requestor == x.window && e.xselection.target == target &&
                e.xselection.selection == x.clipboard;
     };
-    if (!x.WaitFor(answered, SDL_GetTicks() + kAnswerMs, &event)) return false;
+    if (!x.WaitFor(answered, MonotonicMs() + kAnswerMs, &event)) return false;
     return event.xselection.property != 0;
 }
 
 // A piece of an INCR transfer has arrived in our property.
-bool NextPiece(Connection& x, Uint32 deadline) {
+bool NextPiece(Connection& x, uint32_t deadline) {
     XEvent event;
     auto arrived = [&](const XEvent& e) {
         return e.type == PropertyNotify && e.xproperty.window == x.window && e.xproperty.atom == x.property &&
@@ -112,17 +113,17 @@ bool ReadProperty(Connection& x, PasteScan* scan, Atom* type, size_t* bytes) {
 // Reading the INCR announcement deleted it, which is the start signal.
 void ReadPieces(Connection& x, PasteScan* scan) {
     bool draining = false;
-    Uint32 drainEnd = 0;
+    uint32_t drainEnd = 0;
     for (;;) {
-        Uint32 deadline = SDL_GetTicks() + kAnswerMs;   // each piece in its own time
-        if (draining && static_cast<Sint32>(drainEnd - deadline) < 0) deadline = drainEnd;
+        uint32_t deadline = MonotonicMs() + kAnswerMs;   // each piece in its own time
+        if (draining && static_cast<int32_t>(drainEnd - deadline) < 0) deadline = drainEnd;
         if (!NextPiece(x, deadline)) return;   // the owner stopped or is too slow: what came is the text
         Atom type = 0;
         size_t bytes = 0;
         if (!ReadProperty(x, scan, &type, &bytes) || bytes == 0) return;
         if (scan->Done() && !draining) {
             draining = true;
-            drainEnd = SDL_GetTicks() + kWholeTextMs;
+            drainEnd = MonotonicMs() + kWholeTextMs;
         }
     }
 }

@@ -1,29 +1,28 @@
-// sdl_x11.h - what the SDL backend asks of the X desktop itself, where
-// SDL 2.26 offers nothing or falls short: the desktop's density setting,
-// whether a window manager frames the windows, dialog hints, and the
+// x11_desktop.h - what the desktop backends ask of the X server directly:
+// the desktop's density setting, whether a window manager frames the
+// windows, dialog and frame hints, root window properties, and the
 // CLIPBOARD selection read from other programs.
 //
-// An X11Desktop holds a connection of its own to the X server SDL talks
-// to, so that waiting for another program's answer never takes or
-// reorders events SDL's own connection is waiting for.  On another video
-// driver Open() gives nothing and the backend keeps to SDL's calls.
+// An X11Desktop works on a connection of its own, or on one it is lent.
+// Waiting for another program's answer takes only the events of its own
+// window off the connection: every other event stays queued, in order,
+// for whoever reads the connection.
 #pragma once
-#ifndef KAVR_INSIDE_SDL
-#error "sdl_x11.h is the SDL backend's own header: a program includes win16.h"
-#endif
 
 #include <memory>
 #include <string>
 
-#include <SDL.h>
+struct _XDisplay;   // Xlib's Display, kept out of the backends' other files
 
 namespace plat {
 
 class X11Desktop {
 public:
-    // A connection to the display of SDL's X11 driver; nullptr on any
-    // other driver or when the server cannot be reached.
+    // A connection of its own to the display DISPLAY names; nullptr when
+    // the server cannot be reached.
     static std::unique_ptr<X11Desktop> Open();
+    // On a connection that stays the caller's (it must outlive this).
+    static std::unique_ptr<X11Desktop> Lend(_XDisplay* display);
     ~X11Desktop();
     X11Desktop(const X11Desktop&) = delete;
     X11Desktop& operator=(const X11Desktop&) = delete;
@@ -37,7 +36,7 @@ public:
 
     // Who holds the clipboard.  owned is the window that this program's
     // own Copy made the owner (0 for none): such a clipboard is this
-    // program's, and SDL's own connection answers for it, never this one.
+    // program's, and its owner answers for it, never this reader.
     enum class Holder { Nobody, Ourselves, Other };
     Holder ClipboardHolder(unsigned long owned);
     // For another program's clipboard (Holder::Other) only: whether its
@@ -48,24 +47,19 @@ public:
     // false when the owner gives no text.
     bool ReadClipboard(std::string* text);
 
-    // The window that owns CLIPBOARD now, asked on SDL's own connection
-    // (so that a Copy SDL has not flushed yet is seen); 0 for none.
-    static unsigned long ClipboardOwnerOf(SDL_Window* window);
-    // The socket of SDL's own X connection (the one a window is on), -1
-    // off X11: what a wait beside SDL's must watch.
-    static int ConnectionFd(SDL_Window* window);
-    // Marks a window as a dialog: the window manager then offers neither
-    // minimise nor maximise for it.  Call it before the window is shown.
-    void MakeDialog(SDL_Window* window) const;
+    // Marks a window (on display, which may be another connection) as a
+    // dialog: the window manager then offers neither minimise nor maximise
+    // for it.  Call it before the window is shown.
+    void MakeDialog(_XDisplay* display, unsigned long window) const;
     // A top-level window's frame: minimise and maximise boxes only where
     // the window has them.
-    void SetFrameBoxes(SDL_Window* window, bool minimize, bool maximize) const;
+    static void SetFrameBoxes(_XDisplay* display, unsigned long window, bool minimize, bool maximize);
 
     // A text property of the root window, "" when it has none (the
     // accessibility bus launcher announces its bus as AT_SPI_BUS there).
     std::string RootProperty(const char* name) const;
 
-    // The X connection, opaque here (sdl_x11_connection.h).
+    // The X connection, opaque here (x11_connection.h).
     struct Connection;
 
 private:

@@ -1,7 +1,7 @@
-// sdl_help.cpp - help on the desktop: an HTML edition of the help file,
-// when the program has one beside its help file, opens in the user's
-// browser; everything else is left to the help viewer the program gave
-// the layer (Help answers false).
+// desktop_help.cpp - help on the desktop: an HTML edition of the help
+// file, when the program has one beside its help file, opens in the
+// user's browser; everything else is left to the help viewer the program
+// gave the layer (a backend's Help answers false).
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "sdl_backend.h"
+#include "desktop_start.h"
 #include "win16.h"
 
 namespace plat {
@@ -75,8 +75,7 @@ bool LaunchDetached(const char* program, const std::string& argument) {
 
 }  // namespace
 
-bool SdlBackend::Help(const std::string& helpFile, unsigned command, const std::string& key) {
-    (void)key;
+bool OpenHelpInBrowser(const std::string& helpFile, unsigned command) {
     if (command != HELP_CONTENTS) return false;
     std::string html = HtmlEdition(helpFile);
     if (html.empty() || !OnPath("xdg-open")) return false;
