@@ -4,9 +4,10 @@ started in turn, median of several runs: start-up CPU (from exec to the
 window shown and settled), resident memory then, shared libraries loaded,
 CPU per key (the same keystrokes to each), and wake-ups while idle.  CPU
 is read from the kernel's per-thread scheduler accounts (nanoseconds), not
-from clock ticks.
+from clock ticks.  Given a second kavr (the one on the SDL2 backend), it
+runs in turn with them, in a column of its own.
 
-Usage: bench_xcalc.py KAVR_PROGRAM [RUNS]
+Usage: bench_xcalc.py KAVR_PROGRAM [RUNS [KAVR_ON_SDL]]
 """
 import glob
 import os
@@ -104,6 +105,11 @@ def main():
     folder = fresh_folder(program, [os.path.splitext(program)[0] + ".HLP"])
     peers = {"kavr": ([os.path.join(folder, os.path.basename(program))], "^KAVR", folder),
              "xcalc": (["xcalc"], "^Calculator$", folder)}
+    folders = [folder]
+    if len(sys.argv) > 3:
+        sdl = os.path.abspath(sys.argv[3])
+        folders.append(fresh_folder(sdl, [os.path.splitext(sdl)[0] + ".HLP"]))
+        peers["on SDL"] = ([os.path.join(folders[-1], os.path.basename(sdl))], "^KAVR", folders[-1])
     results = {name: [] for name in peers}
     x = XServer()
     try:
@@ -112,16 +118,19 @@ def main():
                 results[name].append(one_run(x, name, argv, title, cwd))
     finally:
         x.close()
-        shutil.rmtree(folder, ignore_errors=True)
+        for made in folders:
+            shutil.rmtree(made, ignore_errors=True)
     names = ["start-up CPU (ms)", "resident memory (MB)", "shared libraries", "CPU per key (us)",
              f"wake-ups idle {IDLE_SECONDS:.0f} s"]
     print(f"kavr beside xcalc on Xvfb, median of {runs} runs each:")
-    print(f"  {'':24s} {'kavr':>9s} {'xcalc':>9s} {'ratio':>7s}")
+    sdl = "on SDL" in results
+    print(f"  {'':24s} {'kavr':>9s} {'xcalc':>9s} {'ratio':>7s}" + (f" {'on SDL':>9s}" if sdl else ""))
     for i, label in enumerate(names):
         k = statistics.median(r[i] for r in results["kavr"])
         c = statistics.median(r[i] for r in results["xcalc"])
         ratio = f"{k / c:6.2f}x" if c else "     -"
-        print(f"  {label:24s} {k:9.2f} {c:9.2f} {ratio}")
+        other = f" {statistics.median(r[i] for r in results['on SDL']):9.2f}" if sdl else ""
+        print(f"  {label:24s} {k:9.2f} {c:9.2f} {ratio}{other}")
     return 0
 
 

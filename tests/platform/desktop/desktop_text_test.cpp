@@ -1,34 +1,16 @@
-// Key codes to virtual keys, and Latin-1 <-> UTF-8.
+// Latin-1 <-> UTF-8 for the desktop backends, and the printable keys.
 #include <gtest/gtest.h>
 
-#include "sdl_keymap.h"
+#include <vector>
+
+#include "backend.h"
+#include "desktop_keys.h"
 #include "desktop_text.h"
 #include "win16.h"
 
 namespace {
 
-TEST(SdlKeymap, EveryKeyTheProgramUsesHasItsVirtualKey) {
-    struct Row { const char* name; SDL_Keycode key; Uint16 mod; int vk; };
-    const Row rows[] = {
-        {"a", SDLK_a, KMOD_NONE, 'A'},           {"z", SDLK_z, KMOD_NONE, 'Z'},
-        {"0", SDLK_0, KMOD_NONE, '0'},           {"9", SDLK_9, KMOD_NONE, '9'},
-        {"F1", SDLK_F1, KMOD_NONE, VK_F1},       {"F12", SDLK_F12, KMOD_NONE, VK_F12},
-        {"Return", SDLK_RETURN, KMOD_NONE, VK_RETURN}, {"Esc", SDLK_ESCAPE, KMOD_NONE, VK_ESCAPE},
-        {"Tab", SDLK_TAB, KMOD_NONE, VK_TAB},    {"left Alt", SDLK_LALT, KMOD_NONE, VK_MENU},
-        {"right Ctrl", SDLK_RCTRL, KMOD_NONE, VK_CONTROL}, {"Shift", SDLK_LSHIFT, KMOD_NONE, VK_SHIFT},
-        {"keypad 0", SDLK_KP_0, KMOD_NUM, VK_NUMPAD0}, {"keypad 9", SDLK_KP_9, KMOD_NUM, VK_NUMPAD9},
-        {"keypad 8 as up", SDLK_KP_8, KMOD_NONE, VK_UP}, {"keypad point", SDLK_KP_PERIOD, KMOD_NUM, VK_DECIMAL},
-        {"keypad Del", SDLK_KP_PERIOD, KMOD_NONE, VK_DELETE}, {"keypad /", SDLK_KP_DIVIDE, KMOD_NONE, VK_DIVIDE},
-        {"keypad *", SDLK_KP_MULTIPLY, KMOD_NUM, VK_MULTIPLY}, {"keypad -", SDLK_KP_MINUS, KMOD_NUM, VK_SUBTRACT},
-        {"keypad Enter", SDLK_KP_ENTER, KMOD_NONE, VK_RETURN}, {"unknown", SDLK_AUDIOPLAY, KMOD_NONE, 0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(plat::VirtualKeyOf(row.key, row.mod), row.vk);
-    }
-}
-
-TEST(SdlText, Latin1AndUtf8) {
+TEST(DesktopText, Latin1AndUtf8) {
     struct Row { const char* latin1; const char* utf8; };
     const Row rows[] = {{"1:00:00", "1:00:00"}, {"caf\xE9", "caf\xC3\xA9"}, {"\xFF\xA0", "\xC3\xBF\xC2\xA0"}, {"", ""}};
     for (const Row& row : rows) {
@@ -47,7 +29,7 @@ TEST(SdlText, Latin1AndUtf8) {
 
 // Only well-formed UTF-8 is decoded: an overlong form, a surrogate and a
 // code point past U+10FFFF are malformed bytes, however they add up.
-TEST(SdlText, TheDecoderIsStrict) {
+TEST(DesktopText, TheDecoderIsStrict) {
     struct Row { const char* name; const char* utf8; const char* latin1; };
     const Row rows[] = {
         {"overlong 1", "\xC0\xB1", ""},
@@ -66,6 +48,21 @@ TEST(SdlText, TheDecoderIsStrict) {
         EXPECT_EQ(plat::Utf8ToLatin1(row.utf8), row.latin1);
     }
     EXPECT_TRUE(plat::TypedLatin1("\xC0\xB1").empty()) << "an overlong 1 types nothing";
+}
+
+TEST(DesktopKeys, PrintableKeysAndModifiers) {
+    struct Row { unsigned ch; int vk; };
+    const Row rows[] = {{'a', 'A'}, {'Z', 'Z'}, {'0', '0'}, {'9', '9'}, {' ', VK_SPACE}, {';', 0xBA},
+                        {'=', 0xBB}, {'-', 0xBD}, {'/', 0xBF}, {'\\', 0xDC}, {'\'', 0xDE}, {'!', 0}, {0xE9, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.ch);
+        EXPECT_EQ(plat::VirtualKeyOfCharacter(row.ch), row.vk);
+    }
+    // A modifier key counts itself as held while down, and not once up.
+    EXPECT_EQ(plat::WithOwnModifier(0, VK_SHIFT, true), plat::ModShift);
+    EXPECT_EQ(plat::WithOwnModifier(plat::ModShift | plat::ModCtrl, VK_CONTROL, false), plat::ModShift);
+    EXPECT_EQ(plat::WithOwnModifier(plat::ModAlt, 'A', false), plat::ModAlt);
+    EXPECT_EQ(plat::ModsOfBits(1 | 8, 1, 4, 8), plat::ModShift | plat::ModAlt);
 }
 
 }  // namespace
