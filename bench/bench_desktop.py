@@ -4,7 +4,7 @@ time from start to the first frame shown, peak memory, CPU while idle, and
 the time from a key reaching the program to the pressed button and to the
 changed display on the screen, and from Ctrl+V to the pasted digits shown,
 for a short clipboard text (the floor) and for one of 2 MiB.  Timings come from the program's own trace
-(KAVR_TRACE, written by the SDL backend with the monotonic clock).
+(KAVR_TRACE, written by the desktop backend with the monotonic clock).
 
 Peak memory moves by up to 0.4 MB from run to run: the kernel maps in each
 shared library's pages in 64 KiB blocks around those used, and where the
