@@ -228,6 +228,9 @@ int X11Backend::CreateSurface(const SurfaceDesc& desc) {
     int height = std::max(desc.height - s.cut - s.side, 1) * scale_;
     XSetWindowAttributes attributes{};
     attributes.background_pixmap = None;   // nothing is drawn before the layer's pixels
+    // No cursor of its own: the windows show the desktop's (the root
+    // window's, which window managers and desktops set).  Asking Xlib for
+    // a cursor would load the cursor theme's library and two more with it.
     attributes.border_pixel = 0;
     attributes.bit_gravity = NorthWestGravity;
     attributes.override_redirect = desc.kind == SurfaceKind::Popup ? True : False;
