@@ -96,6 +96,11 @@ def clipboard_scenario(x, program, folder, artifacts):
     check("Icon (32 x 32)" in icon, f"the window has the 32 x 32 KAVR icon ({icon[:60]!r})")
     with open(os.path.join(artifacts, "kavr-conventions-icon.txt"), "w") as art:
         art.write(icon)
+    # The desktop groups the window under the desktop entry by its class
+    # (StartupWMClass=kavr), and finds the process by its pid.
+    wm = x.run("xprop", "-id", str(window), "WM_CLASS", "_NET_WM_PID")
+    check('WM_CLASS(STRING) = "kavr", "kavr"' in wm, f"the window's class is kavr ({wm.strip()!r})")
+    check(f"_NET_WM_PID(CARDINAL) = {process.pid}" in wm, "the window names the program's process")
     x.screenshot(window, os.path.join(artifacts, "kavr-conventions.png"))
     quit_program(x, process)
 
