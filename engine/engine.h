@@ -282,23 +282,40 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
  * digit string back.  Returns a pointer to the text within szWork. */
 char *RenderMasked(const CALCREG *pReg, char *szWork, int iType);
 
+/* How copyMaskedTimes writes a masked copy format of a time type: the
+ * display text, with colons for ';' and '-', each without and with a
+ * suffix, and the formats with leading zeros or blanks, whose flags are
+ * read when they run.  Each way is code of its own, so that the usual
+ * formats hold no test of a flag. */
+#define COPY_PLAIN         0
+#define COPY_PLAIN_SUFFIX  1
+#define COPY_COLON         2
+#define COPY_COLON_SUFFIX  3
+#define COPY_FILLED        4
+#define NUM_COPY_WAYS      5
+
 /* A copy format of a time type as FormatForCopy writes its masked text:
- * the flag word, and the suffix with NULs behind it to 16 bytes, so that
- * the suffix and the text's end go behind the text in one move. */
+ * the flag word, the suffix with NULs behind it to 16 bytes, so that the
+ * suffix and the text's end go behind the text in one move, and the way
+ * it is written, as iType * NUM_COPY_WAYS + COPY_ way (NUM_TIME_TYPES *
+ * NUM_COPY_WAYS for a format without a mask), so that FormatForCopy finds
+ * its code with one index. */
 typedef struct alignas(32) tagCOPYFORMAT {   /* a row is found by a shift */
     char acSuffix[16];
-    uint16_t wFlags;    /* not FMT_NOMASK */
+    uint16_t wFlags;
+    uint8_t iTypeWay;
 } COPYFORMAT;
 
 /* The text masked copy format *pFormat writes for count lCount, suffix
  * included, at the start of szBuf (ENGINE_BUF bytes): the text
  * RenderDigits, the 16mm rule of FormatForCopy and MaskDigits give, in
  * one call.  Returns szBuf, so that FormatForCopy's call is its last.
- * One for each standard and time type, compiled for it: FormatForCopy
- * calls through copyMaskedTimes.apfn[CurrentStd()][iType]. */
+ * One for each standard, time type and way, compiled for it:
+ * FormatForCopy calls through copyMaskedTimes.apfn[CurrentStd()]
+ * [pFormat->iTypeWay]. */
 typedef char *(*PFNCOPYMASKEDTIME)(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf);
 typedef struct tagCOPYMASKEDTIMES {
-    PFNCOPYMASKEDTIME apfn[NUM_STDS][NUM_TIME_TYPES];
+    PFNCOPYMASKEDTIME apfn[NUM_STDS][NUM_TIME_TYPES * NUM_COPY_WAYS];
 } COPYMASKEDTIMES;
 extern const COPYMASKEDTIMES copyMaskedTimes;
 

@@ -302,14 +302,26 @@ static constexpr bool FormatsFitTheRows()
 }
 static_assert(FormatsFitTheRows(), "every time type's formats have a row");
 
+/* The way copyMaskedTimes writes a format of flags wFlags with or
+ * without a suffix; NUM_COPY_WAYS for a format without a mask. */
+static constexpr int CopyWay(uint16_t wFlags, bool bSuffix)
+{
+    if (wFlags & FMT_NOMASK)
+        return NUM_COPY_WAYS;
+    if (wFlags & (FMT_ZEROS | FMT_PAD))
+        return COPY_FILLED;
+    if (wFlags & FMT_COLON)
+        return bSuffix ? COPY_COLON_SUFFIX : COPY_COLON;
+    return bSuffix ? COPY_PLAIN_SUFFIX : COPY_PLAIN;
+}
+
 /* Every format of every time type as copyMaskedTimes take it, made from
  * awFormatFlags and aszSuffix when the engine is compiled, so that Copy
  * picks its format with one load and no check but the number's range.
  * The rows past a type's list hold its format 0: a number outside the
- * list reads as the display text.  The rows of FMT_NOMASK formats are
- * never taken. */
+ * list reads as the display text. */
 typedef struct tagCOPYFORMATS {
-    COPYFORMAT aFormat[NUM_TIME_TYPES][MAX_TIME_FORMATS];
+    COPYFORMAT aFormat[NUM_TIME_TYPES * MAX_TIME_FORMATS];     /* a row a type */
 } COPYFORMATS;
 
 static constexpr COPYFORMATS MakeCopyFormats()
@@ -317,7 +329,7 @@ static constexpr COPYFORMATS MakeCopyFormats()
     COPYFORMATS formats = {};
     for (int iType = 0; iType < NUM_TIME_TYPES; iType++)
         for (int n = 0; n < MAX_TIME_FORMATS; n++) {
-            COPYFORMAT &format = formats.aFormat[iType][n];
+            COPYFORMAT &format = formats.aFormat[iType * MAX_TIME_FORMATS + n];
             format.wFlags = awFormatFlags[aiFormatStart[iType] + (n < aiFormatCount[iType] ? n : 0)];
             unsigned iSuffix = (format.wFlags >> 10) & 7u;
             const char *szSuffix = iSuffix < 4 ? aszSuffix[iType][iSuffix] : NULL;
@@ -326,6 +338,9 @@ static constexpr COPYFORMATS MakeCopyFormats()
                     throw "a suffix and its NUL fit in 16 bytes";
                 format.acSuffix[i] = szSuffix[i];
             }
+            int iWay = CopyWay(format.wFlags, format.acSuffix[0] != '\0');
+            format.iTypeWay = (uint8_t)(iWay == NUM_COPY_WAYS ? NUM_TIME_TYPES * NUM_COPY_WAYS
+                                                              : iType * NUM_COPY_WAYS + iWay);
         }
     return formats;
 }
@@ -339,9 +354,10 @@ char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
      * this one ends in. */
     if (iType < NUM_TIME_TYPES) {
         unsigned iRow = (unsigned)n < MAX_TIME_FORMATS ? (unsigned)n : 0u;
-        const COPYFORMAT *pFormat = &copyFormats.aFormat[iType][iRow];
-        if (!(pFormat->wFlags & FMT_NOMASK))
-            return copyMaskedTimes.apfn[CurrentStd()][iType](pReg->lCount, pFormat, szBuf);
+        const COPYFORMAT *pFormat = &copyFormats.aFormat[iType * MAX_TIME_FORMATS + iRow];
+        unsigned iTypeWay = pFormat->iTypeWay;
+        if (iTypeWay < NUM_TIME_TYPES * NUM_COPY_WAYS)
+            return copyMaskedTimes.apfn[CurrentStd()][iTypeWay](pReg->lCount, pFormat, szBuf);
     }
     return FormatDigits(pReg, szBuf, n);
 }

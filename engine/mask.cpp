@@ -326,24 +326,81 @@ static char *PutHundreds(char *p, uint32_t d)
     return p;
 }
 
-/* Puts in front of the text at p (the mask's first place) the places of
- * pairs that lie beyond the mask of time type iType, when its hundreds
- * are one digit at most (up to 999 hours, 9,999,999 feet), as good as
- * every long count: the hundreds digit, and place 0 of 16mm, with the
- * ',' the mask's run leftwards gives them.  All is known when the engine
- * is compiled but the characters, so there is no walk.  Every place of
- * the mask is shown behind them.  Returns the text's first character. */
-template <int iType>
-[[gnu::always_inline]] inline static char *PutShortFront(const TIMEPAIRS &pairs, char *p)
+/* The characters in front of the mask of a time type when the hundreds
+ * of its first two places are one digit at most (up to 999 hours,
+ * 9,999,999 feet), as good as every long count: those digits (the
+ * hundreds digit, and place 0 of 16mm, which the mask has no place for)
+ * with the ',' the mask's run leftwards gives them, as a word.  Where
+ * each goes is known when the engine is compiled: the shape of a front
+ * of one or two digits. */
+typedef struct tagFRONTSHAPE {
+    uint32_t dwCommas;      /* the ',' of the front, the first character in the low byte */
+    int8_t aiByte[2];       /* the byte of each digit, the one nearest the mask first */
+    int8_t nChars;
+} FRONTSHAPE;
+
+/* The shape of nDigits digits in front of the mask of iType: the walk of
+ * PutFrontChar, on places instead of characters. */
+inline constexpr FRONTSHAPE MakeFrontShape(int iType, int nDigits)
 {
-    int nGroup = maskLayout.aiLeftGroup[iType];
-    if constexpr (aiDigits[iType] == 7)
-        p = PutFrontChar(p, (char)pairs.awPair[0], &nGroup);
-    if (aiDigits[iType] == 8 || pairs.dHundreds != 0)
-        p = PutFrontChar(p, (char)('0' + pairs.dHundreds), &nGroup);
-    return p;
+    int aiFromRight[2] = {0, 0};    /* each digit's place, counted from the mask leftwards */
+    int aiCommas[2] = {-1, -1};
+    int nChars = 0, nGroup = maskLayout.aiLeftGroup[iType];
+    for (int k = 0; k < nDigits; k++) {
+        if (nGroup == 3) {
+            aiCommas[k] = nChars++;
+            nGroup = 0;
+        }
+        aiFromRight[k] = nChars++;
+        if (nGroup >= 0)
+            nGroup++;
+    }
+    FRONTSHAPE shape = {0, {0, 0}, (int8_t)nChars};
+    for (int k = 0; k < nDigits; k++) {
+        shape.aiByte[k] = (int8_t)(nChars - 1 - aiFromRight[k]);
+        if (aiCommas[k] >= 0)
+            shape.dwCommas |= (uint32_t)',' << (8 * (nChars - 1 - aiCommas[k]));
+    }
+    return shape;
 }
-#define SHORT_FRONT_MAX 3       /* the most characters PutShortFront puts */
+
+typedef struct tagFRONT {
+    uint32_t dwChars;       /* the first character in the low byte */
+    int nChars;
+} FRONT;
+
+/* The front of the long count whose places are pairs, in time type
+ * iType: the hundreds digit, and in front of that place 0 of 16mm; a
+ * 16mm count below a million feet has only place 0 there. */
+template <int iType>
+[[gnu::always_inline]] inline static FRONT ShortFront(const TIMEPAIRS &pairs)
+{
+    constexpr FRONTSHAPE one = MakeFrontShape(iType, 1), two = MakeFrontShape(iType, 2);
+    uint32_t dwHundreds = '0' + pairs.dHundreds;
+    if constexpr (aiDigits[iType] == 8)
+        return {one.dwCommas | dwHundreds << (8 * one.aiByte[0]), one.nChars};
+    uint32_t dwPlace0 = (uint8_t)pairs.awPair[0];
+    if (pairs.dHundreds == 0)
+        return {one.dwCommas | dwPlace0 << (8 * one.aiByte[0]), one.nChars};
+    return {two.dwCommas | dwPlace0 << (8 * two.aiByte[0]) | dwHundreds << (8 * two.aiByte[1]), two.nChars};
+}
+
+/* LayLongTime for a count whose hundreds have more than one digit: they
+ * and place 0 of 16mm are put in front by the walk. */
+template <int iStd, int iType>
+[[gnu::noinline]] static char *LayLongerTime(uint32_t u, int bNegative, int bColon, char *szWork)
+{
+    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+    char acFront[16];
+    char *pFront = acFront + sizeof acFront;    /* written from the right */
+    if constexpr (aiDigits[iType] == 7)
+        *--pFront = (char)pairs.awPair[0];
+    pFront = PutHundreds(pFront, pairs.dHundreds);
+    int nFront = (int)(acFront + sizeof acFront - pFront);
+    char *pEnd = szWork + MASK_END + 1;
+    PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
+    return EndText(LayMask<iType>(digits, nFront + aiDigits[iType], pFront, bColon, pEnd), pEnd, bNegative);
+}
 
 /* The text of magnitude u of time type iType under standard iStd that
  * has more digits than the mask has places (a hundred hours and up,
@@ -355,22 +412,21 @@ template <int iStd, int iType>
 [[gnu::noinline]] static char *LayLongTime(uint32_t u, int bNegative, int bColon, char *szWork)
 {
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
-    char *pEnd = szWork + MASK_END + 1;
-    PAIRDIGITS digits = {{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
     static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
     /* as good as every long count has at most one hundreds digit */
-    if (pairs.dHundreds < 10) {
-        MASKTAIL tail = LayTail<iType>(digits, bColon);
-        memcpy(pEnd - MASK_TAIL, tail.aqw, MASK_TAIL);
-        return EndText(PutShortFront<iType>(pairs, pEnd - aiMaskLength[iType]), pEnd, bNegative);
-    }
-    char acFront[16];
-    char *pFront = acFront + sizeof acFront;    /* written from the right */
-    if constexpr (aiDigits[iType] == 7)
-        *--pFront = (char)pairs.awPair[0];
-    pFront = PutHundreds(pFront, pairs.dHundreds);
-    int nFront = (int)(acFront + sizeof acFront - pFront);
-    return EndText(LayMask<iType>(digits, nFront + aiDigits[iType], pFront, bColon, pEnd), pEnd, bNegative);
+    if (pairs.dHundreds >= 10)
+        return LayLongerTime<iStd, iType>(u, bNegative, bColon, szWork);
+    char *pEnd = szWork + MASK_END + 1;
+    MASKTAIL tail =
+        LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);
+    memcpy(pEnd - MASK_TAIL, tail.aqw, MASK_TAIL);
+    /* the front ends at the mask's start: its word's last characters
+     * there, what lies before them in front of the text */
+    FRONT front = ShortFront<iType>(pairs);
+    char *pMask = pEnd - aiMaskLength[iType];
+    uint32_t dwFront = front.dwChars << (8 * (4 - front.nChars));
+    memcpy(pMask - 4, &dwFront, 4);
+    return EndText(pMask - front.nChars, pEnd, bNegative);
 }
 
 /* The text of count lCount of time type iType under standard iStd, both
@@ -429,12 +485,11 @@ template <int iStd, int iType>
     return szBuf;
 }
 
-/* CopyFormatTime for a count with more digits than the mask has places,
- * magnitude u.  Such a text is longer than the mask, so it has no blanks
- * and shows every place: the sign, the characters in front of the mask
- * (made right-aligned in the middle of acFront and moved in one word),
- * the whole mask and the suffix.  Out of line: only long texts come
- * here. */
+/* CopyFormatTimeOf for a count with more digits than the mask has
+ * places.  Such a text is longer than the mask, so it has no blanks and
+ * shows every place: the sign, the characters in front of the mask (one
+ * word of them), the whole mask and the suffix, each in one move.  Out
+ * of line: only long texts come here. */
 template <int iStd, int iType>
 [[gnu::noinline]] static char *CopyLongTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
@@ -444,13 +499,12 @@ template <int iStd, int iType>
         return CopyLongerTime<iStd, iType>(lCount, pFormat, szBuf);
     MASKTAIL tail = LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
                                    (pFormat->wFlags & FMT_COLON) != 0);
-    char acFront[2 * SHORT_FRONT_MAX + 2];
-    char *pFront = PutShortFront<iType>(pairs, acFront + SHORT_FRONT_MAX + 1);
+    FRONT front = ShortFront<iType>(pairs);
     char *p = szBuf;
     if (lCount < 0)
         *p++ = '-';
-    memcpy(p, pFront, SHORT_FRONT_MAX + 1);
-    p += acFront + SHORT_FRONT_MAX + 1 - pFront;
+    memcpy(p, &front.dwChars, 4);
+    p += front.nChars;
     constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
     unsigned __int128 v = ((unsigned __int128)tail.aqw[1] << 64 | tail.aqw[0]) >> (8 * iMask);
     memcpy(p, &v, MASK_TAIL);
@@ -463,15 +517,18 @@ template <int iStd, int iType>
  * szBuf's start; returns szBuf.  The tail is laid in two words and moved
  * to the start in them: sign, blanks and all; the suffix's 16 bytes end
  * the text, which is at most 17 characters (a count of -2^31 frames), in
- * the buffer's 40.  With iPlain 0 or 1 the format has neither FMT_ZEROS
- * nor FMT_PAD (the display text, a suffix, colons: Copy's usual formats)
- * and iPlain is its FMT_COLON, so that the code holds no branch and no
- * register for them and its mask's tail is two constants; with -1 the
- * flags are read. */
-template <int iStd, int iType, int iPlain>
+ * the buffer's 40.  iWay is how the format is written (COPY_PLAIN ..
+ * COPY_FILLED): the plain ways have neither FMT_ZEROS nor FMT_PAD, their
+ * FMT_COLON and whether they have a suffix are known when they are
+ * compiled, so that the code holds no branch and no register for them and
+ * the mask's tail is two constants; COPY_FILLED reads the flags. */
+template <int iStd, int iType, int iWay>
 static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    uint16_t wFlags = iPlain >= 0 ? (uint16_t)(iPlain ? FMT_COLON : 0) : pFormat->wFlags;
+    constexpr int bFilled = iWay == COPY_FILLED;
+    constexpr int bSuffix = bFilled || iWay == COPY_PLAIN_SUFFIX || iWay == COPY_COLON_SUFFIX;
+    constexpr uint16_t wPlain = iWay == COPY_COLON || iWay == COPY_COLON_SUFFIX ? FMT_COLON : 0;
+    uint16_t wFlags = bFilled ? pFormat->wFlags : wPlain;
     int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
     int bColon = (wFlags & FMT_COLON) != 0;
@@ -496,33 +553,41 @@ static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *s
         szBuf[i] = ' ';
     if (bNegative)
         szBuf[nBlanks] = '-';
-    memcpy(szBuf + MASK_TAIL - iFrom, pFormat->acSuffix, sizeof pFormat->acSuffix);
+    /* without a suffix the text ends in the NUL the shift brought in: it
+     * starts after the tail's first character at the earliest */
+    static_assert(iMask >= 2, "a masked text and its sign leave the tail's first character free");
+    if constexpr (bSuffix)
+        memcpy(szBuf + MASK_TAIL - iFrom, pFormat->acSuffix, sizeof pFormat->acSuffix);
     return szBuf;
 }
 
+/* The copy functions of standard iStd, each time type's ways in turn. */
 template <int iStd, int iType>
-[[gnu::noinline]] static char *CopyFilledTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+static constexpr void PutCopyWays(COPYMASKEDTIMES &times)
 {
-    return CopyFormatTimeOf<iStd, iType, -1>(lCount, pFormat, szBuf);
+    PFNCOPYMASKEDTIME *apfn = &times.apfn[iStd][iType * NUM_COPY_WAYS];
+    apfn[COPY_PLAIN] = CopyFormatTimeOf<iStd, iType, COPY_PLAIN>;
+    apfn[COPY_PLAIN_SUFFIX] = CopyFormatTimeOf<iStd, iType, COPY_PLAIN_SUFFIX>;
+    apfn[COPY_COLON] = CopyFormatTimeOf<iStd, iType, COPY_COLON>;
+    apfn[COPY_COLON_SUFFIX] = CopyFormatTimeOf<iStd, iType, COPY_COLON_SUFFIX>;
+    apfn[COPY_FILLED] = CopyFormatTimeOf<iStd, iType, COPY_FILLED>;
+}
+static_assert(NUM_COPY_WAYS == 5, "PutCopyWays puts every way");
+
+template <int iStd, int iType>
+static constexpr int PutCopyWaysOf(COPYMASKEDTIMES *pTimes)
+{
+    PutCopyWays<iStd, iType>(*pTimes);
+    return 0;
 }
 
-/* The formats with leading zeros or blanks go apart from the plain ones. */
-template <int iStd, int iType>
-static char *CopyFormatTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
-{
-    if (pFormat->wFlags & (FMT_ZEROS | FMT_PAD))
-        return CopyFilledTime<iStd, iType>(lCount, pFormat, szBuf);
-    if (pFormat->wFlags & FMT_COLON)
-        return CopyFormatTimeOf<iStd, iType, 1>(lCount, pFormat, szBuf);
-    return CopyFormatTimeOf<iStd, iType, 0>(lCount, pFormat, szBuf);
-}
 static constexpr COPYMASKEDTIMES MakeCopyMaskedTimes()
 {
-    constexpr auto apfn = TIME_TABLE(CopyFormatTime);
     COPYMASKEDTIMES times = {};
+    constexpr auto apfnPut = TIME_TABLE(PutCopyWaysOf);
     for (int iStd = 0; iStd < NUM_STDS; iStd++)
         for (int iType = 0; iType < NUM_TIME_TYPES; iType++)
-            times.apfn[iStd][iType] = apfn[iStd][iType];
+            apfnPut[iStd][iType](&times);
     return times;
 }
 constexpr COPYMASKEDTIMES copyMaskedTimes = MakeCopyMaskedTimes();
