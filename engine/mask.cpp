@@ -436,7 +436,7 @@ template <int iStd, int iType>
  * its ';' and '-' as ':' (what FormatForCopy's masked text is before
  * padding).  Returns the text's first character; it ends at MASK_END. */
 template <int iStd, int iType, int bFlagged>
-static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
+[[gnu::always_inline]] inline static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
 {
     int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
@@ -457,9 +457,19 @@ static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
     return EndText(pText, pEnd, bNegative);
 }
 
+/* The display text of a negative count, out of line: counts are seldom
+ * negative, and the usual way then holds no sign. */
+template <int iStd, int iType>
+[[gnu::noinline]] static char *DisplayNegativeTime(int32_t lCount, char *szWork)
+{
+    return RenderTime<iStd, iType, 0>(lCount, 0, szWork);
+}
+
 template <int iStd, int iType>
 static char *DisplayTime(int32_t lCount, char *szWork)
 {
+    if (lCount < 0)
+        return DisplayNegativeTime<iStd, iType>(lCount, szWork);
     return RenderTime<iStd, iType, 0>(lCount, 0, szWork);
 }
 static constexpr auto apfnDisplayTime = TIME_TABLE(DisplayTime);
@@ -514,7 +524,8 @@ template <int iStd, int iType>
 
 /* The text of copy format *pFormat (FMT_ZEROS, FMT_COLON, FMT_PAD and a
  * suffix) of count lCount of time type iType under standard iStd, at
- * szBuf's start; returns szBuf.  The tail is laid in two words and moved
+ * szBuf's start, lCount being negative where bNegative is 1; returns
+ * szBuf.  The tail is laid in two words and moved
  * to the start in them: sign, blanks and all; the suffix's 16 bytes end
  * the text, which is at most 17 characters (a count of -2^31 frames), in
  * the buffer's 40.  iWay is how the format is written (COPY_PLAIN ..
@@ -522,14 +533,13 @@ template <int iStd, int iType>
  * FMT_COLON and whether they have a suffix are known when they are
  * compiled, so that the code holds no branch and no register for them and
  * the mask's tail is two constants; COPY_FILLED reads the flags. */
-template <int iStd, int iType, int iWay>
-static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+template <int iStd, int iType, int iWay, int bNegative>
+[[gnu::always_inline]] inline static char *CopyMagnitude(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
     constexpr int bFilled = iWay == COPY_FILLED;
     constexpr int bSuffix = bFilled || iWay == COPY_PLAIN_SUFFIX || iWay == COPY_COLON_SUFFIX;
     constexpr uint16_t wPlain = iWay == COPY_COLON || iWay == COPY_COLON_SUFFIX ? FMT_COLON : 0;
     uint16_t wFlags = bFilled ? pFormat->wFlags : wPlain;
-    int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
     int bColon = (wFlags & FMT_COLON) != 0;
     constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
@@ -559,6 +569,22 @@ static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *s
     if constexpr (bSuffix)
         memcpy(szBuf + MASK_TAIL - iFrom, pFormat->acSuffix, sizeof pFormat->acSuffix);
     return szBuf;
+}
+
+/* CopyMagnitude of a negative count, out of line: counts are seldom
+ * negative, and the usual way then holds no sign. */
+template <int iStd, int iType, int iWay>
+[[gnu::noinline]] static char *CopyNegativeTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+{
+    return CopyMagnitude<iStd, iType, iWay, 1>(lCount, pFormat, szBuf);
+}
+
+template <int iStd, int iType, int iWay>
+static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+{
+    if (lCount < 0)
+        return CopyNegativeTime<iStd, iType, iWay>(lCount, pFormat, szBuf);
+    return CopyMagnitude<iStd, iType, iWay, 0>(lCount, pFormat, szBuf);
 }
 
 /* The copy functions of standard iStd, each time type's ways in turn. */
