@@ -191,15 +191,11 @@ static char *(*const apfnLayMask[NUM_TYPES])(uint64_t, int, const char *, int, c
     LayMaskOf<0>, LayMaskOf<1>, LayMaskOf<2>, LayMaskOf<3>, LayMaskOf<4>, LayMaskOf<5>, LayMaskOf<6>, LayMaskOf<7>,
 };
 
-/* Reads the digits of s, up to nMax, into a word that keeps the last
- * eight of them as LayTail wants them; returns how many it read.  Only
- * characters of the string are read: it stops at the NUL.  The string is
- * measured first, then read in at most two loads that may overlap. */
-[[gnu::always_inline]] inline static int GatherDigits(const char *s, int nMax, uint64_t *pqwDigits)
+/* The last of the n digits of s, up to eight, in a word as LayTail wants
+ * them, read in at most two loads that may overlap.  Only the n
+ * characters are read. */
+[[gnu::always_inline]] inline static uint64_t ReadDigits(const char *s, int n)
 {
-    int n = 0;
-    while (n < nMax && s[n] != '\0')
-        n++;
     uint64_t qw = 0;
     if (n >= 8) {
         memcpy(&qw, s + n - 8, 8);
@@ -212,8 +208,7 @@ static char *(*const apfnLayMask[NUM_TYPES])(uint64_t, int, const char *, int, c
         for (int i = 0; i < n; i++)
             qw = qw >> 8 | (uint64_t)(unsigned char)s[i] << 56;
     }
-    *pqwDigits = qw;
-    return n;
+    return qw;
 }
 
 /* Puts nPad blanks and the text at the buffer's start.  The text may lie
@@ -241,8 +236,8 @@ static char *EndText(char *pText, char *pEnd, int bNegative)
 }
 
 /* The masked text of the nDigits digits of sDigits, whose last eight are
- * in qwDigits as GatherDigits reads them, and the sign, ending just
- * before pEnd.  Returns its first character. */
+ * in qwDigits as ReadDigits reads them, and the sign, ending just before
+ * pEnd.  Returns its first character. */
 static char *MaskedText(const char *sDigits, int nDigits, uint64_t qwDigits, int bNegative, int iType,
                         uint16_t wFlags, char *pEnd)
 {
@@ -250,11 +245,15 @@ static char *MaskedText(const char *sDigits, int nDigits, uint64_t qwDigits, int
     return EndText(pText, pEnd, bNegative);
 }
 
-/* MaskDigits for every digit string but the display's usual one: empty,
- * more digits than fit in front of MASK_END, or padded.  Kept out of line
- * so that the usual case stays short. */
-[[gnu::noinline]] static char *MaskAny(const char *sDigits, int bNegative, char *szWork, int iType, uint16_t wFlags)
+/* MaskDigits for every digit string: the way of those that are empty,
+ * padded or longer than MASK_INPLACE digits.  Kept out of line so that
+ * the usual case stays short. */
+[[gnu::noinline]] static char *MaskAny(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
 {
+    /* A leading '-' is the sign of a negative count: it goes in front of
+     * the masked digits instead of filling a place of its own. */
+    int bNegative = szDigits[0] == '-';
+    const char *sDigits = szDigits + bNegative;
     int nDigits = DigitCount(sDigits, ENGINE_BUF - 1 - bNegative);
     if (nDigits > MASK_MAXDIGITS) {
         sDigits += nDigits - MASK_MAXDIGITS;
@@ -264,9 +263,8 @@ static char *MaskedText(const char *sDigits, int nDigits, uint64_t qwDigits, int
     if (nDigits == 0)                   /* an empty digit string stands for zero */
         return MoveToStart(szWork, "0", 1, nPad - 1);
 
-    uint64_t qwDigits;
     int nLast = nDigits < 8 ? nDigits : 8;
-    GatherDigits(sDigits + nDigits - nLast, nLast, &qwDigits);
+    uint64_t qwDigits = ReadDigits(sDigits + nDigits - nLast, nLast);
     if (nDigits > MASK_INPLACE) {
         /* too long to end at MASK_END: built aside, then at the start */
         char acLong[MASK_MAXTEXT + 1];
@@ -283,24 +281,46 @@ static char *MaskedText(const char *sDigits, int nDigits, uint64_t qwDigits, int
     return pText;
 }
 
-/* MaskDigits compiled for type iType, so that its mask is a constant and
- * the way from the call to the laid tail is one jump. */
+/* MaskDigits of a signed string or one with more digits than the mask
+ * has places, up to MASK_INPLACE, unpadded: built in place, the digits
+ * beyond the places put in front.  Every other goes to MaskAny.  Out of
+ * line, so that the usual string's way stays short. */
 template <int iType>
-static char *MaskDigitsOf(const char *szDigits, char *szWork, uint16_t wFlags)
+[[gnu::noinline]] static char *MaskInPlaceOf(const char *szDigits, char *szWork, uint16_t wFlags)
 {
     /* A leading '-' is the sign of a negative count: it goes in front of
      * the masked digits instead of filling a place of its own. */
     int bNegative = szDigits[0] == '-';
     const char *sDigits = szDigits + bNegative;
-    uint64_t qwDigits;
-    int nDigits = GatherDigits(sDigits, MASK_INPLACE, &qwDigits);
-    /* the usual text: unpadded, built in place; the string goes on past
-     * MASK_INPLACE digits when sDigits[MASK_INPLACE] is not its end */
-    if (nDigits == 0 || sDigits[nDigits] != '\0' || (wFlags & FMT_PAD))
-        return MaskAny(sDigits, bNegative, szWork, iType, wFlags);
+    int nDigits = DigitCount(sDigits, MASK_INPLACE + 1);
+    if (nDigits == 0 || nDigits > MASK_INPLACE)
+        return MaskAny(szDigits, szWork, iType, wFlags);
+    int nLast = nDigits < 8 ? nDigits : 8;
+    uint64_t qwDigits = ReadDigits(sDigits + nDigits - nLast, nLast);
     char *pEnd = szWork + MASK_END + 1;
     char *pText = LayMask<iType>(WORDDIGITS{qwDigits}, nDigits, sDigits, (wFlags & FMT_COLON) != 0, pEnd);
     return EndText(pText, pEnd, bNegative);
+}
+
+/* MaskDigits compiled for type iType, so that its mask is a constant and
+ * the way from the call to the laid tail is one jump.  The usual string,
+ * a count's digits as RenderDigits writes them (unsigned, no more than
+ * the mask has places) masked unpadded, is measured and read in place
+ * with nothing to put in front. */
+template <int iType>
+static char *MaskDigitsOf(const char *szDigits, char *szWork, uint16_t wFlags)
+{
+    if (wFlags & FMT_PAD)
+        return MaskAny(szDigits, szWork, iType, wFlags);
+    constexpr int nPlaces = aiDigits[iType];
+    int nDigits = DigitCount(szDigits, nPlaces + 1);
+    if (nDigits == 0 || nDigits > nPlaces || szDigits[0] == '-')
+        return MaskInPlaceOf<iType>(szDigits, szWork, wFlags);
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText =
+        LayMask<iType>(WORDDIGITS{ReadDigits(szDigits, nDigits)}, nDigits, NULL, (wFlags & FMT_COLON) != 0, pEnd);
+    *pEnd = '\0';
+    return pText;
 }
 static_assert(NUM_TYPES == 8, "apfnMaskDigits lists every type");
 static char *(*const apfnMaskDigits[NUM_TYPES])(const char *, char *, uint16_t) = {

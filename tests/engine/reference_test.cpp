@@ -23,6 +23,8 @@
 #include <string.h>
 
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "engine_test.h"
 #include "reference_render.h"
@@ -210,6 +212,76 @@ TEST_P(ReferenceTest, CountsBeyondTheDay)
     EXPECT_EQ(result.nFailed, 0) << "of " << result.nCounts << " counts\n" << result.sFirst;
 }
 
+/* Copy's format 0 is the display text, made by code of its own: the two
+ * agree for every count of the day, from a hundred hours (a million feet)
+ * on, and below zero. */
+TEST_P(ReferenceTest, FormatZeroIsTheDisplayTextOfEveryCount)
+{
+    int32_t lDay = DayOf(iType_);
+    int iRow = RateRow(iType_);
+    int32_t lTenFirst = 10 * alPlaceValue[iRow < 0 ? 0 : iRow][0];
+    int32_t lStep = kSanitized ? kSanitizerStride : 1;
+    const struct { int32_t lFrom, lTo; } aRanges[] = {
+        {0, lDay - 1},
+        {lTenFirst - 1000, lTenFirst + lDay},
+        {-lDay, -1},
+    };
+    int nCounts = 0, nFailed = 0;
+    std::string sFirst;
+    for (const auto &range : aRanges)
+        for (int32_t l = range.lFrom; l <= range.lTo; l += lStep) {
+            CALCREG reg = {l, static_cast<int16_t>(iType_)};
+            char szWork[ENGINE_BUF];
+            char szBuf[ENGINE_BUF];
+            nCounts++;
+            const char *szText = RenderMasked(&reg, szWork, iType_);
+            if (strcmp(FormatForCopy(&reg, szBuf, 0), szText) != 0 && nFailed++ < 5)
+                sFirst += std::to_string(l) + ": \"" + szBuf + "\", the display \"" + szText + "\"\n";
+        }
+    EXPECT_EQ(nFailed, 0) << "of " << nCounts << " counts\n" << sFirst;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryType, ReferenceTest,
     ::testing::Combine(::testing::Range(0, NUM_TYPES), ::testing::Values(STD_NTSC, STD_PAL, STD_HD50, STD_HD60, STD_HD24)),
     ParamName);
+
+/* The strings no count renders, as pasted and typed text brings them:
+ * empty, a bare sign, every length up to the display's with and without
+ * a sign, characters that are not digits at either end and inside.  Each
+ * is laid as the reference's walk lays it, with every flag set MaskDigits
+ * reads; of more digits than MASK_MAXDIGITS (28) the text keeps the last
+ * 28, and a sign with no digit behind it is the empty string's "0". */
+TEST_F(EngineTest, OddDigitStringsAreLaidAsTheWalkLaysThem)
+{
+    const char szRun[] = "9876543210123456789012345678901234567890";
+    std::vector<std::string> asDigits = {"", "-", "--1", "-0", "0", "00000000", "000000000", "12AB", "A", " 1",
+                                         "1 ", "1:2", "1-2", "-1-2", "\xff\x80", "99999999999999999999999"};
+    for (size_t n = 1; n <= ENGINE_BUF - 1; n++) {
+        std::string s(szRun, n);
+        asDigits.push_back(s);
+        if (n <= ENGINE_BUF - 2)
+            asDigits.push_back("-" + s);
+        for (size_t iOdd : {size_t{0}, n / 2, n - 1}) {
+            std::string sOdd = s;
+            sOdd[iOdd] = 'x';
+            asDigits.push_back(sOdd);
+        }
+    }
+    const uint16_t awFlags[] = {0, FMT_PAD, FMT_COLON, FMT_PAD | FMT_COLON, FMT_ZEROS};
+    for (const std::string &sDigits : asDigits)
+        for (int iType = 0; iType < NUM_TYPES; iType++)
+            for (uint16_t wFlags : awFlags) {
+                SCOPED_TRACE("\"" + sDigits + "\" as type " + std::to_string(iType) + ", flags " +
+                             std::to_string(wFlags));
+                size_t nSign = sDigits.size() > 0 && sDigits[0] == '-';
+                std::string sWant = sDigits;
+                if (sDigits.size() - nSign > 28)
+                    sWant = sDigits.substr(0, nSign) + sDigits.substr(sDigits.size() - 28);
+                if (sDigits.size() == nSign)
+                    sWant = "";
+                char szWant[ENGINE_BUF];
+                ReferenceMask(sWant.c_str(), iType, wFlags, szWant);
+                char szWork[ENGINE_BUF];
+                EXPECT_STREQ(MaskDigits(sDigits.c_str(), szWork, iType, wFlags), szWant);
+            }
+}
