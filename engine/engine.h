@@ -283,16 +283,12 @@ char *MaskDigits(const char *szDigits, char *szWork, int iType, uint16_t wFlags)
 char *RenderMasked(const CALCREG *pReg, char *szWork, int iType);
 
 /* How copyMaskedTimes writes a masked copy format of a time type: the
- * display text, with colons for ';' and '-', each without and with a
- * suffix, and the formats with leading zeros or blanks, whose flags are
- * read when they run.  Each way is code of its own, so that the usual
- * formats hold no test of a flag. */
-#define COPY_PLAIN         0
-#define COPY_PLAIN_SUFFIX  1
-#define COPY_COLON         2
-#define COPY_COLON_SUFFIX  3
-#define COPY_FILLED        4
-#define NUM_COPY_WAYS      5
+ * display text itself (format 0, what a plain Copy writes), by code that
+ * holds no test of a flag; or any other, whose flags are read when it
+ * runs. */
+#define COPY_DISPLAY   0
+#define COPY_FLAGGED   1
+#define NUM_COPY_WAYS  2
 
 /* A copy format of a time type as FormatForCopy writes its masked text:
  * the flag word, the suffix with NULs behind it to 16 bytes, so that the

@@ -308,11 +308,7 @@ static constexpr int CopyWay(uint16_t wFlags, bool bSuffix)
 {
     if (wFlags & FMT_NOMASK)
         return NUM_COPY_WAYS;
-    if (wFlags & (FMT_ZEROS | FMT_PAD))
-        return COPY_FILLED;
-    if (wFlags & FMT_COLON)
-        return bSuffix ? COPY_COLON_SUFFIX : COPY_COLON;
-    return bSuffix ? COPY_PLAIN_SUFFIX : COPY_PLAIN;
+    return wFlags == 0 && !bSuffix ? COPY_DISPLAY : COPY_FLAGGED;
 }
 
 /* Every format of every time type as copyMaskedTimes take it, made from

@@ -456,7 +456,7 @@ template <int iStd, int iType>
  * its ';' and '-' as ':' (what FormatForCopy's masked text is before
  * padding).  Returns the text's first character; it ends at MASK_END. */
 template <int iStd, int iType, int bFlagged>
-[[gnu::always_inline]] inline static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
+static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
 {
     int bNegative = lCount < 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
@@ -477,19 +477,9 @@ template <int iStd, int iType, int bFlagged>
     return EndText(pText, pEnd, bNegative);
 }
 
-/* The display text of a negative count, out of line: counts are seldom
- * negative, and the usual way then holds no sign. */
-template <int iStd, int iType>
-[[gnu::noinline]] static char *DisplayNegativeTime(int32_t lCount, char *szWork)
-{
-    return RenderTime<iStd, iType, 0>(lCount, 0, szWork);
-}
-
 template <int iStd, int iType>
 static char *DisplayTime(int32_t lCount, char *szWork)
 {
-    if (lCount < 0)
-        return DisplayNegativeTime<iStd, iType>(lCount, szWork);
     return RenderTime<iStd, iType, 0>(lCount, 0, szWork);
 }
 static constexpr auto apfnDisplayTime = TIME_TABLE(DisplayTime);
@@ -515,7 +505,7 @@ template <int iStd, int iType>
     return szBuf;
 }
 
-/* CopyFormatTimeOf for a count with more digits than the mask has
+/* CopyMagnitude for a count with more digits than the mask has
  * places.  Such a text is longer than the mask, so it has no blanks and
  * shows every place: the sign, the characters in front of the mask (one
  * word of them), the whole mask and the suffix, each in one move.  Out
@@ -542,24 +532,39 @@ template <int iStd, int iType>
     return szBuf;
 }
 
+/* Moves the characters of a laid tail from index iFrom on (a text, its
+ * sign and blanks) to szBuf's start, and ends them with a NUL.  From the
+ * first word the text is its rest and the whole second word behind it;
+ * from the second, that word's rest.  iFrom is at least 1: a masked text
+ * and its sign leave the tail's first character free. */
+[[gnu::always_inline]] inline static void MoveTail(const MASKTAIL &tail, int iFrom, char *szBuf)
+{
+    char *pEnd = szBuf + (MASK_TAIL - iFrom);
+    if (iFrom < 8) {
+        uint64_t qwFirst = tail.aqw[0] >> (8 * iFrom);
+        memcpy(szBuf, &qwFirst, 8);
+        memcpy(pEnd - 8, &tail.aqw[1], 8);
+    } else {
+        uint64_t qwLast = tail.aqw[1] >> (8 * (iFrom - 8));
+        memcpy(szBuf, &qwLast, 8);
+    }
+    *pEnd = '\0';
+}
+
 /* The text of copy format *pFormat (FMT_ZEROS, FMT_COLON, FMT_PAD and a
  * suffix) of count lCount of time type iType under standard iStd, at
  * szBuf's start, lCount being negative where bNegative is 1; returns
- * szBuf.  The tail is laid in two words and moved
- * to the start in them: sign, blanks and all; the suffix's 16 bytes end
- * the text, which is at most 17 characters (a count of -2^31 frames), in
- * the buffer's 40.  iWay is how the format is written (COPY_PLAIN ..
- * COPY_FILLED): the plain ways have neither FMT_ZEROS nor FMT_PAD, their
- * FMT_COLON and whether they have a suffix are known when they are
- * compiled, so that the code holds no branch and no register for them and
- * the mask's tail is two constants; COPY_FILLED reads the flags. */
+ * szBuf.  The tail is laid in two words and moved to the start in them,
+ * sign, blanks and all; the suffix's 16 bytes end the text, which is at
+ * most 17 characters (a count of -2^31 frames), in the buffer's 40.
+ * iWay is how the format is written: COPY_DISPLAY has no flag and no
+ * suffix, so that its code holds no branch and no register for them and
+ * the mask's tail is two constants; COPY_FLAGGED reads the flags. */
 template <int iStd, int iType, int iWay, int bNegative>
 [[gnu::always_inline]] inline static char *CopyMagnitude(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    constexpr int bFilled = iWay == COPY_FILLED;
-    constexpr int bSuffix = bFilled || iWay == COPY_PLAIN_SUFFIX || iWay == COPY_COLON_SUFFIX;
-    constexpr uint16_t wPlain = iWay == COPY_COLON || iWay == COPY_COLON_SUFFIX ? FMT_COLON : 0;
-    uint16_t wFlags = bFilled ? pFormat->wFlags : wPlain;
+    constexpr int bFlagged = iWay == COPY_FLAGGED;
+    uint16_t wFlags = bFlagged ? pFormat->wFlags : 0;
     uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
     int bColon = (wFlags & FMT_COLON) != 0;
     constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
@@ -577,63 +582,57 @@ template <int iStd, int iType, int iWay, int bNegative>
     int iFrom = iStart - bNegative;
     int nBlanks = (wFlags & FMT_PAD) && iFrom > iMask ? iFrom - iMask : 0;
     iFrom -= nBlanks;
-    unsigned __int128 v = ((unsigned __int128)tail.aqw[1] << 64 | tail.aqw[0]) >> (8 * iFrom);
-    memcpy(szBuf, &v, MASK_TAIL);
+    MoveTail(tail, iFrom, szBuf);
     for (int i = 0; i < nBlanks; i++)
         szBuf[i] = ' ';
     if (bNegative)
         szBuf[nBlanks] = '-';
-    /* without a suffix the text ends in the NUL the shift brought in: it
-     * starts after the tail's first character at the earliest */
-    static_assert(iMask >= 2, "a masked text and its sign leave the tail's first character free");
-    if constexpr (bSuffix)
+    if constexpr (bFlagged)
         memcpy(szBuf + MASK_TAIL - iFrom, pFormat->acSuffix, sizeof pFormat->acSuffix);
     return szBuf;
 }
 
 /* CopyMagnitude of a negative count, out of line: counts are seldom
- * negative, and the usual way then holds no sign. */
-template <int iStd, int iType, int iWay>
+ * negative, and the usual way then holds no sign.  It reads the format's
+ * flags, so that one serves every way. */
+template <int iStd, int iType>
 [[gnu::noinline]] static char *CopyNegativeTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    return CopyMagnitude<iStd, iType, iWay, 1>(lCount, pFormat, szBuf);
+    return CopyMagnitude<iStd, iType, COPY_FLAGGED, 1>(lCount, pFormat, szBuf);
 }
 
+/* The copy text of a count in a way, its sign tested first. */
 template <int iStd, int iType, int iWay>
-static char *CopyFormatTimeOf(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+[[gnu::always_inline]] inline static char *CopyTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
     if (lCount < 0)
-        return CopyNegativeTime<iStd, iType, iWay>(lCount, pFormat, szBuf);
+        return CopyNegativeTime<iStd, iType>(lCount, pFormat, szBuf);
     return CopyMagnitude<iStd, iType, iWay, 0>(lCount, pFormat, szBuf);
 }
 
-/* The copy functions of standard iStd, each time type's ways in turn. */
 template <int iStd, int iType>
-static constexpr void PutCopyWays(COPYMASKEDTIMES &times)
+static char *CopyDisplayTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    PFNCOPYMASKEDTIME *apfn = &times.apfn[iStd][iType * NUM_COPY_WAYS];
-    apfn[COPY_PLAIN] = CopyFormatTimeOf<iStd, iType, COPY_PLAIN>;
-    apfn[COPY_PLAIN_SUFFIX] = CopyFormatTimeOf<iStd, iType, COPY_PLAIN_SUFFIX>;
-    apfn[COPY_COLON] = CopyFormatTimeOf<iStd, iType, COPY_COLON>;
-    apfn[COPY_COLON_SUFFIX] = CopyFormatTimeOf<iStd, iType, COPY_COLON_SUFFIX>;
-    apfn[COPY_FILLED] = CopyFormatTimeOf<iStd, iType, COPY_FILLED>;
+    return CopyTime<iStd, iType, COPY_DISPLAY>(lCount, pFormat, szBuf);
 }
-static_assert(NUM_COPY_WAYS == 5, "PutCopyWays puts every way");
 
 template <int iStd, int iType>
-static constexpr int PutCopyWaysOf(COPYMASKEDTIMES *pTimes)
+static char *CopyFlaggedTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    PutCopyWays<iStd, iType>(*pTimes);
-    return 0;
+    return CopyTime<iStd, iType, COPY_FLAGGED>(lCount, pFormat, szBuf);
 }
 
 static constexpr COPYMASKEDTIMES MakeCopyMaskedTimes()
 {
+    constexpr auto apfnDisplay = TIME_TABLE(CopyDisplayTime);
+    constexpr auto apfnFlagged = TIME_TABLE(CopyFlaggedTime);
+    static_assert(NUM_COPY_WAYS == 2, "the table holds every way");
     COPYMASKEDTIMES times = {};
-    constexpr auto apfnPut = TIME_TABLE(PutCopyWaysOf);
     for (int iStd = 0; iStd < NUM_STDS; iStd++)
-        for (int iType = 0; iType < NUM_TIME_TYPES; iType++)
-            apfnPut[iStd][iType](&times);
+        for (int iType = 0; iType < NUM_TIME_TYPES; iType++) {
+            times.apfn[iStd][iType * NUM_COPY_WAYS + COPY_DISPLAY] = apfnDisplay[iStd][iType];
+            times.apfn[iStd][iType * NUM_COPY_WAYS + COPY_FLAGGED] = apfnFlagged[iStd][iType];
+        }
     return times;
 }
 constexpr COPYMASKEDTIMES copyMaskedTimes = MakeCopyMaskedTimes();
