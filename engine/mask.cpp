@@ -426,11 +426,13 @@ template <int iStd, int iType>
  * has more digits than the mask has places (a hundred hours and up,
  * 100,000 feet of 16mm): in front of the mask's places the hundreds of
  * the first two places, then the places the mask has none for (place 0
- * of 16mm, not '0' here unless there are hundreds in front of it).  Kept
- * out of line so that the usual case stays short. */
-template <int iStd, int iType>
+ * of 16mm, not '0' here unless there are hundreds in front of it).  The
+ * display's (bFlagged 0) has no colons.  Kept out of line so that the
+ * usual case stays short. */
+template <int iStd, int iType, int bFlagged>
 [[gnu::noinline]] static char *LayLongTime(uint32_t u, int bNegative, int bColon, char *szWork)
 {
+    bColon = bFlagged && bColon;        /* the display text has no colons */
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
     static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
     /* as good as every long count has at most one hundreds digit */
@@ -468,7 +470,7 @@ static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
     constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
     constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
     if (u >= uLong)     /* every place is a digit of the text here, so FMT_ZEROS adds none */
-        return LayLongTime<iStd, iType>(u, bNegative, bColon, szWork);
+        return LayLongTime<iStd, iType, bFlagged>(u, bNegative, bColon, szWork);
     int nDigits = bFlagged && (wFlags & FMT_ZEROS) ? aiDigits[iType] : MASK_DROP_ZEROS;
     char *pEnd = szWork + MASK_END + 1;
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
@@ -508,27 +510,32 @@ template <int iStd, int iType>
 /* CopyMagnitude for a count with more digits than the mask has
  * places.  Such a text is longer than the mask, so it has no blanks and
  * shows every place: the sign, the characters in front of the mask (one
- * word of them), the whole mask and the suffix, each in one move.  Out
- * of line: only long texts come here. */
-template <int iStd, int iType>
+ * word of them), the whole mask and the suffix, each in one move.  Of
+ * the display text (bFlagged 0) the count is not negative, there are no
+ * colons and no suffix: the moved mask ends in the NUL.  Out of line:
+ * only long texts come here. */
+template <int iStd, int iType, int bFlagged>
 [[gnu::noinline]] static char *CopyLongTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
 {
-    uint32_t u = lCount < 0 ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    int bNegative = bFlagged && lCount < 0;
+    uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
     if (pairs.dHundreds >= 10)
         return CopyLongerTime<iStd, iType>(lCount, pFormat, szBuf);
-    MASKTAIL tail = LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
-                                   (pFormat->wFlags & FMT_COLON) != 0);
+    int bColon = bFlagged && (pFormat->wFlags & FMT_COLON) != 0;
+    MASKTAIL tail =
+        LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);
     FRONT front = ShortFront<iType>(pairs);
     char *p = szBuf;
-    if (lCount < 0)
+    if (bNegative)
         *p++ = '-';
     memcpy(p, &front.dwChars, 4);
     p += front.nChars;
     constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
     unsigned __int128 v = ((unsigned __int128)tail.aqw[1] << 64 | tail.aqw[0]) >> (8 * iMask);
     memcpy(p, &v, MASK_TAIL);
-    memcpy(p + aiMaskLength[iType], pFormat->acSuffix, sizeof pFormat->acSuffix);
+    if (bFlagged)
+        memcpy(p + aiMaskLength[iType], pFormat->acSuffix, sizeof pFormat->acSuffix);
     return szBuf;
 }
 
@@ -570,7 +577,7 @@ template <int iStd, int iType, int iWay, int bNegative>
     constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
     constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
     if (u >= uLong)
-        return CopyLongTime<iStd, iType>(lCount, pFormat, szBuf);
+        return CopyLongTime<iStd, iType, bFlagged>(lCount, pFormat, szBuf);
     TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
     MASKTAIL tail =
         LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);

@@ -56,12 +56,14 @@ inline TIMEPAIRS PlacePairs(uint32_t u)
     constexpr uint32_t dwPlace5 = alPlaceValue[iRow][5];
     static_assert(dwPlace1 % dwPlace3 == 0 && dwPlace3 % dwPlace5 == 0, "the odd places of the row nest");
     const uint16_t *awPair = digitPairs.awPair;
+    static_assert(100ull * dwPlace1 <= UINT32_MAX, "the hundreds of places 0 and 1 are a quotient of 32 bits");
     uint32_t q1 = u / dwPlace1;         /* places 0 and 1, in units of place 1 */
     uint32_t q3 = u / dwPlace3;
     uint32_t q5 = u / dwPlace5;
-    return {{awPair[q1 % 100], awPair[q3 - q1 * (dwPlace1 / dwPlace3)], awPair[q5 - q3 * (dwPlace3 / dwPlace5)],
-             awPair[u - q5 * dwPlace5]},
-            q1 / 100};
+    uint32_t dHundreds = u / (100 * dwPlace1);  /* beside q1, not after it */
+    return {{awPair[q1 - 100 * dHundreds], awPair[q3 - q1 * (dwPlace1 / dwPlace3)],
+             awPair[q5 - q3 * (dwPlace3 / dwPlace5)], awPair[u - q5 * dwPlace5]},
+            dHundreds};
 }
 
 /* The last five characters of a label in a word's low five bytes, the
