@@ -7,6 +7,8 @@
  *     takes for Copy (and the display for an X of another type);
  *   - Format: FormatForCopy in format 0, what a plain Copy writes, and
  *     FormatEach, every format of the type in turn.
+ * RenderDigits is timed alone as well (Digits): the first of the two
+ * calls, which makes the digits the floor makes and writes them.
  * The floor, per time type and rate, writes the type's zero-padded label
  * the fastest honest way (the way a converter written for one rate
  * would): each pair of digits from the difference of two quotients of the
@@ -87,6 +89,22 @@ void TimeWay(benchmark::State &state, int iType, int iStd, int bLong)
         }
         if (++reg.lCount == lEnd)
             reg.lCount = lFirst;
+    }
+    state.SetLabel(aszTypeLabel[iType]);
+}
+
+/* RenderDigits alone over a day of counts, one count an iteration. */
+void BM_Digits(benchmark::State &state, int iType, int iStd)
+{
+    StandardScope scope(iStd);
+    int32_t lDay = DayOf(iType);
+    CALCREG reg = {0, static_cast<int16_t>(iType)};
+    char szDigits[ENGINE_BUF];
+    for (auto _ : state) {
+        RenderDigits(&reg, szDigits, iType, 0);
+        benchmark::DoNotOptimize(szDigits);
+        if (++reg.lCount == lDay)
+            reg.lCount = 0;
     }
     state.SetLabel(aszTypeLabel[iType]);
 }
@@ -323,6 +341,10 @@ void RegisterAll(benchmark::IterationCount nIterations)
                 apBench.push_back(benchmark::RegisterBenchmark(
                     Name(bLong ? w.szLong : w.szName, floor.iType, floor.iStd).c_str(), w.Time, floor.iType,
                     floor.iStd, bLong));
+    }
+    for (int iType = 0; iType < NUM_TIME_TYPES; iType++) {
+        apBench.push_back(
+            benchmark::RegisterBenchmark(Name("Digits", iType, STD_NTSC).c_str(), BM_Digits, iType, STD_NTSC));
     }
     for (int iType = TYPE_HEX; iType < NUM_TYPES; iType++)
         apBench.push_back(

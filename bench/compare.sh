@@ -143,7 +143,10 @@ done
 # so that a busy spell of the machine falls on engine and floor alike
 # rather than on one of them.  Where valgrind is installed the
 # instructions each executes per count are counted too (instructions.sh).
-"$build/bench/bench_engine" --benchmark_filter='BM_(Render|RenderLong|TwoCalls|TwoCallsLong|Format|FormatLong|Floor)/[0-4]/' \
+# RenderDigits alone (BM_Digits) stands beside the two calls as their
+# first half: it makes the digits the floor makes, so the two calls take
+# the floor and MaskDigits's reading back at the least.
+"$build/bench/bench_engine" --benchmark_filter='BM_(Render|RenderLong|TwoCalls|TwoCallsLong|Digits|Format|FormatLong|Floor)/[0-4]/' \
   --benchmark_repetitions=$((runs * 2)) --benchmark_enable_random_interleaving=true --benchmark_min_time=0.1 \
   --benchmark_report_aggregates_only=true --benchmark_format=json >"$work/engine.json" 2>/dev/null
 : >"$work/instructions.txt"
@@ -176,6 +179,11 @@ for key in sorted(floors, key=lambda k: (int(k.split("/")[1]), int(k.split("/")[
             i = instr.get(f"BM_{way}{long_}/{key}")
             figures.append(f"{what} {ns:.1f} ns" + (f" ({i} instr)" if i else ""))
             ratios.append(ns / floor)
+            # the first of the two calls alone: what of them is RenderDigits
+            digits = median.get(f"BM_Digits/{key}") if way == "TwoCalls" and not long_ else None
+            if digits is not None:
+                di = instr.get(f"BM_Digits/{key}")
+                figures[-1] += f", of which RenderDigits {digits:.1f} ns" + (f" ({di} instr)" if di else "")
         day = "a day from 100 hours" if long_ else "a day"
         print(f"engine, {names[t]}{standards[s]}, {day}|{'; '.join(figures)}|floor {floor:.1f} ns"
               + (f" ({fi} instr)" if fi else "") + "|" + " / ".join(f"{r:.2f}" for r in ratios)

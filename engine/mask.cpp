@@ -29,9 +29,12 @@
  *     write no digit string at all;
  *   - Copy's masked time formats (copyMaskedTimes, for FormatForCopy) take
  *     them so too, and move the tail, sign and blanks included, to the
- *     buffer's start in the two words;
+ *     buffer's start in the two words; format 0, the display text, by
+ *     code that reads no flag;
  *   - MaskDigits (the number types' formats, typed and pasted digits)
- *     reads the string's last eight digits into the word, and pads.
+ *     reads the string's last eight digits into the word, and pads; a
+ *     count's digits as RenderDigits writes them are measured and read
+ *     with nothing else to test.
  * That is why the masks are defined in engine.h and the layout in
  * derived_tables.h, where mask.cpp sees their values.
  */
@@ -114,10 +117,6 @@ typedef struct tagPAIRDIGITS {
         return qw & qwMask;
     }
 } PAIRDIGITS;
-
-/* nDigits for LayMask: as many as the digits have without their leading
- * zeros, the last place always shown. */
-#define MASK_DROP_ZEROS (-1)
 
 /* A mask's tail with digits in it, as two words: the tail's first eight
  * characters in aqw[0]. */
@@ -281,25 +280,45 @@ static char *MaskedText(const char *sDigits, int nDigits, uint64_t qwDigits, int
     return pText;
 }
 
-/* MaskDigits of a signed string or one with more digits than the mask
- * has places, up to MASK_INPLACE, unpadded: built in place, the digits
- * beyond the places put in front.  Every other goes to MaskAny.  Out of
- * line, so that the usual string's way stays short. */
+/* MaskDigits of a signed string, up to MASK_INPLACE digits, unpadded:
+ * built in place, the digits beyond the places put in front.  Every
+ * other goes to MaskAny.  nChars
+ * is how many characters szDigits has, counted up to MASK_INPLACE + 1.
+ * Out of line, so that the usual string's way stays short. */
 template <int iType>
-[[gnu::noinline]] static char *MaskInPlaceOf(const char *szDigits, char *szWork, uint16_t wFlags)
+[[gnu::noinline]] static char *MaskInPlaceOf(const char *szDigits, int nChars, char *szWork, uint16_t wFlags)
 {
     /* A leading '-' is the sign of a negative count: it goes in front of
      * the masked digits instead of filling a place of its own. */
     int bNegative = szDigits[0] == '-';
     const char *sDigits = szDigits + bNegative;
-    int nDigits = DigitCount(sDigits, MASK_INPLACE + 1);
-    if (nDigits == 0 || nDigits > MASK_INPLACE)
+    int nDigits = nChars - bNegative;
+    /* where the count stopped short of the NUL, the string may go on */
+    if (nDigits == 0 || nDigits > MASK_INPLACE || (nChars > MASK_INPLACE && szDigits[nChars] != '\0'))
         return MaskAny(szDigits, szWork, iType, wFlags);
     int nLast = nDigits < 8 ? nDigits : 8;
     uint64_t qwDigits = ReadDigits(sDigits + nDigits - nLast, nLast);
     char *pEnd = szWork + MASK_END + 1;
     char *pText = LayMask<iType>(WORDDIGITS{qwDigits}, nDigits, sDigits, (wFlags & FMT_COLON) != 0, pEnd);
     return EndText(pText, pEnd, bNegative);
+}
+
+/* MaskDigits of an unsigned string of nChars digits, more than the mask
+ * has places and no more than MASK_INPLACE + 1 (one more goes to MaskAny),
+ * unpadded: built in place, the digits beyond the places put in front.
+ * Out of line, so that the usual string's way stays short. */
+template <int iType>
+[[gnu::noinline]] static char *MaskLongOf(const char *szDigits, int nChars, char *szWork, uint16_t wFlags)
+{
+    if (nChars > MASK_INPLACE)
+        return MaskAny(szDigits, szWork, iType, wFlags);
+    /* more digits than places: from seven places on, eight or more */
+    int nRead = aiDigits[iType] >= 7 || nChars >= 8 ? 8 : nChars;
+    uint64_t qwDigits = ReadDigits(szDigits + nChars - nRead, nRead);
+    char *pEnd = szWork + MASK_END + 1;
+    char *pText = LayMask<iType>(WORDDIGITS{qwDigits}, nChars, szDigits, (wFlags & FMT_COLON) != 0, pEnd);
+    *pEnd = '\0';
+    return pText;
 }
 
 /* MaskDigits compiled for type iType, so that its mask is a constant and
@@ -312,13 +331,14 @@ static char *MaskDigitsOf(const char *szDigits, char *szWork, uint16_t wFlags)
 {
     if (wFlags & FMT_PAD)
         return MaskAny(szDigits, szWork, iType, wFlags);
-    constexpr int nPlaces = aiDigits[iType];
-    int nDigits = DigitCount(szDigits, nPlaces + 1);
-    if (nDigits == 0 || nDigits > nPlaces || szDigits[0] == '-')
-        return MaskInPlaceOf<iType>(szDigits, szWork, wFlags);
+    int nChars = DigitCount(szDigits, MASK_INPLACE + 1);
+    if (nChars == 0 || szDigits[0] == '-')
+        return MaskInPlaceOf<iType>(szDigits, nChars, szWork, wFlags);
+    if (nChars > aiDigits[iType])
+        return MaskLongOf<iType>(szDigits, nChars, szWork, wFlags);
     char *pEnd = szWork + MASK_END + 1;
     char *pText =
-        LayMask<iType>(WORDDIGITS{ReadDigits(szDigits, nDigits)}, nDigits, NULL, (wFlags & FMT_COLON) != 0, pEnd);
+        LayMask<iType>(WORDDIGITS{ReadDigits(szDigits, nChars)}, nChars, NULL, (wFlags & FMT_COLON) != 0, pEnd);
     *pEnd = '\0';
     return pText;
 }
