@@ -1,10 +1,14 @@
 // fuzz_render_mask.cpp - RenderDigits and MaskDigits for any count, type,
 // standard and flag word stay inside their buffers; and the display text
 // of a count the display shows in full (a time count within the day, a
-// number count within the type's digits) reads back to the count.
+// number count within the type's digits) reads back to the count.  Then
+// MaskDigits of any string (what typing and pasting bring), held in a
+// buffer of its own length so that a read past its NUL is caught.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "engine.h"
 
@@ -47,5 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ParseDigits(szText, &back, iTypeArg);
         if (back.lCount != lCount) __builtin_trap();
     }
+    std::string sAny = input.ConsumeRandomLengthString(ENGINE_BUF - 1);
+    std::unique_ptr<char[]> pAny(new char[sAny.size() + 1]);
+    std::memcpy(pAny.get(), sAny.c_str(), sAny.size() + 1);
+    std::memset(szWork, 'G', sizeof szWork);
+    szText = MaskDigits(pAny.get(), szWork, iTypeArg, wFlags);
+    if (szText < szWork || szText >= szWork + ENGINE_BUF) __builtin_trap();
+    if (std::memchr(szWork, '\0', ENGINE_BUF) == nullptr || szWork[ENGINE_BUF] != 'G') __builtin_trap();
     return 0;
 }
