@@ -118,6 +118,29 @@ typedef struct tagPAIRDIGITS {
     }
 } PAIRDIGITS;
 
+/* The places of a 16mm count of the day in the groups its mask
+ * "##,###-##" shows, as DayDigits makes them: places 1 and 2, 3 and 4,
+ * and 6 and 7 each a pair of the two-digit table, place 5 a digit of its
+ * own (place 0, beyond the mask, is 0 in a day).  Each run of the mask
+ * then moves whole pairs, with no pair cut out of the word. */
+typedef struct tagFEETDIGITS {
+    uint16_t w12, w34, w67;
+    uint8_t c5;
+    uint64_t Bytes(uint64_t qwMask) const
+    {
+        uint64_t qw = 0;
+        if (qwMask & 0xFFFF00ull)
+            qw |= (uint64_t)w12 << 8;
+        if (qwMask & 0xFFFF000000ull)
+            qw |= (uint64_t)w34 << 24;
+        if (qwMask & 0xFF0000000000ull)
+            qw |= (uint64_t)c5 << 40;
+        if (qwMask & 0xFFFF000000000000ull)
+            qw |= (uint64_t)w67 << 48;
+        return qw & qwMask;
+    }
+} FEETDIGITS;
+
 /* A mask's tail with digits in it, as two words: the tail's first eight
  * characters in aqw[0]. */
 typedef struct tagMASKTAIL {
@@ -471,6 +494,32 @@ template <int iStd, int iType, int bFlagged>
     return EndText(pMask - front.nChars, pEnd, bNegative);
 }
 
+/* The places of magnitude u of time type iType under standard iStd,
+ * where every digit has a place in the mask (below the first place's
+ * tenfold; below place 0 of 16mm, which lies beyond its mask), in the
+ * groups LayTail moves fastest: the pairs of TimePairs, but for 16mm the
+ * groups of its mask (a long count's keep the pairs, whose first gives
+ * place 0 and the hundreds in front). */
+template <int iStd, int iType>
+[[gnu::always_inline]] inline static auto DayDigits(uint32_t u)
+{
+    if constexpr (iType == TYPE_16MM) {
+        constexpr int iRow = aiStdRow[iStd][iType];
+        constexpr uint32_t dwPlace2 = alPlaceValue[iRow][2], dwPlace4 = alPlaceValue[iRow][4];
+        constexpr uint32_t dwPlace5 = alPlaceValue[iRow][5];
+        static_assert(dwPlace2 == 100 * dwPlace4 && dwPlace4 == 10 * dwPlace5 &&
+                          alPlaceValue[iRow][0] == 100 * dwPlace2,
+                      "16mm's places 0, 2, 4 and 5 nest as their digits do");
+        const uint16_t *awPair = digitPairs.awPair;
+        uint32_t q2 = u / dwPlace2, q4 = u / dwPlace4, q5 = u / dwPlace5;
+        return FEETDIGITS{awPair[q2], awPair[q4 - 100 * q2], awPair[u - q5 * dwPlace5],
+                          (uint8_t)('0' + q5 - 10 * q4)};
+    } else {
+        TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+        return PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
+    }
+}
+
 /* The text of count lCount of time type iType under standard iStd, both
  * known when the engine is compiled: the word of its places laid into the
  * mask, with no digit string between.  Unflagged it is the display text;
@@ -493,9 +542,7 @@ static char *RenderTime(int32_t lCount, uint16_t wFlags, char *szWork)
         return LayLongTime<iStd, iType, bFlagged>(u, bNegative, bColon, szWork);
     int nDigits = bFlagged && (wFlags & FMT_ZEROS) ? aiDigits[iType] : MASK_DROP_ZEROS;
     char *pEnd = szWork + MASK_END + 1;
-    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
-    char *pText = LayMask<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
-                                 nDigits, NULL, bColon, pEnd);
+    char *pText = LayMask<iType>(DayDigits<iStd, iType>(u), nDigits, NULL, bColon, pEnd);
     return EndText(pText, pEnd, bNegative);
 }
 
@@ -598,9 +645,7 @@ template <int iStd, int iType, int iWay, int bNegative>
     constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
     if (u >= uLong)
         return CopyLongTime<iStd, iType, bFlagged>(lCount, pFormat, szBuf);
-    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
-    MASKTAIL tail =
-        LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);
+    MASKTAIL tail = LayTail<iType>(DayDigits<iStd, iType>(u), bColon);
     constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
     int iStart = (wFlags & FMT_ZEROS) ? iMask : FirstShown<iType>(tail, bColon);
     /* the text, its sign and any blanks from the mask's start up to them
