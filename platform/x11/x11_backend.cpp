@@ -3,12 +3,9 @@
 #include "x11_backend.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
-
-#include <cerrno>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -156,7 +153,7 @@ void X11Backend::SetIcon(const Surface& s) {
 
 // What the window manager reads before the window is first shown: names,
 // class, protocols, size and position hints, type, state and owner.
-void X11Backend::SetProperties(const Surface& s) {
+void X11Backend::SetProperties(const Surface& s, int x, int y, int width, int height) {
     const SurfaceDesc& d = s.desc;
     SetNames(s.xwindow, d.title);
     // The class is the program's file name, as the desktop entry's StartupWMClass says.
@@ -175,12 +172,10 @@ void X11Backend::SetProperties(const Surface& s) {
     // offers no resizing; the position asked for is the frame's.
     XSizeHints size{};
     size.flags = PMinSize | PMaxSize | USPosition | PPosition | PWinGravity;
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display_, s.xwindow, &attributes);
-    size.x = attributes.x;
-    size.y = attributes.y;
-    size.min_width = size.max_width = attributes.width;
-    size.min_height = size.max_height = attributes.height;
+    size.x = x;
+    size.y = y;
+    size.min_width = size.max_width = width;
+    size.min_height = size.max_height = height;
     size.win_gravity = NorthWestGravity;
     XSetWMNormalHints(display_, s.xwindow, &size);
 
@@ -244,7 +239,7 @@ int X11Backend::CreateSurface(const SurfaceDesc& desc) {
     if (s.xwindow == 0) return 0;
     s.rootX = px;
     s.rootY = py;
-    SetProperties(s);
+    SetProperties(s, px, py, width, height);
     int id = ++lastId_;
     surfaces_.emplace(id, s);
     return id;

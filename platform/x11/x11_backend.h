@@ -123,7 +123,7 @@ private:
     // to their owner's shown pixels), and the layer's frame position of one.
     void PhysicalPoint(const Surface& s, int x, int y, int* px, int* py) const;
     void LogicalFrame(const Surface& s, int* x, int* y) const;
-    void SetProperties(const Surface& s);
+    void SetProperties(const Surface& s, int x, int y, int width, int height);
     void SetIcon(const Surface& s);
     void SetNames(::Window xwindow, const std::string& title);
     void SendState(const Surface& s, bool add, Atom state);
