@@ -8,7 +8,7 @@ build_pkgs="g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchm
 # librsvg2-bin: rsvg-convert renders kavr's icon theme PNGs from its SVG.
 # ATK and its AT-SPI bridge: the accessibility bridge kavr loads when a
 # screen reader is wanted (libdbus-1-dev: the types of the bus check).
-desktop_pkgs="libsdl2-dev libx11-dev librsvg2-bin libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev"
+desktop_pkgs="libsdl2-dev libx11-dev libxinerama-dev librsvg2-bin libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev"
 # libavutil-dev: FFmpeg's time code, the peer of a benchmark and of the
 # drop-frame test (which skips without it).
 # python3-xlib: the e2e tests' own X clients (a clipboard manager, a reader

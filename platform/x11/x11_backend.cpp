@@ -18,6 +18,8 @@
 #include "x11_desktop.h"
 #include "x11_owner.h"
 
+#include <X11/extensions/Xinerama.h>
+
 namespace plat {
 
 namespace {
@@ -531,12 +533,21 @@ void X11Backend::Present(int id, const uint32_t* pixels, int width, int height, 
     Trace("present", id, dirtyLeft, dirtyTop, dirtyRight, dirtyBottom);
 }
 
-// The screen as the root window covers it.  (The monitors of a screen are
-// not told apart: that needs the RandR extension's library, which the
-// program does without to start as light as it does; the window manager
-// keeps windows on a monitor.)
+// The monitors as Xinerama tells them (the server's RandR outputs, the
+// primary one first), asked each time: a monitor may come or go while the
+// program runs.  Without Xinerama, the screen as the root window covers it.
 std::vector<ScreenRect> X11Backend::Screens() {
-    return {ScreenRect{0, 0, DisplayWidth(display_, screen_) / scale_, DisplayHeight(display_, screen_) / scale_}};
+    std::vector<ScreenRect> screens;
+    int count = 0;
+    XineramaScreenInfo* monitors = XineramaIsActive(display_) ? XineramaQueryScreens(display_, &count) : nullptr;
+    for (int i = 0; i < count; ++i)
+        screens.push_back(ScreenRect{FloorDiv(monitors[i].x_org, scale_), FloorDiv(monitors[i].y_org, scale_),
+                                     monitors[i].width / scale_, monitors[i].height / scale_});
+    if (monitors != nullptr) XFree(monitors);
+    if (screens.empty())
+        screens.push_back(
+            ScreenRect{0, 0, DisplayWidth(display_, screen_) / scale_, DisplayHeight(display_, screen_) / scale_});
+    return screens;
 }
 
 uint32_t X11Backend::Milliseconds() { return MonotonicMs() - start_; }
