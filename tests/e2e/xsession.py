@@ -36,11 +36,18 @@ def wait_for(predicate, timeout=5.0, step=0.02):
 
 
 class XServer:
-    def __init__(self, width=1024, height=768, window_manager=None):
+    def __init__(self, width=1024, height=768, window_manager=None, monitors=None):
+        """monitors: the sizes (width, height) of several monitors, which
+        the server shows as one screen through Xinerama, the first the
+        primary one (Xvfb puts each at the screen's top-left corner)."""
         read_fd, write_fd = os.pipe()
+        screens = ["-screen", "0", f"{width}x{height}x24"]
+        if monitors:
+            screens = ["+xinerama"]
+            for i, (w, h) in enumerate(monitors):
+                screens += ["-screen", str(i), f"{w}x{h}x24"]
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
-             "-noreset"],
+            ["Xvfb", "-displayfd", str(write_fd), *screens, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as pipe:
@@ -214,7 +221,7 @@ def check(condition, what):
     print("ok -", what)
 
 
-def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
+def run_scenario(doc, scenario, extra_tools=(), window_manager=None, monitors=None):
     """The command line of a test script: PROGRAM ARTIFACTS_DIR.  Runs
     scenario(x, program, artifacts) on a fresh server; exit status 0 passed,
     1 failed (a screenshot of the screen goes to the artifacts), 77 skipped."""
@@ -227,7 +234,7 @@ def run_scenario(doc, scenario, extra_tools=(), window_manager=None):
         print("skipped: missing", ", ".join(missing))
         return 77
     os.makedirs(artifacts, exist_ok=True)
-    x = XServer(window_manager=window_manager)
+    x = XServer(window_manager=window_manager, monitors=monitors)
     try:
         scenario(x, program, artifacts)
     except (Failure, AssertionError) as failure:
