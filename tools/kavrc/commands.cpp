@@ -75,8 +75,7 @@ std::string RegisterInCurrentType(const CALCREG *pReg)
 {
     CALCREG reg = *pReg;
     ConvertForType(&reg, reg.iType, iType);
-    char szDigits[ENGINE_BUF] = "";
+    /* The register is in the current type now: one call makes its text. */
     char szWork[ENGINE_BUF];
-    RenderDigits(&reg, szDigits, iType, 0);
-    return MaskDigits(szDigits, szWork, iType, 0);
+    return RenderMasked(&reg, szWork, iType);
 }
