@@ -309,7 +309,7 @@ typedef struct alignas(32) tagCOPYFORMAT {   /* a row is found by a shift */
  * One for each standard, time type and way, compiled for it:
  * FormatForCopy calls through copyMaskedTimes.apfn[CurrentStd()]
  * [pFormat->iTypeWay]. */
-typedef char *(*PFNCOPYMASKEDTIME)(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf);
+typedef char *(*PFNCOPYMASKEDTIME)(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat);
 typedef struct tagCOPYMASKEDTIMES {
     PFNCOPYMASKEDTIME apfn[NUM_STDS][NUM_TIME_TYPES * NUM_COPY_WAYS];
 } COPYMASKEDTIMES;

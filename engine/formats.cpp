@@ -349,11 +349,11 @@ char *FormatForCopy(const CALCREG *pReg, char *szBuf, int n)
      * string, straight from the format's row; both ways are the call
      * this one ends in. */
     if (iType < NUM_TIME_TYPES) {
-        unsigned iRow = (unsigned)n < MAX_TIME_FORMATS ? (unsigned)n : 0u;
-        const COPYFORMAT *pFormat = &copyFormats.aFormat[iType * MAX_TIME_FORMATS + iRow];
+        size_t iRow = (unsigned)n < MAX_TIME_FORMATS ? (unsigned)n : 0u;
+        const COPYFORMAT *pFormat = &copyFormats.aFormat[(size_t)iType * MAX_TIME_FORMATS + iRow];
         unsigned iTypeWay = pFormat->iTypeWay;
         if (iTypeWay < NUM_TIME_TYPES * NUM_COPY_WAYS)
-            return copyMaskedTimes.apfn[CurrentStd()][iTypeWay](pReg->lCount, pFormat, szBuf);
+            return copyMaskedTimes.apfn[CurrentStd()][iTypeWay](pReg->lCount, szBuf, pFormat);
     }
     return FormatDigits(pReg, szBuf, n);
 }

@@ -397,14 +397,17 @@ static char *PutHundreds(char *p, uint32_t d)
  * each goes is known when the engine is compiled: the shape of a front
  * of one or two digits. */
 typedef struct tagFRONTSHAPE {
-    uint32_t dwCommas;      /* the ',' of the front, the first character in the low byte */
+    uint32_t dwCommas;      /* the ',' of the front, laid as the word is (below) */
     int8_t aiByte[2];       /* the byte of each digit, the one nearest the mask first */
     int8_t nChars;
 } FRONTSHAPE;
 
 /* The shape of nDigits digits in front of the mask of iType: the walk of
- * PutFrontChar, on places instead of characters. */
-inline constexpr FRONTSHAPE MakeFrontShape(int iType, int nDigits)
+ * PutFrontChar, on places instead of characters.  The front's word
+ * starts with its first character in the low byte, or with bAtEnd ends
+ * with its last in the high byte (to be stored ending at the mask's
+ * start), so that neither is shifted by the front's length. */
+inline constexpr FRONTSHAPE MakeFrontShape(int iType, int nDigits, int bAtEnd)
 {
     int aiFromRight[2] = {0, 0};    /* each digit's place, counted from the mask leftwards */
     int aiCommas[2] = {-1, -1};
@@ -419,33 +422,86 @@ inline constexpr FRONTSHAPE MakeFrontShape(int iType, int nDigits)
             nGroup++;
     }
     FRONTSHAPE shape = {0, {0, 0}, (int8_t)nChars};
+    int iLast = bAtEnd ? 3 : nChars - 1;    /* the byte of the character nearest the mask */
     for (int k = 0; k < nDigits; k++) {
-        shape.aiByte[k] = (int8_t)(nChars - 1 - aiFromRight[k]);
+        shape.aiByte[k] = (int8_t)(iLast - aiFromRight[k]);
         if (aiCommas[k] >= 0)
-            shape.dwCommas |= (uint32_t)',' << (8 * (nChars - 1 - aiCommas[k]));
+            shape.dwCommas |= (uint32_t)',' << (8 * (iLast - aiCommas[k]));
     }
     return shape;
 }
 
 typedef struct tagFRONT {
-    uint32_t dwChars;       /* the first character in the low byte */
+    uint32_t dwChars;       /* laid as FRONTSHAPE's bAtEnd says */
     int nChars;
 } FRONT;
 
-/* The front of the long count whose places are pairs, in time type
- * iType: the hundreds digit, and in front of that place 0 of 16mm; a
- * 16mm count below a million feet has only place 0 there. */
-template <int iType>
-[[gnu::always_inline]] inline static FRONT ShortFront(const TIMEPAIRS &pairs)
+/* The front of a long count in time type iType whose hundreds (of its
+ * first two places) are one digit at most: that digit cHundreds, with
+ * bHundreds 1 where it is shown, and in front of the mask's places place
+ * 0 of 16mm, cPlace0; a 16mm count below a million feet has only place 0
+ * there.  The front of the types of eight places is the hundreds digit. */
+template <int iType, int bAtEnd>
+[[gnu::always_inline]] inline static FRONT ShortFront(int bHundreds, uint32_t cHundreds, uint32_t cPlace0)
 {
-    constexpr FRONTSHAPE one = MakeFrontShape(iType, 1), two = MakeFrontShape(iType, 2);
-    uint32_t dwHundreds = '0' + pairs.dHundreds;
+    constexpr FRONTSHAPE one = MakeFrontShape(iType, 1, bAtEnd), two = MakeFrontShape(iType, 2, bAtEnd);
     if constexpr (aiDigits[iType] == 8)
-        return {one.dwCommas | dwHundreds << (8 * one.aiByte[0]), one.nChars};
-    uint32_t dwPlace0 = (uint8_t)pairs.awPair[0];
-    if (pairs.dHundreds == 0)
-        return {one.dwCommas | dwPlace0 << (8 * one.aiByte[0]), one.nChars};
-    return {two.dwCommas | dwPlace0 << (8 * two.aiByte[0]) | dwHundreds << (8 * two.aiByte[1]), two.nChars};
+        return {one.dwCommas | cHundreds << (8 * one.aiByte[0]), one.nChars};
+    if (!bHundreds)
+        return {one.dwCommas | cPlace0 << (8 * one.aiByte[0]), one.nChars};
+    return {two.dwCommas | cPlace0 << (8 * two.aiByte[0]) | cHundreds << (8 * two.aiByte[1]), two.nChars};
+}
+
+/* The places 1 to 7 of a 16mm magnitude u under standard iStd in the
+ * groups its mask "##,###-##" shows (FEETDIGITS), q0 being u's quotient
+ * by place 0 (place 0 and the hundreds in front of it; 0 in a day, where
+ * it costs nothing) below 100.  Four quotients by constants, each group
+ * the difference of two of them. */
+template <int iStd>
+[[gnu::always_inline]] inline static FEETDIGITS FeetDigits(uint32_t u, uint32_t q0)
+{
+    constexpr int iRow = aiStdRow[iStd][TYPE_16MM];
+    constexpr uint32_t dwPlace2 = alPlaceValue[iRow][2], dwPlace4 = alPlaceValue[iRow][4];
+    constexpr uint32_t dwPlace5 = alPlaceValue[iRow][5];
+    static_assert(dwPlace2 == 100 * dwPlace4 && dwPlace4 == 10 * dwPlace5 && alPlaceValue[iRow][0] == 100 * dwPlace2,
+                  "16mm's places 0, 2, 4 and 5 nest as their digits do");
+    const uint16_t *awPair = digitPairs.awPair;
+    uint32_t q2 = u / dwPlace2, q4 = u / dwPlace4, q5 = u / dwPlace5;
+    return FEETDIGITS{awPair[q2 - 100 * q0], awPair[q4 - 100 * q2], awPair[u - q5 * dwPlace5],
+                      (uint8_t)('0' + q5 - 10 * q4)};
+}
+
+/* The laid tail and the front of magnitude u of time type iType under
+ * standard iStd, from the mask's first place's tenfold (16mm: from place
+ * 0) on, when its hundreds are one digit at most, as good as every long
+ * count; 0 when they are more (LayLongerTime's and CopyLongerTime's
+ * way).  With bGroups 16mm has the groups of its mask and, from one
+ * quotient by place 0 and one load of the two-digit table, place 0 and
+ * the hundreds in front; else, and the other types always, the pairs and
+ * the hundreds.  Copy's text (CopyLongTime) is the faster for the
+ * groups, the display's (LayLongTime, which stores the tail where it
+ * lies) for the pairs, as the engine benchmark measures them. */
+template <int iStd, int iType, int bGroups, int bAtEnd>
+[[gnu::always_inline]] inline static int LayLongTail(uint32_t u, int bColon, MASKTAIL *pTail, FRONT *pFront)
+{
+    static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
+    if constexpr (iType == TYPE_16MM && bGroups) {
+        constexpr uint32_t dwPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
+        uint32_t q0 = u / dwPlace0;
+        if (q0 >= 100)
+            return 0;
+        *pTail = LayTail<iType>(FeetDigits<iStd>(u, q0), bColon);
+        uint32_t wFront = digitPairs.awPair[q0];   /* the hundreds in the low byte, place 0 in the high */
+        *pFront = ShortFront<iType, bAtEnd>(q0 >= 10, wFront & 0xFF, wFront >> 8);
+    } else {
+        TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
+        if (pairs.dHundreds >= 10)
+            return 0;
+        *pTail = LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}},
+                                bColon);
+        *pFront = ShortFront<iType, bAtEnd>(pairs.dHundreds != 0, '0' + pairs.dHundreds, (uint8_t)pairs.awPair[0]);
+    }
+    return 1;
 }
 
 /* LayLongTime for a count whose hundreds have more than one digit: they
@@ -476,21 +532,16 @@ template <int iStd, int iType, int bFlagged>
 [[gnu::noinline]] static char *LayLongTime(uint32_t u, int bNegative, int bColon, char *szWork)
 {
     bColon = bFlagged && bColon;        /* the display text has no colons */
-    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
-    static_assert(aiDigits[iType] >= 7, "only place 0 can lie beyond a time type's mask");
-    /* as good as every long count has at most one hundreds digit */
-    if (pairs.dHundreds >= 10)
+    MASKTAIL tail;
+    FRONT front;
+    if (!LayLongTail<iStd, iType, 0, 1>(u, bColon, &tail, &front))
         return LayLongerTime<iStd, iType>(u, bNegative, bColon, szWork);
     char *pEnd = szWork + MASK_END + 1;
-    MASKTAIL tail =
-        LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);
     memcpy(pEnd - MASK_TAIL, tail.aqw, MASK_TAIL);
     /* the front ends at the mask's start: its word's last characters
      * there, what lies before them in front of the text */
-    FRONT front = ShortFront<iType>(pairs);
     char *pMask = pEnd - aiMaskLength[iType];
-    uint32_t dwFront = front.dwChars << (8 * (4 - front.nChars));
-    memcpy(pMask - 4, &dwFront, 4);
+    memcpy(pMask - 4, &front.dwChars, 4);
     return EndText(pMask - front.nChars, pEnd, bNegative);
 }
 
@@ -498,22 +549,12 @@ template <int iStd, int iType, int bFlagged>
  * where every digit has a place in the mask (below the first place's
  * tenfold; below place 0 of 16mm, which lies beyond its mask), in the
  * groups LayTail moves fastest: the pairs of TimePairs, but for 16mm the
- * groups of its mask (a long count's keep the pairs, whose first gives
- * place 0 and the hundreds in front). */
+ * groups of its mask. */
 template <int iStd, int iType>
 [[gnu::always_inline]] inline static auto DayDigits(uint32_t u)
 {
     if constexpr (iType == TYPE_16MM) {
-        constexpr int iRow = aiStdRow[iStd][iType];
-        constexpr uint32_t dwPlace2 = alPlaceValue[iRow][2], dwPlace4 = alPlaceValue[iRow][4];
-        constexpr uint32_t dwPlace5 = alPlaceValue[iRow][5];
-        static_assert(dwPlace2 == 100 * dwPlace4 && dwPlace4 == 10 * dwPlace5 &&
-                          alPlaceValue[iRow][0] == 100 * dwPlace2,
-                      "16mm's places 0, 2, 4 and 5 nest as their digits do");
-        const uint16_t *awPair = digitPairs.awPair;
-        uint32_t q2 = u / dwPlace2, q4 = u / dwPlace4, q5 = u / dwPlace5;
-        return FEETDIGITS{awPair[q2], awPair[q4 - 100 * q2], awPair[u - q5 * dwPlace5],
-                          (uint8_t)('0' + q5 - 10 * q4)};
+        return FeetDigits<iStd>(u, 0);
     } else {
         TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
         return PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}};
@@ -556,7 +597,7 @@ static constexpr auto apfnDisplayTime = TIME_TABLE(DisplayTime);
 /* CopyLongTime for a count whose hundreds have more than one digit: the
  * text in the work buffer, then at szBuf's start, and the suffix. */
 template <int iStd, int iType>
-[[gnu::noinline]] static char *CopyLongerTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+[[gnu::noinline]] static char *CopyLongerTime(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat)
 {
     char szWork[ENGINE_BUF];
     uint16_t wFlags = pFormat->wFlags;
@@ -571,38 +612,6 @@ template <int iStd, int iType>
     memset(szBuf, ' ', 16);
     memcpy(szBuf + nPad, pText, 24);
     memcpy(szBuf + nPad + nText, pFormat->acSuffix, sizeof pFormat->acSuffix);
-    return szBuf;
-}
-
-/* CopyMagnitude for a count with more digits than the mask has
- * places.  Such a text is longer than the mask, so it has no blanks and
- * shows every place: the sign, the characters in front of the mask (one
- * word of them), the whole mask and the suffix, each in one move.  Of
- * the display text (bFlagged 0) the count is not negative, there are no
- * colons and no suffix: the moved mask ends in the NUL.  Out of line:
- * only long texts come here. */
-template <int iStd, int iType, int bFlagged>
-[[gnu::noinline]] static char *CopyLongTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
-{
-    int bNegative = bFlagged && lCount < 0;
-    uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
-    TIMEPAIRS pairs = TimePairs<iStd, iType>(u);
-    if (pairs.dHundreds >= 10)
-        return CopyLongerTime<iStd, iType>(lCount, pFormat, szBuf);
-    int bColon = bFlagged && (pFormat->wFlags & FMT_COLON) != 0;
-    MASKTAIL tail =
-        LayTail<iType>(PAIRDIGITS{{pairs.awPair[0], pairs.awPair[1], pairs.awPair[2], pairs.awPair[3]}}, bColon);
-    FRONT front = ShortFront<iType>(pairs);
-    char *p = szBuf;
-    if (bNegative)
-        *p++ = '-';
-    memcpy(p, &front.dwChars, 4);
-    p += front.nChars;
-    constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
-    unsigned __int128 v = ((unsigned __int128)tail.aqw[1] << 64 | tail.aqw[0]) >> (8 * iMask);
-    memcpy(p, &v, MASK_TAIL);
-    if (bFlagged)
-        memcpy(p + aiMaskLength[iType], pFormat->acSuffix, sizeof pFormat->acSuffix);
     return szBuf;
 }
 
@@ -625,32 +634,16 @@ template <int iStd, int iType, int bFlagged>
     *pEnd = '\0';
 }
 
-/* The text of copy format *pFormat (FMT_ZEROS, FMT_COLON, FMT_PAD and a
- * suffix) of count lCount of time type iType under standard iStd, at
- * szBuf's start, lCount being negative where bNegative is 1; returns
- * szBuf.  The tail is laid in two words and moved to the start in them,
- * sign, blanks and all; the suffix's 16 bytes end the text, which is at
- * most 17 characters (a count of -2^31 frames), in the buffer's 40.
- * iWay is how the format is written: COPY_DISPLAY has no flag and no
- * suffix, so that its code holds no branch and no register for them and
- * the mask's tail is two constants; COPY_FLAGGED reads the flags. */
-template <int iStd, int iType, int iWay, int bNegative>
-[[gnu::always_inline]] inline static char *CopyMagnitude(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+/* The copy text of a laid tail whose text starts at index iStart, at
+ * szBuf's start: the text, its sign and any blanks
+ * from the mask's start up to them move there in the two words; then the
+ * sign and the blanks are written over what lies in front of the digits,
+ * and the suffix of a flagged format behind them.  Returns szBuf. */
+template <int iType, int bFlagged>
+[[gnu::always_inline]] inline static char *CopyTail(const MASKTAIL &tail, int iStart, int bNegative, uint16_t wFlags,
+                                                    const COPYFORMAT *pFormat, char *szBuf)
 {
-    constexpr int bFlagged = iWay == COPY_FLAGGED;
-    uint16_t wFlags = bFlagged ? pFormat->wFlags : 0;
-    uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
-    int bColon = (wFlags & FMT_COLON) != 0;
-    constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
-    constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
-    if (u >= uLong)
-        return CopyLongTime<iStd, iType, bFlagged>(lCount, pFormat, szBuf);
-    MASKTAIL tail = LayTail<iType>(DayDigits<iStd, iType>(u), bColon);
     constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
-    int iStart = (wFlags & FMT_ZEROS) ? iMask : FirstShown<iType>(tail, bColon);
-    /* the text, its sign and any blanks from the mask's start up to them
-     * move to szBuf's start in the two words; then the sign and the
-     * blanks are written over what lies in front of the digits */
     int iFrom = iStart - bNegative;
     int nBlanks = (wFlags & FMT_PAD) && iFrom > iMask ? iFrom - iMask : 0;
     iFrom -= nBlanks;
@@ -664,34 +657,94 @@ template <int iStd, int iType, int iWay, int bNegative>
     return szBuf;
 }
 
+/* CopyMagnitude for a count with more digits than the mask has
+ * places.  Such a text is longer than the mask, so it has no blanks and
+ * shows every place: the sign, the characters in front of the mask (one
+ * word of them), the mask's part of the tail's first word, its second
+ * word and the NUL or the suffix, each in one move.  Of the display
+ * text (bFlagged 0) the count is not negative, there are no colons and
+ * no suffix.  Out of line: only long texts come here. */
+template <int iStd, int iType, int bFlagged>
+[[gnu::noinline]] static char *CopyLongTime(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat)
+{
+    int bNegative = bFlagged && lCount < 0;
+    uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    int bColon = bFlagged && (pFormat->wFlags & FMT_COLON) != 0;
+    MASKTAIL tail;
+    FRONT front;
+    if (!LayLongTail<iStd, iType, 1, 0>(u, bColon, &tail, &front))
+        return CopyLongerTime<iStd, iType>(lCount, szBuf, pFormat);
+    char *p = szBuf;
+    if (bNegative)
+        *p++ = '-';
+    memcpy(p, &front.dwChars, 4);
+    p += front.nChars;
+    constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
+    static_assert(iMask < 8, "the mask starts in the tail's first word");
+    uint64_t qwFirst = tail.aqw[0] >> (8 * iMask);
+    memcpy(p, &qwFirst, 8);
+    memcpy(p + 8 - iMask, &tail.aqw[1], 8);
+    if (bFlagged)
+        memcpy(p + aiMaskLength[iType], pFormat->acSuffix, sizeof pFormat->acSuffix);
+    else
+        p[aiMaskLength[iType]] = '\0';
+    return szBuf;
+}
+
+/* The text of copy format *pFormat (FMT_ZEROS, FMT_COLON, FMT_PAD and a
+ * suffix) of count lCount of time type iType under standard iStd, at
+ * szBuf's start, lCount being negative where bNegative is 1; returns
+ * szBuf.  The tail is laid in two words and moved to the start in them,
+ * sign, blanks and all; the suffix's 16 bytes end the text, which is at
+ * most 17 characters (a count of -2^31 frames), in the buffer's 40.
+ * iWay is how the format is written: COPY_DISPLAY has no flag and no
+ * suffix, so that its code holds no branch and no register for them and
+ * the mask's tail is two constants; COPY_FLAGGED reads the flags. */
+template <int iStd, int iType, int iWay, int bNegative>
+[[gnu::always_inline]] inline static char *CopyMagnitude(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat)
+{
+    constexpr int bFlagged = iWay == COPY_FLAGGED;
+    uint16_t wFlags = bFlagged ? pFormat->wFlags : 0;
+    uint32_t u = bNegative ? 0u - (uint32_t)lCount : (uint32_t)lCount;
+    int bColon = (wFlags & FMT_COLON) != 0;
+    constexpr int32_t lPlace0 = alPlaceValue[aiStdRow[iStd][iType]][0];
+    constexpr uint32_t uLong = (uint32_t)(aiDigits[iType] == 8 ? 10 * lPlace0 : lPlace0);
+    if (u >= uLong)
+        return CopyLongTime<iStd, iType, bFlagged>(lCount, szBuf, pFormat);
+    MASKTAIL tail = LayTail<iType>(DayDigits<iStd, iType>(u), bColon);
+    constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
+    int iStart = (wFlags & FMT_ZEROS) ? iMask : FirstShown<iType>(tail, bColon);
+    return CopyTail<iType, bFlagged>(tail, iStart, bNegative, wFlags, pFormat, szBuf);
+}
+
 /* CopyMagnitude of a negative count, out of line: counts are seldom
  * negative, and the usual way then holds no sign.  It reads the format's
  * flags, so that one serves every way. */
 template <int iStd, int iType>
-[[gnu::noinline]] static char *CopyNegativeTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+[[gnu::noinline]] static char *CopyNegativeTime(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat)
 {
-    return CopyMagnitude<iStd, iType, COPY_FLAGGED, 1>(lCount, pFormat, szBuf);
+    return CopyMagnitude<iStd, iType, COPY_FLAGGED, 1>(lCount, szBuf, pFormat);
 }
 
 /* The copy text of a count in a way, its sign tested first. */
 template <int iStd, int iType, int iWay>
-[[gnu::always_inline]] inline static char *CopyTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+[[gnu::always_inline]] inline static char *CopyTime(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat)
 {
     if (lCount < 0)
-        return CopyNegativeTime<iStd, iType>(lCount, pFormat, szBuf);
-    return CopyMagnitude<iStd, iType, iWay, 0>(lCount, pFormat, szBuf);
+        return CopyNegativeTime<iStd, iType>(lCount, szBuf, pFormat);
+    return CopyMagnitude<iStd, iType, iWay, 0>(lCount, szBuf, pFormat);
 }
 
 template <int iStd, int iType>
-static char *CopyDisplayTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+static char *CopyDisplayTime(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat)
 {
-    return CopyTime<iStd, iType, COPY_DISPLAY>(lCount, pFormat, szBuf);
+    return CopyTime<iStd, iType, COPY_DISPLAY>(lCount, szBuf, pFormat);
 }
 
 template <int iStd, int iType>
-static char *CopyFlaggedTime(int32_t lCount, const COPYFORMAT *pFormat, char *szBuf)
+static char *CopyFlaggedTime(int32_t lCount, char *szBuf, const COPYFORMAT *pFormat)
 {
-    return CopyTime<iStd, iType, COPY_FLAGGED>(lCount, pFormat, szBuf);
+    return CopyTime<iStd, iType, COPY_FLAGGED>(lCount, szBuf, pFormat);
 }
 
 static constexpr COPYMASKEDTIMES MakeCopyMaskedTimes()

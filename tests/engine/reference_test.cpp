@@ -187,13 +187,17 @@ TEST_P(ReferenceTest, CountsBeyondTheDay)
     int32_t lDay = DayOf(iType_);
     int iRow = RateRow(iType_);
     /* ten first places: where the first place grows a second digit */
-    int32_t lTenFirst = 10 * alPlaceValue[iRow < 0 ? 0 : iRow][0];
+    int32_t lPlace0 = alPlaceValue[iRow < 0 ? 0 : iRow][0];
+    int32_t lTenFirst = 10 * lPlace0;
     int32_t lNear = kSanitized ? 2000 : 20000;
     const struct { int32_t lFrom, lTo; } aRanges[] = {
         {lDay, lDay + lNear},                 /* just past the day */
         {-lNear, -1},                         /* just below zero */
         {-lDay - lNear, -lDay + lNear},       /* around minus one day */
+        {lPlace0 - lNear, lPlace0 + lNear},   /* 16mm: where place 0, beyond the mask, is first shown */
         {lTenFirst - lNear, lTenFirst + lNear},
+        {-lTenFirst - lNear, -lTenFirst + lNear},
+        {10 * lTenFirst - lNear, 10 * lTenFirst + lNear},   /* where the hundreds grow a second digit */
         {INT_MAX - 2000, INT_MAX - 1},
         {INT_MIN, INT_MIN + 2000},
     };
@@ -213,8 +217,10 @@ TEST_P(ReferenceTest, CountsBeyondTheDay)
 }
 
 /* Copy's format 0 is the display text, made by code of its own: the two
- * agree for every count of the day, from a hundred hours (a million feet)
- * on, and below zero. */
+ * agree for every count of the day, around the first place's first digit
+ * (100,000 feet of 16mm, where place 0 beyond its mask is first shown),
+ * from a hundred hours (a million feet) on, around the hundreds' second
+ * digit, and below zero. */
 TEST_P(ReferenceTest, FormatZeroIsTheDisplayTextOfEveryCount)
 {
     int32_t lDay = DayOf(iType_);
@@ -223,7 +229,9 @@ TEST_P(ReferenceTest, FormatZeroIsTheDisplayTextOfEveryCount)
     int32_t lStep = kSanitized ? kSanitizerStride : 1;
     const struct { int32_t lFrom, lTo; } aRanges[] = {
         {0, lDay - 1},
+        {lTenFirst / 10 - 1000, lTenFirst / 10 + 1000},
         {lTenFirst - 1000, lTenFirst + lDay},
+        {10 * lTenFirst - 1000, 10 * lTenFirst + 1000},
         {-lDay, -1},
     };
     int nCounts = 0, nFailed = 0;
