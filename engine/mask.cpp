@@ -635,10 +635,10 @@ template <int iStd, int iType>
 }
 
 /* The copy text of a laid tail whose text starts at index iStart, at
- * szBuf's start: the text, its sign and any blanks
- * from the mask's start up to them move there in the two words; then the
- * sign and the blanks are written over what lies in front of the digits,
- * and the suffix of a flagged format behind them.  Returns szBuf. */
+ * szBuf's start: the text, its sign and any blanks from the mask's start
+ * up to them move there in the two words; then the sign and the blanks
+ * are written over what lies in front of the digits, and the suffix of a
+ * flagged format behind them.  Returns szBuf. */
 template <int iType, int bFlagged>
 [[gnu::always_inline]] inline static char *CopyTail(const MASKTAIL &tail, int iStart, int bNegative, uint16_t wFlags,
                                                     const COPYFORMAT *pFormat, char *szBuf)
@@ -654,6 +654,39 @@ template <int iType, int bFlagged>
         szBuf[nBlanks] = '-';
     if constexpr (bFlagged)
         memcpy(szBuf + MASK_TAIL - iFrom, pFormat->acSuffix, sizeof pFormat->acSuffix);
+    return szBuf;
+}
+
+/* The text of CopyLongTime at szBuf's start, its front of nFront
+ * characters in dwFront (the first in the low byte): the sign, then the
+ * front and the mask's characters of the tail's first word (in one word
+ * where the front has two shapes, each with stores of its own; apart,
+ * which measures faster, where it has one), the tail's second word, and
+ * the NUL or the suffix. */
+template <int iType, int bFlagged, int nFront>
+[[gnu::always_inline]] inline static char *PutLongText(const MASKTAIL &tail, uint32_t dwFront, int bNegative,
+                                                       const COPYFORMAT *pFormat, char *szBuf)
+{
+    constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
+    static_assert(iMask < 8 && nFront + 8 - iMask <= 8, "the front and the mask's start fit in one word");
+    char *p = szBuf;
+    if (bNegative)
+        *p++ = '-';
+    uint64_t qwFirst = tail.aqw[0] >> (8 * iMask);
+    if constexpr (aiDigits[iType] == 7) {
+        /* 16mm, whose two shapes of front have their own stores */
+        uint64_t qwHead = dwFront | qwFirst << (8 * nFront);
+        memcpy(p, &qwHead, 8);
+    } else {
+        /* one shape, whose constants the compiler lays out with the mask's */
+        memcpy(p, &dwFront, 4);
+        memcpy(p + nFront, &qwFirst, 8);
+    }
+    memcpy(p + nFront + 8 - iMask, &tail.aqw[1], 8);
+    if (bFlagged)
+        memcpy(p + nFront + aiMaskLength[iType], pFormat->acSuffix, sizeof pFormat->acSuffix);
+    else
+        p[nFront + aiMaskLength[iType]] = '\0';
     return szBuf;
 }
 
@@ -674,21 +707,13 @@ template <int iStd, int iType, int bFlagged>
     FRONT front;
     if (!LayLongTail<iStd, iType, 1, 0>(u, bColon, &tail, &front))
         return CopyLongerTime<iStd, iType>(lCount, szBuf, pFormat);
-    char *p = szBuf;
-    if (bNegative)
-        *p++ = '-';
-    memcpy(p, &front.dwChars, 4);
-    p += front.nChars;
-    constexpr int iMask = MASK_TAIL - aiMaskLength[iType];   /* where the mask starts in the tail */
-    static_assert(iMask < 8, "the mask starts in the tail's first word");
-    uint64_t qwFirst = tail.aqw[0] >> (8 * iMask);
-    memcpy(p, &qwFirst, 8);
-    memcpy(p + 8 - iMask, &tail.aqw[1], 8);
-    if (bFlagged)
-        memcpy(p + aiMaskLength[iType], pFormat->acSuffix, sizeof pFormat->acSuffix);
-    else
-        p[aiMaskLength[iType]] = '\0';
-    return szBuf;
+    /* each shape of the front has its own stores, at offsets known when
+     * the engine is compiled */
+    constexpr FRONTSHAPE one = MakeFrontShape(iType, 1, 0);
+    if (front.nChars == one.nChars)
+        return PutLongText<iType, bFlagged, one.nChars>(tail, front.dwChars, bNegative, pFormat, szBuf);
+    return PutLongText<iType, bFlagged, MakeFrontShape(iType, 2, 0).nChars>(tail, front.dwChars, bNegative, pFormat,
+                                                                           szBuf);
 }
 
 /* The text of copy format *pFormat (FMT_ZEROS, FMT_COLON, FMT_PAD and a
