@@ -3,8 +3,10 @@
  * count, over every count of a day and over a day of counts from 100
  * hours on, beside the floor in the same run.  Three ways are timed:
  *   - Render: RenderMasked, the call the display and kavr-tc make;
- *   - TwoCalls: RenderDigits then MaskDigits, the two steps FormatForCopy
- *     takes for Copy (and the display for an X of another type);
+ *   - TwoCalls: RenderDigits then MaskDigits, the engine's two steps
+ *     called one after the other (what FormatForCopy once did for Copy
+ *     before it laid a masked time text in one pass; the display still
+ *     does so for an X of another type);
  *   - Format: FormatForCopy in format 0, what a plain Copy writes, and
  *     FormatEach, every format of the type in turn.
  * RenderDigits is timed alone as well (Digits): the first of the two

@@ -133,10 +133,12 @@ for prog in "kavrc" "kavr-tc" "kavrc static" "kavr-tc static"; do
   fi
 done
 
-# The engine against its floor: the display's render (RenderMasked), the
-# two calls Copy's formatting makes (RenderDigits, then MaskDigits) and
-# Copy's plain format (FormatForCopy, format 0) of every time type, each
-# within 2x of the floor of its rate (the zero-padded label from constant
+# The engine against its floor, for every time type: the display's
+# render (RenderMasked), Copy's plain format (FormatForCopy, format 0,
+# which lays a masked time text in one pass), and the engine's two steps
+# called one after the other (RenderDigits, then MaskDigits: what
+# FormatForCopy once did for Copy, and the display still does for an X of
+# another type), each within 2x of the floor of its rate (the zero-padded label from constant
 # divisors and a two-digit table), over a day and over a day from 100
 # hours (1,000,000 feet), and of the TV types under HD 50, HD 60 and HD 24
 # over a day.  The repetitions of all of them are interleaved in a random order,
