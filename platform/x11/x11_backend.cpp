@@ -408,8 +408,11 @@ void X11Backend::Restore(int id) {
 void X11Backend::FocusSurface(int id) {
     Surface* s = Find(id);
     if (s == nullptr || !s->mapped) return;
-    if (osFrames_) Activate(*s);
-    XRaiseWindow(display_, s->xwindow);
+    if (osFrames_) {
+        Activate(*s);   // raises it too
+    } else {
+        XRaiseWindow(display_, s->xwindow);
+    }
     XSetInputFocus(display_, s->xwindow, RevertToParent, CurrentTime);
     XFlush(display_);
 }
@@ -479,19 +482,26 @@ bool X11Backend::PutImage(const Surface& s, const uint32_t* pixels, int stride, 
     } else {
         converted.resize(static_cast<size_t>(image->bytes_per_line) * height / 4 + 1);
         image->data = reinterpret_cast<char*>(converted.data());
+        // Each colour scaled to its mask's bits and moved to its place.
+        struct Channel {
+            int from, shift;
+            unsigned long top;
+        } channels[3];
+        const unsigned long masks[3] = {visual_->red_mask, visual_->green_mask, visual_->blue_mask};
+        for (int i = 0; i < 3; ++i) {
+            unsigned long mask = masks[i];
+            int shift = 0, bits = 0;
+            while (mask != 0 && !((mask >> shift) & 1)) ++shift;
+            while (mask != 0 && ((mask >> (shift + bits)) & 1)) ++bits;
+            channels[i] = Channel{16 - 8 * i, shift, (1ul << bits) - 1};
+        }
         for (int row = 0; row < height; ++row)
             for (int col = 0; col < width; ++col) {
                 uint32_t p = pixels[static_cast<size_t>(y + row) * stride + x + col];
-                auto channel = [](uint32_t value, unsigned long mask) -> unsigned long {
-                    if (mask == 0) return 0;
-                    int shift = 0, bits = 0;
-                    while (!((mask >> shift) & 1)) ++shift;
-                    while ((mask >> (shift + bits)) & 1) ++bits;
-                    return ((static_cast<unsigned long>(value) * ((1ul << bits) - 1) + 127) / 255) << shift;
-                };
-                XPutPixel(image, col, row,
-                          channel((p >> 16) & 0xFF, visual_->red_mask) | channel((p >> 8) & 0xFF, visual_->green_mask) |
-                              channel(p & 0xFF, visual_->blue_mask));
+                unsigned long value = 0;
+                for (const Channel& c : channels)
+                    value |= ((((p >> c.from) & 0xFFul) * c.top + 127) / 255) << c.shift;
+                XPutPixel(image, col, row, value);
             }
     }
     XPutImage(display_, s.xwindow, gc_, image, 0, 0, x - s.side * scale_, y - s.cut * scale_,
